@@ -1,0 +1,37 @@
+# A thin front for the CMake presets. PRESET is release (the default), debug or asan.
+PRESET ?= release
+JOBS ?= $(shell nproc)
+BUILD := build/$(PRESET)
+
+.PHONY: build run test bench check format packages clean
+
+build: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target furrow
+	$(BUILD)/bin/furrow
+
+test: build
+	ctest --preset $(PRESET) -j $(JOBS)
+
+bench: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target furrow-bench
+	$(BUILD)/bin/furrow-bench
+
+check: packages
+	tools/format --check
+	tools/check-includes
+
+format: packages
+	tools/format
+
+packages:
+	@tools/install-packages
+
+clean:
+	rm -rf build compile_commands.json
+
+$(BUILD)/build.ninja: CMakePresets.json | packages
+	cmake --preset $(PRESET)
+	@test -e compile_commands.json || ln -sf $(BUILD)/compile_commands.json .

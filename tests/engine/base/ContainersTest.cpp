@@ -1,0 +1,52 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/containers/Dictionary.h"
+#include "engine/base/containers/Set.h"
+
+using namespace Tavo;
+using testing::ElementsAre;
+
+TEST(List, BadIndicesThrow) {
+    List<int> list{1, 2};
+    for (int index : {-1, 2}) {
+        EXPECT_THROW(list[index], OutOfRangeError);
+        EXPECT_THROW(list.RemoveAt(index), OutOfRangeError);
+    }
+    EXPECT_THROW(list.Insert(3, 0), OutOfRangeError);
+    EXPECT_THROW(list.RemoveRange(1, 2), OutOfRangeError);
+    EXPECT_THROW(List<int>().Back(), OutOfRangeError);
+}
+
+TEST(List, MayGrowUnderALoopAndThrowsWhenItShrinks) {
+    List<int> list{1, 2};
+    for (int item : list) list.Add(item * 10);
+    EXPECT_THAT(list, ElementsAre(1, 2, 10, 20));
+    EXPECT_THROW(for (int item : list) list.Remove(item), OutOfRangeError);
+}
+
+TEST(Dictionary, KeepsInsertionOrderThroughRemovalsAndGrowth) {
+    Dictionary<int, int> squares;
+    for (int i = 100; i > 0; --i) {
+        squares.Add(i, i * i);
+        if (i % 25 != 0) squares.Remove(i + 1);
+    }
+    squares.Set(76, -1);
+    squares.Add(100, 0);
+    EXPECT_THAT(squares.Keys(), ElementsAre(76, 51, 26, 1, 100));
+    EXPECT_EQ(squares[51], 2601);
+    EXPECT_EQ(squares[76], -1);
+    EXPECT_THROW(squares[2], MissingKeyError);
+    EXPECT_THROW(squares.Add(1, 1), ArgumentError);
+}
+
+TEST(Set, ItemsMayBeRemovedWhileItIsWalked) {
+    Set<std::string> names{"a", "b", "c", "d"};
+    std::string seen;
+    for (std::string name : names) {
+        seen += name;
+        names.Remove(name);
+        names.Remove("c");
+    }
+    EXPECT_EQ(seen, "abd");
+    EXPECT_TRUE(names.IsEmpty());
+}

@@ -6,6 +6,7 @@
 
 #include "engine/base/containers/List.h"
 #include "engine/base/maths/Keyframe.h"
+#include "engine/reflect/EnumNames.h"
 
 namespace Tavo::inline Engine {
 
@@ -14,6 +15,7 @@ class TypeBuilder;
 
 /// What a curve or a clip does beyond its ends. On a curve, all but `Loop` and `PingPong` hold the end value.
 enum class WrapMode { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
+TAVO_ENUM(WrapMode, Default, Once, Loop, PingPong, ClampForever)
 
 /// Cubic Hermite segments through keys.
 struct AnimationCurve {

@@ -5,6 +5,7 @@
 
 #include "engine/base/containers/List.h"
 #include "engine/base/maths/Color.h"
+#include "engine/reflect/EnumNames.h"
 
 namespace Tavo::inline Engine {
 
@@ -29,6 +30,7 @@ struct GradientAlphaKey {
 
 /// `Fixed` gives the first key at or after the time, with no blending.
 enum class GradientMode { Blend, Fixed };
+TAVO_ENUM(GradientMode, Blend, Fixed)
 
 /// Colour and alpha over a time from 0 to 1. Keys are in order of time; with none it is opaque white.
 struct Gradient {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/base/Error.h"
+#include "engine/platform/store/backend/StoredValue.h"
+
+struct sqlite3;
+
+namespace Tavo::inline Engine {
+
+/// The file's content is at fault, not the disk that holds it.
+struct DamagedFileError : IOError {
+    using IOError::IOError;
+};
+
+/// One connection to a file with the table `prefs(key, value)`. Every failure throws IOError.
+class PrefsDatabase {
+public:
+    enum class Access {
+        Normal,
+        WithoutNewFiles,  ///< For reading where the folder is read-only or the disk is full.
+    };
+
+    explicit PrefsDatabase(const std::filesystem::path& file, Access access = Access::Normal);
+
+    bool HasTable();
+    /// Checks the whole file and returns its rows.
+    StoredValues Read();
+
+    /// Makes the table when it is missing. Until this is called, the connection leaves the file as it is.
+    void PrepareToWrite();
+    /// One transaction: each changed key takes its value, or goes when it has none. It survives a crash of the program.
+    void Write(const StoredValues& values, const StoredKeys& changed);
+    /// Makes what was written survive a loss of power too.
+    void Sync();
+
+    /// The bytes of a file with the same content.
+    std::string Snapshot();
+
+private:
+    class Statement;
+
+    void Execute(const char* sql);
+    [[noreturn]] void ThrowLastError() const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+};
+
+}  // namespace Tavo::inline Engine

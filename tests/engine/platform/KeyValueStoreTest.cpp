@@ -1,0 +1,203 @@
+#include "engine/platform/store/KeyValueStore.h"
+
+#include <csignal>
+#include <random>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/Error.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+namespace Tavo {
+namespace {
+
+namespace fs = std::filesystem;
+namespace Store = KeyValueStore;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class KeyValueStoreTest : public testing::Test {
+protected:
+    void TearDown() override { Store::Close(); }
+
+    /// Runs `work` in a child process that dies without any cleaning up.
+    template <class TWork>
+    static pid_t Fork(TWork work) {
+        const pid_t child = fork();
+        if (child != 0) return child;
+        work();
+        _exit(0);
+    }
+
+    void SaveCoins(int coins) {
+        Store::Open(Folder.Path());
+        Store::SetInt("coins", coins);
+        for (int index = 0; index < 100; ++index) Store::SetString(std::to_string(index), std::string(200, 'x'));
+        Store::Close();
+    }
+
+    static void RunFrames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            Store::BeginFrame();
+            Store::EndFrame();
+        }
+    }
+
+    Testing::TempFolder Folder;
+    Testing::LogCapture Log;
+};
+
+TEST_F(KeyValueStoreTest, ValuesKeepTheirTypesAcrossLaunches) {
+    const std::string awkward("12\0'; --\xff", 9);
+    const fs::path folder = Folder.Path() / "odd ?#% name";
+    Store::Open(folder);
+    Store::SetString("text", awkward);
+    Store::SetString("digits", "007");
+    Store::SetInt("int", -7);
+    Store::SetFloat("whole", 3);
+    Store::SetFloat("nan", NAN);
+    Store::SetInt("gone", 1);
+    Store::Flush();
+    Store::DeleteKey("gone");
+    Store::Close();
+    EXPECT_FALSE(Store::HasKey("int"));
+
+    Store::Open(folder);
+    EXPECT_EQ(Store::GetString("text"), awkward);
+    EXPECT_EQ(Store::GetString("digits"), "007");
+    EXPECT_EQ(Store::GetInt("int"), -7);
+    EXPECT_EQ(Store::GetFloat("whole"), 3);
+    EXPECT_TRUE(std::isnan(Store::GetFloat("nan")));
+    EXPECT_EQ(Store::GetInt("digits", 5), 5);
+    EXPECT_FALSE(Store::HasKey("gone"));
+
+    Store::DeleteAll();
+    Store::Open(folder);
+    EXPECT_FALSE(Store::HasKey("int"));
+}
+
+TEST_F(KeyValueStoreTest, FlushInsideAFrameWaitsForItsEnd) {
+    const auto dieInSecondFrame = [&] {
+        Store::Open(Folder.Path());
+        Store::BeginFrame();
+        Store::Flush();
+        Store::SetInt("coins", 1);
+        Store::EndFrame();
+        Store::BeginFrame();
+        Store::SetInt("coins", 2);
+        Store::Flush();
+    };
+    waitpid(Fork(dieInSecondFrame), nullptr, 0);
+    Store::Open(Folder.Path());
+    EXPECT_EQ(Store::GetInt("coins"), 1);
+}
+
+TEST_F(KeyValueStoreTest, AKilledWriterLeavesTheEndOfSomeFrame) {
+    constexpr int KeyCount = 40;
+    const auto writeForEver = [&] {
+        Store::Open(Folder.Path());
+        for (int frame = Store::GetInt("0") + 1;; ++frame) {
+            Store::BeginFrame();
+            for (int key = 0; key < KeyCount; ++key) {
+                Store::SetInt(std::to_string(key), frame);
+                Store::SetString(fmt::format("filler {}", key), std::string(frame % 500, 'x'));
+                Store::Flush();
+            }
+            Store::EndFrame();
+        }
+    };
+    std::mt19937 random(1);
+    int lastFrame = 0;
+    for (int round = 0; round < 20 || lastFrame == 0; ++round) {
+        const pid_t writer = Fork(writeForEver);
+        usleep(random() % (3000 * (round + 1)));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        Store::Open(Folder.Path());
+        ASSERT_GE(Store::GetInt("0"), lastFrame);
+        lastFrame = Store::GetInt("0");
+        for (int key = 1; key < KeyCount; ++key) ASSERT_EQ(Store::GetInt(std::to_string(key)), lastFrame);
+        Store::Close();
+    }
+    EXPECT_THAT(Log.Errors(), ElementsAre());
+}
+
+TEST_F(KeyValueStoreTest, ADamagedFileIsKeptAndTheGoodCopyTakesItsPlace) {
+    SaveCoins(42);
+    const std::string good = Folder.Read("prefs.db");
+    int count = 0;
+    for (const std::string& damaged : {std::string(5000, '#'), good.substr(0, good.size() / 2), std::string()}) {
+        Folder.Write("prefs.db", damaged);
+        Store::Open(Folder.Path());
+        EXPECT_EQ(Store::GetInt("coins"), 42);
+        Store::Close();
+        EXPECT_EQ(Folder.Read(fmt::format("prefs.db.damaged-{}", ++count)), damaged);
+        ASSERT_THAT(Log.Errors(), testing::SizeIs(count));
+    }
+
+    Folder.Write("prefs.db", std::string(5000, '#'));
+    Folder.Write("prefs.db.bak", std::string(5000, '#'));
+    SaveCoins(1);
+    Store::Open(Folder.Path());
+    EXPECT_EQ(Store::GetInt("coins"), 1);
+}
+
+TEST_F(KeyValueStoreTest, AFullDiskIsLoggedOnceAndTheSaveIsTriedAgain) {
+    SaveCoins(1);
+    const auto fillDiskThenFreeIt = [&] {
+        Store::Open(Folder.Path());
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{0, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        Store::SetInt("coins", 2);
+        Store::Flush();
+        RunFrames(100);
+        limit.rlim_cur = RLIM_INFINITY;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        RunFrames(100);
+        _exit(static_cast<int>(Log.Errors().size()));
+    };
+    int status = 0;
+    waitpid(Fork(fillDiskThenFreeIt), &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "errors logged";
+    Store::Open(Folder.Path());
+    EXPECT_EQ(Store::GetInt("coins"), 2);
+}
+
+TEST_F(KeyValueStoreTest, AReadOnlyFolderIsStillRead) {
+    SaveCoins(42);
+    fs::permissions(Folder.Path(), static_cast<fs::perms>(0555));
+    const bool isRoot = geteuid() == 0;  // Whom permissions do not bind.
+    if (isRoot && seteuid(65534) != 0) GTEST_SKIP() << "There is no other user to be.";
+    Store::Open(Folder.Path());
+    EXPECT_EQ(Store::GetInt("coins"), 42);
+    EXPECT_THAT(Log.Errors(), ElementsAre(HasSubstr("not being saved")));
+
+    Store::SetInt("coins", 43);
+    Store::Flush();
+    ASSERT_TRUE(!isRoot || seteuid(0) == 0);
+    fs::permissions(Folder.Path(), fs::perms::owner_all);
+    Store::Open(Folder.Path());
+    EXPECT_EQ(Store::GetInt("coins"), 43);
+}
+
+TEST_F(KeyValueStoreTest, ASecondCopyIsTurnedAway) {
+    const auto hold = [&] {
+        Store::Open(Folder.Path());
+        raise(SIGSTOP);
+    };
+    const pid_t first = Fork(hold);
+    waitpid(first, nullptr, WUNTRACED);
+    EXPECT_THAT([&] { Store::Open(Folder.Path()); }, testing::ThrowsMessage<IOError>(HasSubstr("already running")));
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    EXPECT_NO_THROW(Store::Open(Folder.Path()));
+}
+
+}  // namespace
+}  // namespace Tavo

@@ -2,9 +2,12 @@
 
 #include <functional>
 
+#include "engine/reflect/EnumNames.h"
+
 namespace Tavo::inline Engine {
 
 enum class HapticKind { None, Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, Vibrate };
+TAVO_ENUM(HapticKind, None, Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, Vibrate)
 
 /// Shakes the device, or the first attached one that can rumble. With none, nothing happens.
 namespace Haptics {

@@ -58,9 +58,10 @@ void StartVideo() {
 
 /// Replaces the window, if there is one. The context, and all that was loaded into it, stays.
 void CreateSurface(int width, int height, Uint32 flags) {
-    if (window) SDL_DestroyWindow(window);
+    SDL_Window* const old = window;
     window = SDL_CreateWindow(Product::Name, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_OPENGL | flags);
+    if (old) SDL_DestroyWindow(old);  // Only now: SDL unloads the graphics library with its last window.
     if (window && !context) context = SDL_GL_CreateContext(window);
     if (!window || !context || SDL_GL_MakeCurrent(window, context) != 0) Fail("OpenGL ES 3.0 is not available");
 }

@@ -43,7 +43,8 @@ struct DateSymbols {
     std::string LongTime = "HH:mm:ss";
     std::string MonthDay = "MMMM dd";
     std::string YearMonth = "yyyy MMMM";
-    int FirstDayOfWeek = 0;  ///< 0 is Sunday.
+    int FirstDayOfWeek = 0;         ///< 0 is Sunday.
+    int FewestDaysInFirstWeek = 1;  ///< A shorter week at the start of a year belongs to the year before.
 };
 
 /// The conventions of a language and region. The cultures handed out here live for good and never change, so any
@@ -55,6 +56,13 @@ struct Culture {
 
     /// The same on every machine: the culture of everything that is stored or sent.
     static const Culture& Invariant();
+
+    /// Takes a name such as "de-DE". An unknown language raises ArgumentError.
+    static const Culture& Find(std::string_view name);
+
+    /// The device's culture, unless SetCurrent has chosen another.
+    static const Culture& Current();
+    static void SetCurrent(std::string_view name);
 };
 
 }  // namespace Tavo::inline Engine

@@ -76,4 +76,9 @@ TimeSpan TimeZone::UtcOffset(DateTime time) const {
     return TimeSpan::FromMilliseconds(standard + daylight);
 }
 
+bool TimeZone::IsSkipped(DateTime reading) const {
+    const TimeSpan offset = UtcOffset(reading.WithKind(DateTimeKind::Unspecified));
+    return UtcOffset((reading - offset).WithKind(DateTimeKind::Utc)) != offset;
+}
+
 }  // namespace Tavo::inline Engine

@@ -23,6 +23,9 @@ public:
     /// of the clocks skips or repeats counts as standard time.
     TimeSpan UtcOffset(DateTime time) const;
 
+    /// Whether this zone's clocks skip the reading, as they do when summer time begins.
+    bool IsSkipped(DateTime reading) const;
+
     const std::string& Name() const { return _name; }
     std::string ToString() const { return _name; }
     bool operator==(const TimeZone& other) const { return _name == other._name; }

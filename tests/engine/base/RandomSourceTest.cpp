@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Error.h"
+#include "engine/base/random/Random.h"
 
 namespace Tavo {
 namespace {
@@ -39,6 +40,17 @@ TEST(RandomSource, FractionsAverageAHalf) {
     }
     EXPECT_NEAR(doubles, 5000, 120);
     EXPECT_NEAR(floats, 5000, 120);
+}
+
+TEST(Random, PointsFillTheSphereEvenly) {
+    Random::InitState(3);
+    int inner = 0;
+    for (int i = 0; i < 8000; ++i) {
+        const float distance = Random::InsideUnitSphere().Magnitude();
+        ASSERT_LE(distance, 1);
+        inner += distance < 0.5f;
+    }
+    EXPECT_NEAR(inner, 1000, 120);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ V PerComponent(auto function, const V& first, const auto&... others) {
 /// Tests `min` first, so reversed bounds are allowed.
 template <class V>
 V ClampComponents(const V& value, const V& min, const V& max) {
-    return PerComponent([](float part, float low, float high) { return Mathf::Clamp(part, low, high); }, value, min, max);
+    return PerComponent([](float part, float low, float high) { return Mathf::Clamp(part, low, high); }, value, min,
+                        max);
 }
 
 }  // namespace Tavo::inline Engine::Geometry

@@ -63,7 +63,8 @@ auto First(const Indexable auto& list, int count, TPredicate predicate = {}) {
 /// The last match comes first.
 template <class TPredicate = AcceptAll>
 auto Last(const Indexable auto& list, int count, TPredicate predicate = {}) {
-    return TakeMatches(std::reverse_iterator(std::end(list)), std::reverse_iterator(std::begin(list)), count, predicate);
+    return TakeMatches(std::reverse_iterator(std::end(list)), std::reverse_iterator(std::begin(list)), count,
+                       predicate);
 }
 
 template <class T>
@@ -153,8 +154,7 @@ T GetAndRemove(List<T>& list, int index) {
 }
 
 template <class T, std::convertible_to<T> TValue>
-    requires(!std::same_as<TValue, int>)
-T GetAndRemove(List<T>& list, const TValue& value) {
+requires(!std::same_as<TValue, int>) T GetAndRemove(List<T>& list, const TValue& value) {
     T item = value;
     return !IsNullReference(item) && list.Remove(item) ? item : T();
 }
@@ -201,7 +201,8 @@ TList RemoveStartRepeat(TList&& list, bool persistOne = true) {
 
 template <GrowableList TList>
 TList RemoveEndRepeat(TList&& list, bool persistOne = true) {
-    const int count = RepeatsToRemove(std::reverse_iterator(list.end()), std::reverse_iterator(list.begin()), persistOne);
+    const int count =
+        RepeatsToRemove(std::reverse_iterator(list.end()), std::reverse_iterator(list.begin()), persistOne);
     list.RemoveRange(list.Count() - count, count);
     return std::forward<TList>(list);
 }

@@ -17,7 +17,9 @@ namespace Tavo::Extension {
 
 /// Anything that a range-based for loop can walk.
 template <class T>
-concept Sequence = requires(T& source) { std::begin(source) != std::end(source); };
+concept Sequence = requires(T& source) {
+    std::begin(source) != std::end(source);
+};
 
 template <Sequence T>
 using ItemOf = std::iter_value_t<decltype(std::begin(std::declval<T&>()))>;
@@ -25,21 +27,24 @@ using ItemOf = std::iter_value_t<decltype(std::begin(std::declval<T&>()))>;
 /// A list, vector, array or span; text has helpers of its own.
 template <class T>
 concept Indexable = Sequence<T> && std::random_access_iterator<decltype(std::begin(std::declval<T&>()))> &&
-                    !std::convertible_to<T, std::string_view>;
+    !std::convertible_to<T, std::string_view>;
 
 /// A List, or a reference to one that may be changed.
 template <class T>
 concept GrowableList = std::same_as<std::remove_reference_t<T>, List<ItemOf<T>>>;
 
 template <class TFunction, class TSource>
-concept ItemFunction = std::invocable<TFunction&, const ItemOf<TSource>&>;
+concept ItemFunction = std::invocable < TFunction&,
+        const ItemOf<TSource>
+& > ;
 
 template <class TFunction, class TSource>
 using ResultOf = std::remove_cvref_t<std::invoke_result_t<TFunction&, const ItemOf<TSource>&>>;
 
 /// Answers a bool, and not a number, which is what tells a filter from a weight getter.
 template <class TFunction, class TSource>
-concept ItemPredicate = ItemFunction<TFunction, TSource> && std::same_as<ResultOf<TFunction, TSource>, bool>;
+concept ItemPredicate = ItemFunction<TFunction, TSource> && std::same_as < ResultOf<TFunction, TSource>,
+bool > ;
 
 int CountOf(const Indexable auto& items) { return static_cast<int>(std::size(items)); }
 

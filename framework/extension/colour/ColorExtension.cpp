@@ -1,11 +1,13 @@
 #include "framework/extension/colour/ColorExtension.h"
 
 #include <charconv>
+
 #include <fmt/format.h>
+
 #include "engine/base/Error.h"
 #include "engine/base/Numeric.h"
-#include "engine/base/maths/Geometry.h"
 #include "engine/base/maths/Color32.h"
+#include "engine/base/maths/Geometry.h"
 
 namespace Tavo::Extension::inline ColorExtension {
 namespace {
@@ -51,7 +53,9 @@ Color SetS(Color& color, float s) { return SetHsv(color, GetH(color), s, GetV(co
 Color SetV(Color& color, float v) { return SetHsv(color, GetH(color), GetS(color), v); }
 Color SetHsv(Color& color, float h, float s, float v) { return color = Color::HSVToRGB(h, s, v).WithAlpha(color.A); }
 
-Color ComplementaryColor(const Color& color, bool inverseAlpha) { return (Color::White() - color).WithAlpha(inverseAlpha ? 1 - color.A : color.A); }
+Color ComplementaryColor(const Color& color, bool inverseAlpha) {
+    return (Color::White() - color).WithAlpha(inverseAlpha ? 1 - color.A : color.A);
+}
 
 float GrayLevel(const Color& color) { return (color.R + color.G + color.B) / 3; }
 
@@ -61,11 +65,14 @@ float GetPerceivedBrightness(const Color& color) {
 
 int GetRgbValue(const Color& color) {
     int value = 0;
-    for (float channel : {color.R, color.G, color.B}) value = WrappingAdd(WrappingMultiply(value, 255), TruncateTo(channel * 255));
+    for (float channel : {color.R, color.G, color.B})
+        value = WrappingAdd(WrappingMultiply(value, 255), TruncateTo(channel * 255));
     return value;
 }
 
-std::uint32_t ToArgb32(const Color& color) { return ByteOf(color.A) << 24 | ByteOf(color.R) << 16 | ByteOf(color.G) << 8 | ByteOf(color.B); }
+std::uint32_t ToArgb32(const Color& color) {
+    return ByteOf(color.A) << 24 | ByteOf(color.R) << 16 | ByteOf(color.G) << 8 | ByteOf(color.B);
+}
 
 Color FromArgb32(const Color&, std::uint32_t argb32) {
     const auto byte = [=](int shift) { return static_cast<std::uint8_t>(argb32 >> shift); };
@@ -82,7 +89,9 @@ Color SetHtmlRgba(Color& color, std::string_view html) { return color = WithPars
 
 Color Normalize(Color& color) { return color = Color(Vector4(Vector4(color).XYZ().Normalized(), color.A)); }
 
-Color Clamp(const Color& color, float min, float max) { return Geometry::ClampComponents(color, Color(min, min, min, min), Color(max, max, max, max)); }
+Color Clamp(const Color& color, float min, float max) {
+    return Geometry::ClampComponents(color, Color(min, min, min, min), Color(max, max, max, max));
+}
 
 Color Clamp(const Color& color, const Color& min, const Color& max) {
     const Vector4 a(min), b(max);

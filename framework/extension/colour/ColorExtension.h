@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
 #include "engine/base/maths/Color.h"
 
 namespace Tavo::Extension::inline ColorExtension {

@@ -31,8 +31,7 @@ TResult Validate(TResult&& target, auto predicate, std::string errorMessage) {
 
 /// Starts a chain of conditions.
 template <class T>
-    requires(!AnyValidateResult<T>)
-ValidateResult<T> Validate(T target, auto predicate, std::string errorMessage) {
+requires(!AnyValidateResult<T>) ValidateResult<T> Validate(T target, auto predicate, std::string errorMessage) {
     return Validate(ValidateResult<T>(std::move(target)), predicate, std::move(errorMessage));
 }
 

@@ -1,9 +1,10 @@
 #include "framework/extension/geometry/QuaternionExtension.h"
 
-
 namespace Tavo::Extension::inline QuaternionExtension {
 
-Quaternion WithEuler(const Quaternion& q, const Vector3Parts& angles) { return Quaternion::Euler(Vector3Extension::With(q.EulerAngles(), angles)); }
+Quaternion WithEuler(const Quaternion& q, const Vector3Parts& angles) {
+    return Quaternion::Euler(Vector3Extension::With(q.EulerAngles(), angles));
+}
 
 Quaternion WithAngleAxis(const Quaternion& q, std::optional<float> angle, std::optional<Vector3> axis) {
     float ownAngle = 0;
@@ -14,7 +15,9 @@ Quaternion WithAngleAxis(const Quaternion& q, std::optional<float> angle, std::o
 
 float Magnitude(const Quaternion& q) { return std::sqrt(Quaternion::Dot(q, q)); }
 
-Quaternion ScalarMultiply(const Quaternion& q, float scalar) { return {q.X * scalar, q.Y * scalar, q.Z * scalar, q.W * scalar}; }
+Quaternion ScalarMultiply(const Quaternion& q, float scalar) {
+    return {q.X * scalar, q.Y * scalar, q.Z * scalar, q.W * scalar};
+}
 
 Quaternion Exp(const Quaternion& q) {
     const Vector3 vector{q.X, q.Y, q.Z};

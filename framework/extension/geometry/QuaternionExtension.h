@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "engine/base/maths/Quaternion.h"
 #include "framework/extension/geometry/ValueParts.h"
 

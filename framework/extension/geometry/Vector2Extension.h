@@ -18,7 +18,9 @@ constexpr Vector2 Flip(const Vector2& v) { return -v; }
 constexpr Vector2 FlipX(const Vector2& v) { return {-v.X, v.Y}; }
 constexpr Vector2 FlipY(const Vector2& v) { return {v.X, -v.Y}; }
 
-inline Vector2 Clamp(const Vector2& v, const Vector2& min, const Vector2& max) { return Geometry::ClampComponents(v, min, max); }
+inline Vector2 Clamp(const Vector2& v, const Vector2& min, const Vector2& max) {
+    return Geometry::ClampComponents(v, min, max);
+}
 inline Vector2 Clamp(const Vector2& v, float min, float max) { return Clamp(v, Vector2(min, min), Vector2(max, max)); }
 inline Vector2 Clamp01(const Vector2& v) { return Clamp(v, 0.0f, 1.0f); }
 

@@ -19,7 +19,9 @@ float ShortestTurn(float difference, float turn) {
 
 }  // namespace
 
-float Angle(const Vector2& a, const Vector2& b) { return DegreesOfCosine(Vector2::Dot(a, b) / (double{a.Magnitude()} * b.Magnitude())); }
+float Angle(const Vector2& a, const Vector2& b) {
+    return DegreesOfCosine(Vector2::Dot(a, b) / (double{a.Magnitude()} * b.Magnitude()));
+}
 
 float Angle(const Vector3& a, const Vector3& b) {
     const double lengths = std::sqrt(double{a.SqrMagnitude()} * b.SqrMagnitude());
@@ -34,7 +36,9 @@ float AngleSigned(const Vector3& a, const Vector3& b, const Vector3& normal) {
     return std::atan2(Vector3::Dot(normal, Vector3::Cross(a, b)), Vector3::Dot(a, b)) * static_cast<float>(RadToDegD);
 }
 
-float AngleVectorPlane(const Vector3& vector, const Vector3& planeNormal) { return Pi2 - std::acos(Vector3::Dot(vector, planeNormal)); }
+float AngleVectorPlane(const Vector3& vector, const Vector3& planeNormal) {
+    return Pi2 - std::acos(Vector3::Dot(vector, planeNormal));
+}
 
 float AngleOff(const Vector2& vector, const Vector2& axis) {
     if (axis.SqrMagnitude() < EpsilonSingle) return std::numeric_limits<float>::quiet_NaN();

@@ -18,8 +18,8 @@ inline constexpr float Pi8 = 0.3926991f;
 inline constexpr float Pi16 = 0.19634955f;
 inline constexpr float TwoPi = 6.2831855f;
 inline constexpr float ThreePi2 = 4.712389f;
-inline constexpr float CosPi3 = 0.8660254f;  ///< Despite its name, the cosine of a sixth of pi.
-inline constexpr float Sin2Pi3 = 0.03654595f;  ///< Despite its name, two thirds of pi read as degrees.
+inline constexpr float CosPi3 = 0.8660254f;       ///< Despite its name, the cosine of a sixth of pi.
+inline constexpr float Sin2Pi3 = 0.03654595f;     ///< Despite its name, two thirds of pi read as degrees.
 inline constexpr float CircleAlpha = 0.5522848f;  ///< The handle length of a Bezier quarter circle.
 
 inline constexpr float DegToRad = 0.017453292f;

@@ -19,7 +19,8 @@ List<Vector3> GetBezierPoints(const List<Vector3>& points, int count) {
     if (points.Count() != 3 && points.Count() != 4) return curve;
     for (int i = 0; i <= count; ++i) {
         const float t = static_cast<float>(i) / std::max(count, 1);
-        curve.Add(points.Count() == 3 ? GetBezierPoint(points[0], points[1], points[2], t) : GetBezierPoint(points[0], points[1], points[2], points[3], t));
+        curve.Add(points.Count() == 3 ? GetBezierPoint(points[0], points[1], points[2], t)
+                                      : GetBezierPoint(points[0], points[1], points[2], points[3], t));
     }
     return curve;
 }
@@ -48,7 +49,8 @@ List<Vector3> GetCurvePathPoints(const List<Vector3>& wayPoints) {
     List<Vector3> curve;
     if (wayPoints.Count() < 2) return curve;
     int count = 0;
-    for (int i = 1; i < wayPoints.Count(); ++i) count = WrappingAdd(count, TruncateTo(Vector3::Distance(wayPoints[i - 1], wayPoints[i])) / 4);
+    for (int i = 1; i < wayPoints.Count(); ++i)
+        count = WrappingAdd(count, TruncateTo(Vector3::Distance(wayPoints[i - 1], wayPoints[i])) / 4);
     const List<Vector3> controlPoints = GetPathControlPointGenerator(wayPoints);
     for (int i = 1; i <= count; ++i) curve.Add(GetPathInterpValue(controlPoints, static_cast<float>(i) / count));
     return curve;

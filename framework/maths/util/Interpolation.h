@@ -26,19 +26,29 @@ V EasePerComponent(float (*ease)(float, float, float), const V& start, const V& 
 }
 
 template <FloatVector V>
-V Hermite(const V& start, const V& end, float t) { return EasePerComponent(Hermite, start, end, t); }
+V Hermite(const V& start, const V& end, float t) {
+    return EasePerComponent(Hermite, start, end, t);
+}
 
 template <FloatVector V>
-V Sinerp(const V& start, const V& end, float t) { return EasePerComponent(Sinerp, start, end, t); }
+V Sinerp(const V& start, const V& end, float t) {
+    return EasePerComponent(Sinerp, start, end, t);
+}
 
 template <FloatVector V>
-V Coserp(const V& start, const V& end, float t) { return EasePerComponent(Coserp, start, end, t); }
+V Coserp(const V& start, const V& end, float t) {
+    return EasePerComponent(Coserp, start, end, t);
+}
 
 template <FloatVector V>
-V Berp(const V& start, const V& end, float t) { return EasePerComponent(Berp, start, end, t); }
+V Berp(const V& start, const V& end, float t) {
+    return EasePerComponent(Berp, start, end, t);
+}
 
 template <FloatVector V>
-V Clerp(const V& start, const V& end, float t) { return EasePerComponent(Clerp, start, end, t); }
+V Clerp(const V& start, const V& end, float t) {
+    return EasePerComponent(Clerp, start, end, t);
+}
 
 template <FloatVector V>
 V SmoothStep(const V& value, float min, float max) {
@@ -46,6 +56,8 @@ V SmoothStep(const V& value, float min, float max) {
 }
 
 template <FloatVector V>
-V Bounce(const V& x) { return Geometry::PerComponent([](float part) { return Bounce(part); }, x); }
+V Bounce(const V& x) {
+    return Geometry::PerComponent([](float part) { return Bounce(part); }, x);
+}
 
 }  // namespace Tavo::Maths::inline MathUtil

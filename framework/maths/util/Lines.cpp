@@ -8,7 +8,8 @@ namespace {
 constexpr auto Dot = Vector3::Dot;
 constexpr auto Cross = Vector3::Cross;
 
-bool MeetPlane(const Vector3& linePoint, const Vector3& lineVector, const Vector3& planePoint, const Vector3& planeNormal, float leastApproach, Vector3& point) {
+bool MeetPlane(const Vector3& linePoint, const Vector3& lineVector, const Vector3& planePoint,
+               const Vector3& planeNormal, float leastApproach, Vector3& point) {
     const float approach = Dot(lineVector, planeNormal);
     const bool meet = std::abs(approach) > leastApproach;
     point = meet ? linePoint + lineVector * (Dot(planePoint - linePoint, planeNormal) / approach) : Vector3::Zero();
@@ -61,18 +62,23 @@ Vector3 ProjectPointOnLineSegment(const Vector3& p1, const Vector3& p2, const Ve
     return bySide[PointOnWhichSideOfLineSegment(p1, p2, foot)];
 }
 
-float DistancePointToLine(const Vector3& point, const Vector3& p1, const Vector3& p2) { return Geometry::DistanceToLine(point, p1, p2); }
+float DistancePointToLine(const Vector3& point, const Vector3& p1, const Vector3& p2) {
+    return Geometry::DistanceToLine(point, p1, p2);
+}
 
 float DistancePointToLine(const Vector2& point, const Vector2& linePoint1, const Vector2& linePoint2) {
     return Geometry::DistanceToSegment(point, linePoint1, linePoint2, FloatPrecision);
 }
 
 bool IsPointOnLineSegment(const Vector2& point, const Vector2& p1, const Vector2& p2) {
-    const auto distance = [](const Vector2& a, const Vector2& b) { return std::hypot(double{a.X} - b.X, double{a.Y} - b.Y); };
+    const auto distance = [](const Vector2& a, const Vector2& b) {
+        return std::hypot(double{a.X} - b.X, double{a.Y} - b.Y);
+    };
     return std::abs(distance(point, p1) + distance(point, p2) - distance(p1, p2)) < FloatPrecision;
 }
 
-bool ClosestPointsOnLines(const Vector3& p1, const Vector3& v1, const Vector3& p2, const Vector3& v2, Vector3& closestPoint1, Vector3& closestPoint2) {
+bool ClosestPointsOnLines(const Vector3& p1, const Vector3& v1, const Vector3& p2, const Vector3& v2,
+                          Vector3& closestPoint1, Vector3& closestPoint2) {
     const float a = Dot(v1, v1), b = Dot(v1, v2), e = Dot(v2, v2);
     const float determinant = a * e - b * b;
     if (std::abs(determinant) <= FloatPrecision) {
@@ -85,7 +91,8 @@ bool ClosestPointsOnLines(const Vector3& p1, const Vector3& v1, const Vector3& p
     return true;
 }
 
-bool LineIntersection(const Vector3& p1, const Vector3& v1, const Vector3& p2, const Vector3& v2, Vector3& intersection) {
+bool LineIntersection(const Vector3& p1, const Vector3& v1, const Vector3& p2, const Vector3& v2,
+                      Vector3& intersection) {
     const bool isParallel = Cross(v1, v2).Magnitude() <= FloatPrecision * v1.Magnitude() * v2.Magnitude();
     float len1 = 0, len2 = 0;
     const bool meet = !isParallel && LineIntersection(p1, v1, p2, v2, len1, len2);
@@ -93,7 +100,8 @@ bool LineIntersection(const Vector3& p1, const Vector3& v1, const Vector3& p2, c
     return meet;
 }
 
-bool LineIntersection(const Vector3& p1, const Vector3& v1, const Vector3& p2, const Vector3& v2, float& len1, float& len2) {
+bool LineIntersection(const Vector3& p1, const Vector3& v1, const Vector3& p2, const Vector3& v2, float& len1,
+                      float& len2) {
     const Vector3 between = p2 - p1, normal = Cross(v1, v2);
     len1 = len2 = Mathf::Infinity;
     if (std::abs(Dot(between, normal)) >= FloatPrecision) return false;
@@ -102,7 +110,8 @@ bool LineIntersection(const Vector3& p1, const Vector3& v1, const Vector3& p2, c
     return true;
 }
 
-bool LineSegmentIntersection(const Vector2& p1, const Vector2& p2, const Vector2& p3, const Vector2& p4, Vector2& intersection) {
+bool LineSegmentIntersection(const Vector2& p1, const Vector2& p2, const Vector2& p3, const Vector2& p4,
+                             Vector2& intersection) {
     const Vector2 first = p2 - p1, second = p4 - p3;
     const float alongFirst = CrossProduct2D(p3 - p1, second) / CrossProduct2D(first, second);
     const float alongSecond = CrossProduct2D(p3 - p1, first) / CrossProduct2D(first, second);
@@ -111,20 +120,26 @@ bool LineSegmentIntersection(const Vector2& p1, const Vector2& p2, const Vector2
     return meet;
 }
 
-Vector3 PlaneFrom3Points(const Vector3& p1, const Vector3& p2, const Vector3& p3) { return Cross(p2 - p1, p3 - p1).Normalized(); }
+Vector3 PlaneFrom3Points(const Vector3& p1, const Vector3& p2, const Vector3& p3) {
+    return Cross(p2 - p1, p3 - p1).Normalized();
+}
 
-float DistancePointToPlane(const Vector3& point, const Vector3& planePoint, const Vector3& planeNormal) { return Dot(planeNormal, point - planePoint); }
+float DistancePointToPlane(const Vector3& point, const Vector3& planePoint, const Vector3& planeNormal) {
+    return Dot(planeNormal, point - planePoint);
+}
 
 Vector3 ProjectPointOnPlane(const Vector3& planePoint, const Vector3& planeNormal, const Vector3& point) {
     return point + SetLength(planeNormal, -DistancePointToPlane(point, planePoint, planeNormal));
 }
 
-bool PlaneIntersection(const Vector3& planePoint1, const Vector3& planeNormal1, const Vector3& planePoint2, const Vector3& planeNormal2, Vector3& linePoint, Vector3& lineVector) {
+bool PlaneIntersection(const Vector3& planePoint1, const Vector3& planeNormal1, const Vector3& planePoint2,
+                       const Vector3& planeNormal2, Vector3& linePoint, Vector3& lineVector) {
     lineVector = Cross(planeNormal1, planeNormal2);
     return MeetPlane(planePoint2, Cross(planeNormal2, lineVector), planePoint1, planeNormal1, 0.006f, linePoint);
 }
 
-bool LinePlaneIntersection(const Vector3& linePoint, const Vector3& lineVector, const Vector3& planePoint, const Vector3& planeNormal, Vector3& intersection) {
+bool LinePlaneIntersection(const Vector3& linePoint, const Vector3& lineVector, const Vector3& planePoint,
+                           const Vector3& planeNormal, Vector3& intersection) {
     return MeetPlane(linePoint, lineVector, planePoint, planeNormal, FloatPrecision, intersection);
 }
 

@@ -30,13 +30,18 @@ bool IsPointOnLineSegment(const Vector2& point, const Vector2& p1, const Vector2
 // A line is a point and a vector. Where these give false, the points that they put out are zero.
 
 /// False for parallel lines.
-bool ClosestPointsOnLines(const Vector3& p1, const Vector3& v1, const Vector3& p2, const Vector3& v2, Vector3& closestPoint1, Vector3& closestPoint2);
+bool ClosestPointsOnLines(const Vector3& p1, const Vector3& v1, const Vector3& p2, const Vector3& v2,
+                          Vector3& closestPoint1, Vector3& closestPoint2);
 /// False for parallel lines, and for lines that do not lie in one plane.
-bool LineIntersection(const Vector3& p1, const Vector3& v1, const Vector3& p2, const Vector3& v2, Vector3& intersection);
-/// How far along each line they meet, in lengths of its vector. Parallel lines give true, and lengths that are not finite.
-bool LineIntersection(const Vector3& p1, const Vector3& v1, const Vector3& p2, const Vector3& v2, float& len1, float& len2);
+bool LineIntersection(const Vector3& p1, const Vector3& v1, const Vector3& p2, const Vector3& v2,
+                      Vector3& intersection);
+/// How far along each line they meet, in lengths of its vector. Parallel lines give true, and lengths that are not
+/// finite.
+bool LineIntersection(const Vector3& p1, const Vector3& v1, const Vector3& p2, const Vector3& v2, float& len1,
+                      float& len2);
 /// Of the segments from `p1` to `p2` and from `p3` to `p4`.
-bool LineSegmentIntersection(const Vector2& p1, const Vector2& p2, const Vector2& p3, const Vector2& p4, Vector2& intersection);
+bool LineSegmentIntersection(const Vector2& p1, const Vector2& p2, const Vector2& p3, const Vector2& p4,
+                             Vector2& intersection);
 
 // A plane is a point and a unit normal.
 
@@ -46,7 +51,9 @@ Vector3 PlaneFrom3Points(const Vector3& p1, const Vector3& p2, const Vector3& p3
 float DistancePointToPlane(const Vector3& point, const Vector3& planePoint, const Vector3& planeNormal);
 Vector3 ProjectPointOnPlane(const Vector3& planePoint, const Vector3& planeNormal, const Vector3& point);
 /// False for planes within about four degrees of parallel; `lineVector` is set even then.
-bool PlaneIntersection(const Vector3& planePoint1, const Vector3& planeNormal1, const Vector3& planePoint2, const Vector3& planeNormal2, Vector3& linePoint, Vector3& lineVector);
-bool LinePlaneIntersection(const Vector3& linePoint, const Vector3& lineVector, const Vector3& planePoint, const Vector3& planeNormal, Vector3& intersection);
+bool PlaneIntersection(const Vector3& planePoint1, const Vector3& planeNormal1, const Vector3& planePoint2,
+                       const Vector3& planeNormal2, Vector3& linePoint, Vector3& lineVector);
+bool LinePlaneIntersection(const Vector3& linePoint, const Vector3& lineVector, const Vector3& planePoint,
+                           const Vector3& planeNormal, Vector3& intersection);
 
 }  // namespace Tavo::Maths::inline MathUtil

@@ -17,7 +17,9 @@ List<Vector3> MakePoints(int count, auto pointAt) {
 
 }  // namespace
 
-List<Vector3> GetCirclePoints(const Vector3& center, float radius, int deltaAngle) { return GetEllipsePoints(center, radius, radius, deltaAngle); }
+List<Vector3> GetCirclePoints(const Vector3& center, float radius, int deltaAngle) {
+    return GetEllipsePoints(center, radius, radius, deltaAngle);
+}
 
 List<Vector3> GetEllipsePoints(const Vector3& center, float radiusShort, float radiusLong, int deltaAngle) {
     return MakePoints(deltaAngle, [&](float i) {
@@ -32,7 +34,8 @@ List<Vector3> GetPointsInCircle(const Vector3& center, float radius, int count) 
     const float onRim = RoundHalfEven(2 * std::sqrt(static_cast<float>(count)));
     return MakePoints(count, [&](float index) {
         const float n = index + 1;
-        const float distance = n > count - onRim ? radius : radius * std::sqrt(n - 0.5f) / std::sqrt(count - (onRim + 1) / 2);
+        const float distance =
+            n > count - onRim ? radius : radius * std::sqrt(n - 0.5f) / std::sqrt(count - (onRim + 1) / 2);
         return center + FlatDirection(n * GoldenAngle) * distance;
     });
 }
@@ -61,7 +64,8 @@ List<Vector3> GetSphereVertices(const Vector3& center, float radius, int angle) 
     List<Vector3> points{center + Vector3::Up() * radius};
     for (int down = 1; down <= angle; ++down) {
         const float tilt = down * DegToRad;
-        points.AddRange(GetCirclePoints(center + Vector3::Up() * (std::cos(tilt) * radius), std::sin(tilt) * radius, 360));
+        points.AddRange(
+            GetCirclePoints(center + Vector3::Up() * (std::cos(tilt) * radius), std::sin(tilt) * radius, 360));
     }
     points.Add(center);
     return points;

@@ -9,7 +9,9 @@ namespace Tavo::Maths::inline MathUtil {
 namespace {
 
 template <class V>
-V CornerBefore(const List<V>& corners, int index) { return index > 0 ? corners[index - 1] : corners.Back(); }
+V CornerBefore(const List<V>& corners, int index) {
+    return index > 0 ? corners[index - 1] : corners.Back();
+}
 
 }  // namespace
 
@@ -23,7 +25,8 @@ bool IsPointInPolygon2(const Vector2& point, const List<Vector2>& points) {
     bool inside = false;
     for (int i = 0; i < points.Count(); ++i) {
         const Vector2 p = points[i], q = CornerBefore(points, i);
-        if ((point.Y < q.Y) != (point.Y < p.Y) && point.X < p.X + (point.Y - p.Y) * (p.X - q.X) / (p.Y - q.Y)) inside = !inside;
+        if ((point.Y < q.Y) != (point.Y < p.Y) && point.X < p.X + (point.Y - p.Y) * (p.X - q.X) / (p.Y - q.Y))
+            inside = !inside;
     }
     return inside;
 }
@@ -47,7 +50,8 @@ bool IsPointInIntercept(const Vector2& point, const Vector2& a, const Vector2& b
 }
 
 bool IsPointInTriangle(const Vector2& point, const Vector2& a, const Vector2& b, const Vector2& c) {
-    return IsPointInIntercept(point, a, b, c) && IsPointInIntercept(point, b, c, a) && IsPointInIntercept(point, c, a, b);
+    return IsPointInIntercept(point, a, b, c) && IsPointInIntercept(point, b, c, a) &&
+           IsPointInIntercept(point, c, a, b);
 }
 
 Vector3 GetRandPosInTriangle(const Vector3& p1, const Vector3& p2, const Vector3& p3) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "framework/extension/collections/sorting/IComparableExtension.h"
 
 namespace Tavo::Maths::inline MathUtil {
@@ -8,18 +9,26 @@ namespace Tavo::Maths::inline MathUtil {
 // In all of these, not-a-number lies below every number.
 
 template <Extension::Comparable T>
-T Max(const T& a, const std::type_identity_t<T>& b) { return Extension::LessThan(a, b) ? b : a; }
+T Max(const T& a, const std::type_identity_t<T>& b) {
+    return Extension::LessThan(a, b) ? b : a;
+}
 
 template <Extension::Comparable T>
-T Min(const T& a, const std::type_identity_t<T>& b) { return Extension::LessThan(a, b) ? a : b; }
+T Min(const T& a, const std::type_identity_t<T>& b) {
+    return Extension::LessThan(a, b) ? a : b;
+}
 
 using Extension::IComparableExtension::Clamp;
 
 template <Extension::Comparable T>
-T ClampMin(const T& value, const std::type_identity_t<T>& min) { return Max(value, min); }
+T ClampMin(const T& value, const std::type_identity_t<T>& min) {
+    return Max(value, min);
+}
 
 template <Extension::Comparable T>
-T ClampMax(const T& value, const std::type_identity_t<T>& max) { return Min(max, value); }
+T ClampMax(const T& value, const std::type_identity_t<T>& max) {
+    return Min(max, value);
+}
 
 /// The bounds may come in either order.
 template <Extension::Comparable T>
@@ -34,13 +43,13 @@ inline int ClampMax0(int value) { return ClampMax(value, 0); }
 
 /// The bounds may come in either order.
 template <class T>
-    requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 bool InRange(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
     return std::min(min, max) <= value && value <= std::max(max, min);
 }
 
 template <class T>
-    requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 bool InRangeExclusive(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
     return InRange(value, min, max) && value != min && value != max;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numbers>
+
 #include "engine/base/Error.h"
 #include "engine/base/Numeric.h"
 
@@ -26,7 +27,9 @@ double RoundToSignificantDigits(double value, int digits) {
     return unit * RoundHalfEven(value / unit);
 }
 
-float RoundToSignificantDigitsFloat(float value, int digits) { return static_cast<float>(RoundToSignificantDigits(value, digits)); }
+float RoundToSignificantDigitsFloat(float value, int digits) {
+    return static_cast<float>(RoundToSignificantDigits(value, digits));
+}
 
 float Sigmoid(float value) { return static_cast<float>(1 / (std::exp(-double{value}) + 1)); }
 

@@ -1,16 +1,23 @@
 #pragma once
 
 #include <cmath>
+
 #include "framework/maths/util/Constants.h"
 
 namespace Tavo::Maths::inline MathUtil {
 
 inline bool FuzzyEqual(float a, float b, float epsilon) { return std::abs(a - b) < epsilon; }
 /// Numbers within `epsilon` of each other pass unless `exclusive` is set.
-inline bool FuzzyLessThan(float a, float b, float epsilon, bool exclusive) { return a < (exclusive ? b - epsilon : b + epsilon); }
-inline bool FuzzyGreaterThan(float a, float b, float epsilon, bool exclusive) { return FuzzyLessThan(-a, -b, epsilon, exclusive); }
+inline bool FuzzyLessThan(float a, float b, float epsilon, bool exclusive) {
+    return a < (exclusive ? b - epsilon : b + epsilon);
+}
+inline bool FuzzyGreaterThan(float a, float b, float epsilon, bool exclusive) {
+    return FuzzyLessThan(-a, -b, epsilon, exclusive);
+}
 inline bool FuzzyLessThan(float a, float b, bool exclusive) { return FuzzyLessThan(a, b, EpsilonSingle, exclusive); }
-inline bool FuzzyGreaterThan(float a, float b, bool exclusive) { return FuzzyGreaterThan(a, b, EpsilonSingle, exclusive); }
+inline bool FuzzyGreaterThan(float a, float b, bool exclusive) {
+    return FuzzyGreaterThan(a, b, EpsilonSingle, exclusive);
+}
 inline bool Approx(float value, float about, float range = FloatPrecision) { return FuzzyEqual(value, about, range); }
 
 /// Neither not-a-number nor an infinity.

@@ -9,7 +9,9 @@ float Heading(const Vector2& v) { return std::atan2(v.Y, v.X); }
 
 Vector2 Polar(float radians, float length) { return AngleToVector2(radians, true) * length; }
 
-float TurnBetween(const Vector2& from, const Vector2& to) { return NearestAngleRadianBetween(Heading(from), Heading(to)); }
+float TurnBetween(const Vector2& from, const Vector2& to) {
+    return NearestAngleRadianBetween(Heading(from), Heading(to));
+}
 
 /// The degrees that a unit quaternion with this w turns by.
 float TurnOf(float w) { return 2 * std::acos(w) * static_cast<float>(RadToDegD); }
@@ -27,13 +29,17 @@ Vector2 RotateTowardRadians(const Vector2& from, const Vector2& to, float radian
     return Polar(Heading(from) + Mathf::Sign(TurnBetween(from, to)) * radians, from.Magnitude());
 }
 
-Vector2 RotateToward(const Vector2& from, const Vector2& to, float degrease) { return RotateTowardRadians(from, to, DegreesToRadians(degrease)); }
+Vector2 RotateToward(const Vector2& from, const Vector2& to, float degrease) {
+    return RotateTowardRadians(from, to, DegreesToRadians(degrease));
+}
 
 Vector2 RotateTowardRadiansClamped(const Vector2& from, const Vector2& to, float radians) {
     return RotateTowardRadians(from, to, std::min(std::abs(radians), std::abs(TurnBetween(from, to))));
 }
 
-Vector2 RotateTowardClamped(const Vector2& from, const Vector2& to, float degrease) { return RotateTowardRadiansClamped(from, to, DegreesToRadians(degrease)); }
+Vector2 RotateTowardClamped(const Vector2& from, const Vector2& to, float degrease) {
+    return RotateTowardRadiansClamped(from, to, DegreesToRadians(degrease));
+}
 
 Vector2 Rotate(const Vector2& origin, const Vector2& point, float angle) {
     return Vector2::Approximately(origin, point) ? origin : point + RotateByDegrease(origin - point, -angle);
@@ -78,7 +84,9 @@ void GetAngleAxis(Quaternion q, Vector3& axis, float& angle) {
     axis = sine < 0.001f ? Vector3::Right() : (Vector3(q.X, q.Y, q.Z) / sine).Normalized();
 }
 
-void GetShortestAngleAxisBetween(const Quaternion& a, const Quaternion& b, Vector3& axis, float& angle) { GetAngleAxis(FromToRotation(a, b), axis, angle); }
+void GetShortestAngleAxisBetween(const Quaternion& a, const Quaternion& b, Vector3& axis, float& angle) {
+    GetAngleAxis(FromToRotation(a, b), axis, angle);
+}
 
 Quaternion SLerp(const Quaternion& from, const Quaternion& to, float angularSpeed, float deltaTime) {
     if (Quaternion::Approximately(from, to)) return to;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <utility>
+
 #include "engine/base/Numeric.h"
 
 namespace Tavo::Maths::inline MathUtil {
@@ -46,8 +47,12 @@ std::uint64_t RisingFactorial(std::uint32_t n, std::uint32_t x) {
     return product;
 }
 
-std::uint64_t BinomialCoefficient(std::uint32_t n, std::uint32_t k) { return WrappingDivide(FallingFactorial(n, k), Factorial(k)); }
+std::uint64_t BinomialCoefficient(std::uint32_t n, std::uint32_t k) {
+    return WrappingDivide(FallingFactorial(n, k), Factorial(k));
+}
 
-std::uint64_t RisingBinomialCoefficient(std::uint32_t n, std::uint32_t k) { return WrappingDivide(RisingFactorial(n, k), Factorial(k)); }
+std::uint64_t RisingBinomialCoefficient(std::uint32_t n, std::uint32_t k) {
+    return WrappingDivide(RisingFactorial(n, k), Factorial(k));
+}
 
 }  // namespace Tavo::Maths::inline MathUtil

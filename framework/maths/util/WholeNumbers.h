@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <numeric>
+
 #include "engine/base/containers/List.h"
 
 namespace Tavo::Maths::inline MathUtil {
@@ -18,7 +19,9 @@ I Gcd(I a, std::type_identity_t<I> b) {
 }
 
 template <std::signed_integral I>
-bool IsRelativelyPrime(I a, std::type_identity_t<I> b) { return Gcd(a, b) == 1; }
+bool IsRelativelyPrime(I a, std::type_identity_t<I> b) {
+    return Gcd(a, b) == 1;
+}
 
 int Lcm(int a, int b);
 bool IsPrime(std::int64_t value);

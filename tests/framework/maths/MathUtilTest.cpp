@@ -1,7 +1,9 @@
-#include <gmock/gmock.h>
 #include "framework/maths/MathUtil.h"
-#include "framework/maths/AspectRatio.h"
+
+#include <gmock/gmock.h>
+
 #include "engine/base/random/Random.h"
+#include "framework/maths/AspectRatio.h"
 #include "tests/support/IsNear.h"
 
 namespace Tavo::Maths {
@@ -17,29 +19,63 @@ void ExpectEachNear(std::initializer_list<std::pair<double, double>> rows) {
 }
 
 TEST(MathUtil, ClampsMapsAndWraps) {
-    ExpectEachNear({{Clamp(9, 5, 1), 1}, {SafeClamp(3, 5, 1), 3}, {SafeClamp(9, 5, 1), 5}, {ClampMin0(NAN), 0}, {ClampMax0(4), 0},
-        {Linear(15, 0, 10, 2, 4), 5}, {LinearClamped(15, 0, 10, 2, 4), 4}, {MapClamped(-5, 0, 10, 2, 4), 2}, {MapSafeClamped(5, 0, 10, 4, 2), 3},
-        {MapRepeat(15, 0, 10, 2, 4), 3}, {MapRepeat(-5, 0, 10, 2, 4), 1}, {MapToInt(5, 0, 10, 0, 5), 2},
-        {Wrap(370, 0, 360), 10}, {Wrap(-1, 2, 5), 2}, {Wrap(7.0f, 3.0f, 3.0f), 3}, {Shear(-2.25f), -0.25}});
+    ExpectEachNear({{Clamp(9, 5, 1), 1},
+                    {SafeClamp(3, 5, 1), 3},
+                    {SafeClamp(9, 5, 1), 5},
+                    {ClampMin0(NAN), 0},
+                    {ClampMax0(4), 0},
+                    {Linear(15, 0, 10, 2, 4), 5},
+                    {LinearClamped(15, 0, 10, 2, 4), 4},
+                    {MapClamped(-5, 0, 10, 2, 4), 2},
+                    {MapSafeClamped(5, 0, 10, 4, 2), 3},
+                    {MapRepeat(15, 0, 10, 2, 4), 3},
+                    {MapRepeat(-5, 0, 10, 2, 4), 1},
+                    {MapToInt(5, 0, 10, 0, 5), 2},
+                    {Wrap(370, 0, 360), 10},
+                    {Wrap(-1, 2, 5), 2},
+                    {Wrap(7.0f, 3.0f, 3.0f), 3},
+                    {Shear(-2.25f), -0.25}});
     EXPECT_EQ(Clamp(V2(5, -5), V2(0, 0), V2(1, 1)), V3(1, 0, 0));
     EXPECT_TRUE(InRange(1, 5, 1) && !InRangeExclusive(1, 5, 1) && InRangeExclusive(2, 5, 1));
     EXPECT_TRUE(FuzzyGreaterThan(1, 1.05f, 0.1f, false) && !FuzzyGreaterThan(1.05f, 1, 0.1f, true));
 }
 
 TEST(MathUtil, EasesAndRounds) {
-    ExpectEachNear({{Hermite(0, 10, 0.25f), 1.5625}, {Hermite(0, 10, -1), 10}, {Sinerp(0, 1, 1 / 3.0f), 0.5}, {Coserp(0, 1, 2 / 3.0f), 0.5},
-        {Berp(0, 1, 0.5f), 1.05102}, {Berp(0, 1, 7), 1}, {Clerp(350, 10, 0.5f), 360}, {Clerp(10, 350, 0.25f), 5}, {SmoothStep(3, 2, 6), 0.15625},
-        {Bounce(0.5f), 0.49999}, {RoundToSignificantDigits(1250, 2), 1200}, {RoundToSignificantDigits(-0.012345, 2), -0.012},
-        {SigmoidDerivative(0), 0.25}, {Exp2(3), 8}, {LogBaseOf(81, 3), 4}});
+    ExpectEachNear({{Hermite(0, 10, 0.25f), 1.5625},
+                    {Hermite(0, 10, -1), 10},
+                    {Sinerp(0, 1, 1 / 3.0f), 0.5},
+                    {Coserp(0, 1, 2 / 3.0f), 0.5},
+                    {Berp(0, 1, 0.5f), 1.05102},
+                    {Berp(0, 1, 7), 1},
+                    {Clerp(350, 10, 0.5f), 360},
+                    {Clerp(10, 350, 0.25f), 5},
+                    {SmoothStep(3, 2, 6), 0.15625},
+                    {Bounce(0.5f), 0.49999},
+                    {RoundToSignificantDigits(1250, 2), 1200},
+                    {RoundToSignificantDigits(-0.012345, 2), -0.012},
+                    {SigmoidDerivative(0), 0.25},
+                    {Exp2(3), 8},
+                    {LogBaseOf(81, 3), 4}});
     EXPECT_THAT(Hermite(V2(0, 10), V2(10, 0), 0.25f), IsNear(V2(1.5625f, 8.4375f)));
     EXPECT_THROW(RoundToSignificantDigits(1, 17), OutOfRangeError);
 }
 
 TEST(MathUtil, AnglesTakeTheShortWayRound) {
-    ExpectEachNear({{NormalizeAngle(190), -170}, {NearestAngleBetween(350, 10), 20}, {NearestAngleBetween(10, 350), -20}, {ShortenAngleToAnother(350, 10), -10},
-        {NormalizeAngleToAnother(5, 10), 365}, {ClampAngle360(720), 360}, {ClampAngle360(-360), 0}, {ClampAngle360(-10), 350}, {ClampAngle360(0x1p40f), 16},
-        {Angle(V2(1, 0)), 90}, {Angle(1, 0), 0}, {Angle(V3(1, 0, 0), V3(1, 1, 0)), 45}, {Angle(V3(), V3::Up()), 0}, {AngleOff({0, -2}, {3, 0}), -90},
-        {AngleSigned(V3::Right(), V3::Forward(), V3::Up()), -90}});
+    ExpectEachNear({{NormalizeAngle(190), -170},
+                    {NearestAngleBetween(350, 10), 20},
+                    {NearestAngleBetween(10, 350), -20},
+                    {ShortenAngleToAnother(350, 10), -10},
+                    {NormalizeAngleToAnother(5, 10), 365},
+                    {ClampAngle360(720), 360},
+                    {ClampAngle360(-360), 0},
+                    {ClampAngle360(-10), 350},
+                    {ClampAngle360(0x1p40f), 16},
+                    {Angle(V2(1, 0)), 90},
+                    {Angle(1, 0), 0},
+                    {Angle(V3(1, 0, 0), V3(1, 1, 0)), 45},
+                    {Angle(V3(), V3::Up()), 0},
+                    {AngleOff({0, -2}, {3, 0}), -90},
+                    {AngleSigned(V3::Right(), V3::Forward(), V3::Up()), -90}});
     EXPECT_EQ(ClampAngle360(INFINITY), INFINITY);
     EXPECT_TRUE(std::isnan(Angle(V2(), V2::Up())));
     EXPECT_THAT(MoveTowardsAngle(V2(350, 0), V2(20, 2), 5), IsNear(V2(355, 2)));
@@ -52,12 +88,14 @@ TEST(MathUtil, Rotates) {
     EXPECT_THAT(RotateTowardClamped({2, 0}, {0, 5}, 170), IsNear(V2(0, 2)));
     EXPECT_THAT(SLerp(V2(1, 0), V2(-3, 0), 0.5f), IsNear(V2(0, 2)));
 
-    for (const V3 to : {V3(0, 3, 4), V3(-2, 0, 0), V3(7, 0, 0)}) EXPECT_THAT(FromToRotation(V3::Right(), to) * V3::Right(), IsNear(to.Normalized()));
+    for (const V3 to : {V3(0, 3, 4), V3(-2, 0, 0), V3(7, 0, 0)})
+        EXPECT_THAT(FromToRotation(V3::Right(), to) * V3::Right(), IsNear(to.Normalized()));
     EXPECT_THAT(AltForwardLookRotation(V3::Back(), V3::Right(), V3::Up()) * V3::Right(), IsNear(V3::Back()));
 
     V3 axis;
     float angle = 0;
-    GetShortestAngleAxisBetween(Quaternion::Euler(0, 10, 0), SLerp(Quaternion(), Quaternion::Euler(0, 90, 0), 80, 0.5f), axis, angle);
+    GetShortestAngleAxisBetween(Quaternion::Euler(0, 10, 0), SLerp(Quaternion(), Quaternion::Euler(0, 90, 0), 80, 0.5f),
+                                axis, angle);
     EXPECT_THAT(axis, IsNear(V3::Up()));
     EXPECT_NEAR(angle, 30, 1e-2);
 }
@@ -69,8 +107,10 @@ TEST(MathUtil, ProjectsOntoLinesAndSegments) {
     EXPECT_EQ(ClosestPointOnSegment(start, end, beyond), end);
     EXPECT_EQ(ClosestPointOnSegmentXZ(start, end, beyond), V3(3, 2, 0));
     EXPECT_EQ(ProjectPointOnLineSegment(start, end, -beyond), start);
-    ExpectEachNear({{ClosestPointOnLineFactor(start, end, beyond), 2}, {DistancePointToLine(beyond, start, end), 2},
-        {DistancePointToLine(V2(6, 4), V2(1, 0), V2(3, 0)), 5}, {DistancePointToLine(V2(2, 4), V2(1, 0), V2(3, 0)), 4}});
+    ExpectEachNear({{ClosestPointOnLineFactor(start, end, beyond), 2},
+                    {DistancePointToLine(beyond, start, end), 2},
+                    {DistancePointToLine(V2(6, 4), V2(1, 0), V2(3, 0)), 5},
+                    {DistancePointToLine(V2(2, 4), V2(1, 0), V2(3, 0)), 4}});
 
     const V3 line(1.1f, 2.3f, 3.7f);
     for (int i = 1; i < 100; ++i) {
@@ -83,7 +123,8 @@ TEST(MathUtil, IntersectsWhateverTheLengthOfTheVectors) {
     V3 point, other;
     ASSERT_TRUE(LineIntersection({}, {1, 0, 0}, {3, -2, 0}, {1, 1, 0}, point));
     EXPECT_EQ(point, V3(5, 0, 0));
-    for (const V3 v2 : {V3(-1, 0, 0), V3(5, 0, 0), V3(0, 0, 1)}) EXPECT_FALSE(LineIntersection({}, {1, 0, 0}, {0, 1, 0}, v2, point));
+    for (const V3 v2 : {V3(-1, 0, 0), V3(5, 0, 0), V3(0, 0, 1)})
+        EXPECT_FALSE(LineIntersection({}, {1, 0, 0}, {0, 1, 0}, v2, point));
 
     ASSERT_TRUE(ClosestPointsOnLines({}, {2, 0, 0}, {3, 1, 5}, {0, 0, 1}, point, other));
     EXPECT_THAT((std::array{point, other}), ElementsAre(V3(3, 0, 0), V3(3, 1, 0)));
@@ -114,10 +155,13 @@ TEST(MathUtil, TellsInsideFromOutside) {
 }
 
 TEST(MathUtil, LaysOutPoints) {
-    EXPECT_THAT(GetEllipsePoints(V3::Up(), 1, 2, 4), ElementsAre(IsNear(V3(1, 1, 0)), IsNear(V3(0, 1, 2)), IsNear(V3(-1, 1, 0)), IsNear(V3(0, 1, -2))));
+    EXPECT_THAT(GetEllipsePoints(V3::Up(), 1, 2, 4),
+                ElementsAre(IsNear(V3(1, 1, 0)), IsNear(V3(0, 1, 2)), IsNear(V3(-1, 1, 0)), IsNear(V3(0, 1, -2))));
     EXPECT_THAT(GetPointsInCircle({}, 2, 1), ElementsAre(IsNear(V3(-1.47474f, 0, 1.35098f))));
     const auto disc = GetPointsInCircle({}, 1, 16);
-    ExpectEachNear({{disc[0].Magnitude(), std::sqrt(0.5 / 11.5)}, {disc[7].Magnitude(), std::sqrt(7.5 / 11.5)}, {disc[8].Magnitude(), 1}});
+    ExpectEachNear({{disc[0].Magnitude(), std::sqrt(0.5 / 11.5)},
+                    {disc[7].Magnitude(), std::sqrt(7.5 / 11.5)},
+                    {disc[8].Magnitude(), 1}});
 
     const auto fan = GetSectorPoints({}, {2, 0, 0}, 90);
     EXPECT_EQ(fan.Count(), 32);
@@ -136,8 +180,14 @@ TEST(MathUtil, CurvesPassThroughTheirEnds) {
 }
 
 TEST(MathUtil, WholeNumbersDoNotOverflowOnTheWay) {
-    ExpectEachNear({{Lcm(60000, 90000), 180000}, {Lcm(0, 0), 0}, {Gcd(-12, 18), 6}, {Fibonacci(0), 0}, {Fibonacci(10), 55}, {BinomialCoefficient(21, 2), 210},
-        {RisingBinomialCoefficient(30, 2), 465}, {FallingFactorial(5, 0), 1}});
+    ExpectEachNear({{Lcm(60000, 90000), 180000},
+                    {Lcm(0, 0), 0},
+                    {Gcd(-12, 18), 6},
+                    {Fibonacci(0), 0},
+                    {Fibonacci(10), 55},
+                    {BinomialCoefficient(21, 2), 210},
+                    {RisingBinomialCoefficient(30, 2), 465},
+                    {FallingFactorial(5, 0), 1}});
     EXPECT_EQ(Factorial(20), 2432902008176640000u);
     EXPECT_THAT(DividersOf(-36), ElementsAre(1, 2, 3, 4, 6, 9, 12, 18, 36));
     EXPECT_THAT(CommonDividersOf(6, 9), ElementsAre(1, 3));

@@ -8,7 +8,10 @@ namespace Tavo::Extension {
 
 /// Has a `CompareTo` member that answers a negative number, zero or a positive number, or else a `<`.
 template <class T>
-concept Comparable = requires(const T& key) { key.CompareTo(key); } || requires(const T& key) { key < key; };
+concept Comparable = requires(const T& key) {
+    key.CompareTo(key);
+}
+|| requires(const T& key) { key < key; };
 
 /// The order of all keys in this library. Not-a-number sorts below every number and equals itself, and text goes by
 /// code point. Null sorts first, but is a NullReferenceError as the key that is asked.

@@ -18,7 +18,8 @@ TEST(Sequence, EndsAreTakenInSourceOrder) {
     EXPECT_FALSE(Any(source, [](int item) { return item > 3; }));
 
     int sum = 0;
-    ForEach(source, [](int item) { return item != 2; }, [&](int item) { sum += item; });
+    ForEach(
+        source, [](int item) { return item != 2; }, [&](int item) { sum += item; });
     EXPECT_EQ(sum, 4);
 }
 

@@ -64,7 +64,7 @@ TEST(ListEdit, AMovePastEitherEndIsRefused) {
 }
 
 TEST(ListEdit, RepeatsGoFromEitherEnd) {
-    const std::tuple<std::string, bool, std::string> cases[] = {{"aaab", true, "ab"}, {"aaab", false, "b"},
+    const std::tuple<std::string, bool, std::string> cases[] = {{"aaab", true, "ab"},  {"aaab", false, "b"},
                                                                 {"aba", false, "aba"}, {"aa", true, "a"},
                                                                 {"aa", false, ""},     {"", true, ""}};
     for (auto [before, persistOne, after] : cases) {

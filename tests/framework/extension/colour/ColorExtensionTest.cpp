@@ -1,5 +1,7 @@
-#include <gmock/gmock.h>
 #include "framework/extension/colour/ColorExtension.h"
+
+#include <gmock/gmock.h>
+
 #include "engine/base/Error.h"
 #include "tests/support/IsNear.h"
 

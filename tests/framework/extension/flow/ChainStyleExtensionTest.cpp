@@ -18,8 +18,12 @@ TEST(ChainStyle, LoopsAndBranchesHandTheTargetOn) {
     const auto grow = [](int& number) { ++number; };
     EXPECT_EQ(While(0, never, grow), 0);
     EXPECT_EQ(DoWhile(0, never, grow, grow), 2);
-    EXPECT_EQ(While(0, [](int number) { return number < 3; }, grow), 3);
-    EXPECT_EQ(If(0, never, [] { FAIL(); }, grow), 1);
+    EXPECT_EQ(While(
+                  0, [](int number) { return number < 3; }, grow),
+              3);
+    EXPECT_EQ(If(
+                  0, never, [] { FAIL(); }, grow),
+              1);
 
     List<int> seen;
     If(7, never, [&](int target) { seen.Add(target); });
@@ -32,7 +36,9 @@ TEST(ChainStyle, OnlyABreakingMatchEndsASwitch) {
     const auto run = [](int value, bool breaks) {
         std::string ran;
         const auto start = Switch<char>(value, [&](char other) { ran += other; });
-        Default(Case(Case(start, 2, 'a', breaks), [](int tested) { return tested > 5; }, 'b'), 'd');
+        Default(Case(
+                    Case(start, 2, 'a', breaks), [](int tested) { return tested > 5; }, 'b'),
+                'd');
         return ran;
     };
     EXPECT_THAT((List<std::string>{run(2, true), run(2, false), run(6, true), run(0, true)}),

@@ -1,10 +1,11 @@
 #include <gmock/gmock.h>
+
+#include "engine/base/Error.h"
 #include "framework/extension/geometry/QuaternionExtension.h"
 #include "framework/extension/geometry/RectExtension.h"
 #include "framework/extension/geometry/Vector2Extension.h"
 #include "framework/extension/geometry/Vector3Extension.h"
 #include "framework/extension/geometry/Vector4IntExtension.h"
-#include "engine/base/Error.h"
 #include "tests/support/IsNear.h"
 
 namespace Tavo::Extension {
@@ -48,7 +49,8 @@ TEST(ValueParts, OnlyTheNamedPartsChange) {
     EXPECT_EQ(With(Matrix4x4::Identity(), {.Column3 = Vector4(1, 2, 0, 1), .M23 = 3}), Matrix4x4::Translate({1, 2, 3}));
 
     float m[16];
-    Deconstruct(Matrix4x4::Translate({1, 2, 3}), m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8], m[9], m[10], m[11], m[12], m[13], m[14], m[15]);
+    Deconstruct(Matrix4x4::Translate({1, 2, 3}), m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8], m[9], m[10],
+                m[11], m[12], m[13], m[14], m[15]);
     EXPECT_THAT(m, testing::ElementsAre(1, 0, 0, 1, 0, 1, 0, 2, 0, 0, 1, 3, 0, 0, 0, 1));
     Vector3 center, size, min, max;
     Deconstruct(Bounds({}, {2, 4, 6}), center, size, min, max);

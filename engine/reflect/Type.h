@@ -124,6 +124,8 @@ public:
 
     /// The nearest described base class, or null.
     const Type* Base() const { return _base; }
+    /// The interfaces that the class itself says it implements.
+    std::span<const TypeGetter> Interfaces() const { return _interfaces; }
     /// Whether this is `other`, derives from it, or says that it implements it.
     bool IsA(const Type& other) const;
     /// Whether the object is of this class or interface.

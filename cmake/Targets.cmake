@@ -27,16 +27,15 @@ function(tavo_find_sources variable)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# tavo_library(<name> [FOLDERS <folder>...] [USES <our library>...] [PACKAGES <pkg-config name>...])
+# tavo_library(<name> [FOLDERS <folder>... | SOURCES <file>...] [USES <our library>...] [PACKAGES <pkg-config name>...])
 #
-# A static library of all sources below this folder, or below FOLDERS. PACKAGES stay private to it.
+# A static library of all sources below FOLDERS. PACKAGES stay private to it.
 function(tavo_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES;PACKAGES")
-    if(NOT arg_FOLDERS)
-        set(arg_FOLDERS ${CMAKE_CURRENT_SOURCE_DIR})
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;SOURCES;USES;PACKAGES")
+    if(arg_FOLDERS)
+        tavo_find_sources(arg_SOURCES ${arg_FOLDERS})
     endif()
-    tavo_find_sources(sources ${arg_FOLDERS})
-    add_library(${name} STATIC ${sources})
+    add_library(${name} STATIC ${arg_SOURCES})
     target_link_libraries(${name} PUBLIC fmt::fmt ${arg_USES})
     target_precompile_headers(${name} REUSE_FROM tavo_pch)
     if(arg_PACKAGES)

@@ -46,6 +46,12 @@ Value Value::Of(const Type& type, const void* address) {
     return value;
 }
 
+Value Value::Storage(const Type& type) {
+    Value value;
+    value.Construct(type, nullptr);
+    return value;
+}
+
 void Value::Construct(const Type& type, const void* source) {
     const TypeOperations& operations = type.Operations();
     if (source ? !operations.Copy : !operations.Construct)
@@ -109,9 +115,7 @@ Value Value::Coerced(const Type& target) const {
         const TypeKind kind = target.Kind();
         if (kind != TypeKind::Text && kind != TypeKind::TypeToken && !target.IsList() && !target.IsDictionary())
             ThrowBadCast(target.Info());
-        Value empty;
-        empty.Construct(target, nullptr);
-        return empty;
+        return Storage(target);
     }
     if (_type->Kind() == TypeKind::Integer) {
         if (Value wider = Widen(*_type, Address(), target); !wider.IsNull()) return wider;

@@ -54,6 +54,9 @@ public:
 
     /// A copy of the `type` at `address`, or its default value when there is no address.
     static Value Of(const Type& type, const void* address = nullptr);
+    /// Raw storage for a default `type`, to be used only through `Address`. Unlike `Of` it does not look through
+    /// handles and optionals.
+    static Value Storage(const Type& type);
 
     bool IsNull() const { return !_type || (_type->Kind() == TypeKind::Ref && !AsObject()); }
 

@@ -1,0 +1,35 @@
+#include "engine/Startup.h"
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/random/RandomSource.h"
+#include "engine/base/time/TimeZone.h"
+#include "engine/platform/store/KeyValueStore.h"
+#include "engine/platform/system/Folders.h"
+#include "engine/reflect/Registry.h"
+#include "engine/scene/Script.h"
+#include "engine/scene/frame/Application.h"
+
+namespace Tavo::inline Engine {
+
+void StartEngine(const StartupOptions& options) {
+    if (options.Seed) RandomSource::SetGlobalSeed(*options.Seed);
+    if (options.WallClock) WallClock::SetSource(options.WallClock);
+    if (!options.TimeZone.empty()) TimeZone::SetLocal(options.TimeZone);
+    if (!options.DataFolder.empty()) Folders::SetData(options.DataFolder);
+    KeyValueStore::Open(Folders::Data());
+
+    Registry::Register<SceneObject, Transform, Script>();
+    RegisterAssetTypes();
+
+    Resources::AddFolder(options.AssetFolder.empty() ? Folders::Program() / "../share/furrow/assets" : options.AssetFolder);
+    ApplyProjectSettings();
+}
+
+void StopEngine() {
+    Application::Quit();
+    Resources::UnloadAll();
+    KeyValueStore::Close();
+}
+
+}  // namespace Tavo::inline Engine

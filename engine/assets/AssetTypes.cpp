@@ -1,0 +1,80 @@
+#include "engine/assets/AssetTypes.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/AssetReader.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/maths/Color.h"
+#include "engine/base/maths/LayerMask.h"
+#include "engine/reflect/Registry.h"
+#include "engine/scene/Layers.h"
+
+namespace Tavo::inline Engine {
+namespace {
+
+struct ProjectSettings : DataAsset {
+    Dictionary<int, std::string> LayerNames;
+
+    void OnLoaded() override {
+        for (const auto& [layer, name] : LayerNames) Layers::SetName(layer, name);
+    }
+    static void Describe(TypeBuilder<ProjectSettings>& type) {
+        type.Base<DataAsset>().Field("LayerNames", &ProjectSettings::LayerNames);
+    }
+};
+
+bool IsTriple(const AssetNode& node) { return node.IsList() && node.Items.size() == 3; }
+
+template <class TVector>
+bool ReadUniformVector(const AssetReader& reader, const AssetNode& node, ValueRef target) {
+    if (node.IsScalar()) target.As<TVector>() = TVector::One() * reader.Read<float>(node);
+    return node.IsScalar();
+}
+
+bool ReadEulerAngles(const AssetReader& reader, const AssetNode& node, ValueRef target) {
+    if (IsTriple(node)) target.As<Quaternion>() = Quaternion::Euler(reader.Read<Vector3>(node));
+    return IsTriple(node);
+}
+
+bool ReadColor(const AssetReader& reader, const AssetNode& node, ValueRef target) {
+    if (node.IsEmpty()) node.Fail("The colour is missing. One that begins with # needs quotes.");
+    if (IsTriple(node)) {
+        const auto rgb = reader.Read<Vector3>(node);
+        target.As<Color>() = Color(rgb.X, rgb.Y, rgb.Z, 1);
+    } else if (node.IsScalar()) {
+        const auto color = Color::ParseHtml(node.Text);
+        if (!color) node.Fail(fmt::format("\"{}\" is not a colour.", node.Text));
+        target.As<Color>() = *color;
+    }
+    return IsTriple(node) || node.IsScalar();
+}
+
+bool ReadLayerNames(const AssetReader&, const AssetNode& node, ValueRef target) {
+    if (!node.IsList()) return false;
+    int mask = 0;
+    for (const AssetNode& item : node.Items) {
+        const int layer = Layers::NameToLayer(item.AsText());
+        if (layer < 0) item.Fail(fmt::format("There is no layer named \"{}\".", item.Text));
+        mask |= LayerMask::Of(layer);
+    }
+    target.As<LayerMask>() = mask;
+    return true;
+}
+
+}  // namespace
+
+void RegisterAssetTypes() {
+    Registry::Register<DataAsset, TextAsset, ProjectSettings>();
+    for (const char* extension : {".csv", ".txt", ".json"})
+        Resources::AddLoader(TypeOf<TextAsset>(), extension, [](const AssetFile& file) { return MakeShared<TextAsset>(file.Content); });
+
+    AssetReader::AddForm(TypeOf<Vector2>(), ReadUniformVector<Vector2>);
+    AssetReader::AddForm(TypeOf<Vector3>(), ReadUniformVector<Vector3>);
+    AssetReader::AddForm(TypeOf<Quaternion>(), ReadEulerAngles);
+    AssetReader::AddForm(TypeOf<Color>(), ReadColor);
+    AssetReader::AddForm(TypeOf<LayerMask>(), ReadLayerNames);
+}
+
+void ApplyProjectSettings() { Resources::Load<ProjectSettings>("ProjectSettings"); }
+
+}  // namespace Tavo::inline Engine

@@ -22,7 +22,8 @@ void StartEngine(const StartupOptions& options) {
     Registry::Register<SceneObject, Transform, Script>();
     RegisterAssetTypes();
 
-    Resources::AddFolder(options.AssetFolder.empty() ? Folders::Program() / "../share/furrow/assets" : options.AssetFolder);
+    Resources::AddFolder(options.AssetFolder.empty() ? Folders::Program() / "../share/furrow/assets"
+                                                     : options.AssetFolder);
     ApplyProjectSettings();
 }
 

@@ -141,7 +141,8 @@ void AssetReader::ReadMembers(const AssetNode& node, ValueRef target) const {
     if (node.IsEmpty()) return;
     if (node.IsMap()) {
         for (const AssetNode& entry : node.Items)
-            if (entry.Key != ClassKey || type.FindDataMember(ClassKey)) Attempt(entry, [&] { ReadMember(entry, target); });
+            if (entry.Key != ClassKey || type.FindDataMember(ClassKey))
+                Attempt(entry, [&] { ReadMember(entry, target); });
     } else if (members.size() == 1) {
         ReadInto(*members[0], node, target);
     } else if (node.IsList() && node.Items.size() <= members.size()) {
@@ -156,7 +157,8 @@ void AssetReader::ReadMembers(const AssetNode& node, ValueRef target) const {
 void AssetReader::ReadMember(const AssetNode& entry, ValueRef instance) const {
     const auto members = instance.GetType().StoredMembers();
     const auto member = std::ranges::find(members, entry.Key, &DataMember::Name);
-    if (member == members.end()) entry.Fail(fmt::format("{} has no field \"{}\".", instance.GetType().Name(), entry.Key));
+    if (member == members.end())
+        entry.Fail(fmt::format("{} has no field \"{}\".", instance.GetType().Name(), entry.Key));
     ReadInto(**member, entry, instance);
 }
 
@@ -177,7 +179,8 @@ void AssetReader::ReadShared(const AssetNode& node, ValueRef target) const {
 
     const AssetNode* className = node.IsScalar() ? &node : node.Find(ClassKey);
     Value object = isAsset || className ? Value() : target.Get();
-    if (object.IsNull()) object = (className ? ClassNamed(*className, className->AsText(), declared) : declared).Create();
+    if (object.IsNull())
+        object = (className ? ClassNamed(*className, className->AsText(), declared) : declared).Create();
     if (!node.IsScalar()) Read(node, ValueRef::Into(object));
     if (isAsset) object.As<Asset*>()->OnLoaded();
     target.Set(object);

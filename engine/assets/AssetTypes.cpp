@@ -66,7 +66,8 @@ bool ReadLayerNames(const AssetReader&, const AssetNode& node, ValueRef target) 
 void RegisterAssetTypes() {
     Registry::Register<DataAsset, TextAsset, ProjectSettings>();
     for (const char* extension : {".csv", ".txt", ".json"})
-        Resources::AddLoader(TypeOf<TextAsset>(), extension, [](const AssetFile& file) { return MakeShared<TextAsset>(file.Content); });
+        Resources::AddLoader(TypeOf<TextAsset>(), extension,
+                             [](const AssetFile& file) { return MakeShared<TextAsset>(file.Content); });
 
     AssetReader::AddForm(TypeOf<Vector2>(), ReadUniformVector<Vector2>);
     AssetReader::AddForm(TypeOf<Vector3>(), ReadUniformVector<Vector3>);

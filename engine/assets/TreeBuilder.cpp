@@ -29,7 +29,11 @@ struct Place {
     float Scale = 1;
 
     static void Describe(TypeBuilder<Place>& type) {
-        type.Field("X", &Place::X).Field("Y", &Place::Y).Field("Z", &Place::Z).Field("Yaw", &Place::Yaw).Field("Scale", &Place::Scale);
+        type.Field("X", &Place::X)
+            .Field("Y", &Place::Y)
+            .Field("Z", &Place::Z)
+            .Field("Yaw", &Place::Yaw)
+            .Field("Scale", &Place::Scale);
     }
 };
 
@@ -75,7 +79,8 @@ void TreeBuilder::ApplyDocument(const AssetNode& document, Ref<SceneObject> obje
 
 void TreeBuilder::Apply(const AssetNode& node, Ref<SceneObject> object, Ref<Transform> root) {
     // The template comes first wherever it is written, since everything else changes what it gives.
-    if (const AssetNode* path = node.Find("Template")) AssetReader::Attempt(*path, [&] { ApplyTemplate(*path, object); });
+    if (const AssetNode* path = node.Find("Template"))
+        AssetReader::Attempt(*path, [&] { ApplyTemplate(*path, object); });
     for (const AssetNode& entry : node.AsMap()) AssetReader::Attempt(entry, [&] { ApplyEntry(entry, object, root); });
 }
 
@@ -112,7 +117,8 @@ void TreeBuilder::ApplyEntry(const AssetNode& entry, Ref<SceneObject> object, Re
         for (const AssetNode& component : entry.AsMap())
             AssetReader::Attempt(component, [&] { AddComponent(component, object, root); });
     } else if (key == "Children") {
-        for (const AssetNode& child : entry.AsList()) AssetReader::Attempt(child, [&] { AddChildren(child, transform, root); });
+        for (const AssetNode& child : entry.AsList())
+            AssetReader::Attempt(child, [&] { AddChildren(child, transform, root); });
     } else if (key == "Overrides") {
         for (const AssetNode& changes : entry.AsMap()) {
             AssetReader::Attempt(changes, [&] {

@@ -7,6 +7,8 @@
 #include "engine/platform/store/KeyValueStore.h"
 #include "engine/platform/system/Folders.h"
 #include "engine/reflect/Registry.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Script.h"
 #include "engine/scene/frame/Application.h"
 
@@ -21,6 +23,8 @@ void StartEngine(const StartupOptions& options) {
 
     Registry::Register<SceneObject, Transform, Script>();
     RegisterAssetTypes();
+    RegisterRenderTypes();
+    Graphics::Install();
 
     Resources::AddFolder(options.AssetFolder.empty() ? Folders::Program() / "../share/furrow/assets"
                                                      : options.AssetFolder);

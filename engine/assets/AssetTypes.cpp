@@ -4,7 +4,8 @@
 
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/Resources.h"
-#include "engine/base/maths/Color.h"
+#include "engine/base/maths/AnimationCurve.h"
+#include "engine/base/maths/Gradient.h"
 #include "engine/base/maths/LayerMask.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Layers.h"
@@ -49,6 +50,27 @@ bool ReadColor(const AssetReader& reader, const AssetNode& node, ValueRef target
     return IsTriple(node) || node.IsScalar();
 }
 
+bool ReadCurveKeys(const AssetReader& reader, const AssetNode& node, ValueRef target) {
+    if (!node.IsList()) return false;
+    AnimationCurve& curve = target.As<AnimationCurve>();
+    curve.Keys.Clear();
+    for (const AssetNode& item : node.Items)
+        if (curve.AddKey(reader.Read<Keyframe>(item)) < 0) item.Fail("There is already a key at this time.");
+    return true;
+}
+
+bool ReadEvenGradient(const AssetReader& reader, const AssetNode& node, ValueRef target) {
+    if (!node.IsList()) return false;
+    Gradient& gradient = target.As<Gradient>() = {};
+    const float gaps = std::max(static_cast<float>(node.Items.size()) - 1, 1.0f);
+    for (const Color& color : reader.Read<List<Color>>(node)) {
+        const float time = static_cast<float>(gradient.ColorKeys.Count()) / gaps;
+        gradient.ColorKeys.Add({color, time});
+        gradient.AlphaKeys.Add({color.A, time});
+    }
+    return true;
+}
+
 bool ReadLayerNames(const AssetReader&, const AssetNode& node, ValueRef target) {
     if (!node.IsList()) return false;
     int mask = 0;
@@ -73,6 +95,8 @@ void RegisterAssetTypes() {
     AssetReader::AddForm(TypeOf<Vector3>(), ReadUniformVector<Vector3>);
     AssetReader::AddForm(TypeOf<Quaternion>(), ReadEulerAngles);
     AssetReader::AddForm(TypeOf<Color>(), ReadColor);
+    AssetReader::AddForm(TypeOf<AnimationCurve>(), ReadCurveKeys);
+    AssetReader::AddForm(TypeOf<Gradient>(), ReadEvenGradient);
     AssetReader::AddForm(TypeOf<LayerMask>(), ReadLayerNames);
 }
 

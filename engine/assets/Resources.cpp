@@ -163,8 +163,7 @@ List<std::string> PathsIn(std::string_view folder) {
     for (const auto& root : StaysInside(folder) ? folders : decltype(folders)()) {
         for (const auto& file : std::filesystem::recursive_directory_iterator(root / folder, ignored)) {
             if (!file.is_regular_file()) continue;
-            const std::string name = file.path().lexically_relative(root).generic_string();
-            paths.insert(name.substr(0, name.find('.', name.rfind('/') + 1)));
+            paths.insert(AssetFile{file.path().lexically_relative(root).generic_string(), {}}.Path());
         }
     }
     return {paths.begin(), paths.end()};

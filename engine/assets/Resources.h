@@ -21,6 +21,9 @@ struct ResourceRequest {
 struct AssetFile {
     std::string Name;  ///< Below the assets folder, with its extension: what errors should name.
     std::string Content;
+
+    /// The name without its extension, as `Resources::Load` takes it.
+    std::string Path() const { return Name.substr(0, Name.find('.', Name.rfind('/') + 1)); }
 };
 
 /// Assets and templates by path and type. A path lies below the assets folder and has no extension: "UI/UIShop".

@@ -1,0 +1,3 @@
+// Opaque, and the same in any light.
+#define UNLIT
+@include Tinted

@@ -1,0 +1,163 @@
+#include "engine/render/backend/CameraPass.h"
+
+#include <climits>
+
+#include "engine/render/ActiveList.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/backend/DevicePainter.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/lighting/Light.h"
+#include "engine/render/lighting/RenderSettings.h"
+#include "engine/render/renderers/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/frame/Time.h"
+
+namespace Tavo::inline Engine {
+
+namespace {
+
+const Light* FindSun() {
+    const Light* sun = nullptr;
+    for (const Light* light : ActiveList<Light>::Items())
+        if (light->Kind == LightType::Directional && (!sun || light->Intensity > sun->Intensity)) sun = light;
+    return sun;
+}
+
+/// Returns whether there are any.
+bool SetLocalLights(const Camera& camera, FrameUniforms& uniforms) {
+    const Frustum frustum = camera.ViewFrustum();
+    std::array<float, FrameUniforms::MaxLocalLights> distances;
+    distances.fill(Mathf::Infinity);
+    for (const Light* light : ActiveList<Light>::Items()) {
+        const Vector3 position = light->GetTransform()->Position();
+        if (light->Kind == LightType::Directional || light->Range <= 0 || light->Intensity == 0 ||
+            !frustum.Intersects({position, Vector3::One() * (light->Range * 2)}))
+            continue;
+        const float distance = Vector3::Distance(position, uniforms.CameraPosition.XYZ());
+        const auto furthest = std::ranges::max_element(distances);
+        if (distance >= *furthest) continue;
+        *furthest = distance;
+        const float rim = light->Kind == LightType::Spot ? std::cos(light->SpotAngle * Mathf::Deg2Rad / 2) : -2;
+        uniforms.LocalLights[furthest - distances.begin()] = {Vector4(position, 1 / (light->Range * light->Range)),
+                                                              Vector4(light->GetTransform()->Forward(), rim),
+                                                              light->Color * light->Intensity};
+    }
+    return distances[0] != Mathf::Infinity;
+}
+
+Vector4 FogShape(const RenderSettings& settings) {
+    const float density = settings.FogDensity;
+    if (settings.FogMode == FogMode::Exponential) return {0, 1, density, 0};
+    if (settings.FogMode == FogMode::ExponentialSquared) return {0, 1, 0, density * density};
+    const float depth = std::max(settings.FogEndDistance - settings.FogStartDistance, 1e-3f);
+    return {-1 / depth, settings.FogEndDistance / depth, 0, 0};
+}
+
+void DrawSky(GraphicsDevice& device, const Camera& camera, Material& sky) {
+    std::array<BatchVertex, 4> corners;
+    for (int bits = 0; bits < 4; ++bits) {
+        const Vector2 at(bits & 1 ? 1.0f : 0.0f, bits & 2 ? 1.0f : 0.0f);
+        corners[bits].Position = Vector3(at * 2 - Vector2::One());
+        corners[bits].Uv0 = Vector4(camera.ViewportPointToRay(at).Direction);
+    }
+    constexpr std::uint32_t indices[] = {0, 2, 3, 0, 3, 1};
+    device.Draw({.Vertices = corners, .Indices = indices, .Material = &sky}, true);
+}
+
+}  // namespace
+
+void CameraPass::Draw(GraphicsDevice& device, Camera& camera, const Surface& surface) {
+    const Rect pixels = camera.PixelRect();
+    const Vector2Int min = Vector2Int::RoundToInt(Vector2::Scale(pixels.Min(), surface.Scale));
+    const RectInt viewport(min, Vector2Int::RoundToInt(Vector2::Scale(pixels.Max(), surface.Scale)) - min);
+    if (viewport.Width <= 0 || viewport.Height <= 0) return;
+
+    const RenderSettings& settings = RenderSettings::Current();
+    FrameUniforms uniforms;
+    uniforms.ViewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+    uniforms.CameraPosition = Vector4(camera.GetTransform()->Position(), static_cast<float>(Time::Elapsed()));
+    uniforms.AmbientSky = settings.AmbientLight;
+    uniforms.AmbientGround = settings.AmbientGround;
+    uniforms.FogColor = settings.FogColor;
+    uniforms.FogShape = FogShape(settings);
+    unsigned features = settings.Fog ? ShaderFeature::Fog : 0u;
+    if (SetLocalLights(camera, uniforms)) features |= ShaderFeature::LocalLights;
+
+    const std::optional<Bounds> receivers = Cull(camera);
+    if (const Light* sun = FindSun()) {
+        uniforms.SunDirection = Vector4(-sun->GetTransform()->Forward());
+        uniforms.SunColor = sun->Color * sun->Intensity;
+        if (receivers && sun->Shadows != LightShadows::None)
+            features |= DrawShadows(device, camera, *sun, *receivers, uniforms);
+    }
+
+    device.BeginPass(surface, viewport, uniforms, features);
+    const CameraClearFlags clear = camera.ClearFlags;
+    const bool clearsColor = clear == CameraClearFlags::Skybox || clear == CameraClearFlags::SolidColor;
+    device.Clear(clear != CameraClearFlags::Nothing,
+                 clearsColor ? std::optional(camera.BackgroundColor) : std::nullopt);
+    device.Draw(_visible, INT_MIN, RenderQueue::LastOpaque);
+    if (clear == CameraClearFlags::Skybox && settings.Skybox) DrawSky(device, camera, *settings.Skybox);
+    device.Draw(_visible, RenderQueue::LastOpaque + 1, INT_MAX);
+
+    DevicePainter painter(device, true);
+    camera.Guarded([&] { Graphics::AfterCamera()(camera, painter); });
+    if (Camera::Main() == &camera) DrawDebugLines(device);
+}
+
+std::optional<Bounds> CameraPass::Cull(const Camera& camera) {
+    const Frustum frustum = camera.ViewFrustum();
+    _visible.Begin(camera.GetTransform()->Position(), camera.GetTransform()->Rotation());
+    _casters.clear();
+    std::optional<Bounds> receivers;
+    for (Renderer* renderer : ActiveList<Renderer>::Items()) {
+        if (!camera.CullingMask.Contains(renderer->GetSceneObject()->Layer())) continue;
+        renderer->Guarded([&] {
+            const Bounds bounds = renderer->Bounds();
+            if (renderer->CastShadows) _casters.emplace_back(renderer, bounds);
+            if (!frustum.Intersects(bounds)) return;
+            renderer->Submit(_visible);
+            if (renderer->ReceiveShadows) receivers ? receivers->Encapsulate(bounds) : void(receivers = bounds);
+        });
+    }
+    _visible.Finish();
+    return receivers;
+}
+
+unsigned CameraPass::DrawShadows(GraphicsDevice& device, const Camera& camera, const Light& sun,
+                                 const Bounds& receivers, FrameUniforms& uniforms) {
+    ShadowMap& map = device.Shadows();
+    const ShadowMap::View view =
+        map.Fit(camera.WorldToCameraMatrix(), camera.ProjectionMatrix(), RenderSettings::Current().ShadowDistance,
+                receivers, sun.GetTransform()->Rotation());
+    const Frustum frustum(view.ViewProjection);
+    _shadowing.Begin(_visible.ViewPosition(), _visible.ViewRotation(), RenderQueue::LastOpaque);
+    for (const auto& caster : _casters)
+        if (frustum.Intersects(caster.second)) caster.first->Guarded([&] { caster.first->Submit(_shadowing); });
+    _shadowing.Finish();
+    if (_shadowing.Batches().empty()) return 0;
+
+    uniforms.WorldToShadow = view.ViewProjection;
+    uniforms.ShadowShape = {Mathf::Clamp01(sun.ShadowStrength), 1 / static_cast<float>(map.Size()), view.TexelSize, 0};
+    FrameUniforms fromSun = uniforms;
+    fromSun.ViewProjection = view.ViewProjection;
+    const Vector2Int size(map.Size(), map.Size());
+    device.BeginPass({map.Framebuffer(), size}, {{}, size}, fromSun, ShaderFeature::ShadowPass);
+    device.Clear(true, std::nullopt);
+    device.Draw(_shadowing, INT_MIN, INT_MAX);
+    return ShaderFeature::Shadows | (sun.Shadows == LightShadows::Soft ? ShaderFeature::SoftShadows : 0u);
+}
+
+void CameraPass::DrawDebugLines(GraphicsDevice& device) {
+    _lineVertices.clear();
+    _lineIndices.clear();
+    for (const DebugLine& line : DebugDraw::Lines()) {
+        for (const Vector3& end : {line.From, line.To}) {
+            _lineIndices.push_back(static_cast<std::uint32_t>(_lineVertices.size()));
+            _lineVertices.push_back({end, Color32(line.Color)});
+        }
+    }
+    device.Draw({_lineVertices, _lineIndices}, false, GL_LINES);
+}
+
+}  // namespace Tavo::inline Engine

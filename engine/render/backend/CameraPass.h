@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/backend/GraphicsDevice.h"
+
+namespace Tavo::inline Engine {
+
+class Light;
+class Renderer;
+
+/// Draws one camera's picture: shadows, opaque things, the sky, transparent things, and what is painted over them.
+/// It keeps its lists from one call to the next, so that a steady scene allocates nothing.
+class CameraPass {
+public:
+    void Draw(GraphicsDevice& device, Camera& camera, const Surface& surface);
+
+private:
+    /// Fills the list of visible things and finds the shadow casters. Returns the bounds of what can be shadowed.
+    std::optional<Bounds> Cull(const Camera& camera);
+    /// Returns the shader features that the shadows need.
+    unsigned DrawShadows(GraphicsDevice& device, const Camera& camera, const Light& sun, const Bounds& receivers,
+                         FrameUniforms& uniforms);
+    void DrawDebugLines(GraphicsDevice& device);
+
+    DrawList _visible;
+    DrawList _shadowing;
+    std::vector<std::pair<Renderer*, Bounds>> _casters;
+    std::vector<BatchVertex> _lineVertices;
+    std::vector<std::uint32_t> _lineIndices;
+};
+
+}  // namespace Tavo::inline Engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <climits>
+#include <span>
+#include <vector>
+
+#include "engine/base/maths/Color.h"
+#include "engine/base/maths/Matrix4x4.h"
+
+namespace Tavo::inline Engine {
+
+class Material;
+class MaterialPropertyBlock;
+class Mesh;
+class Texture;
+
+/// One copy of a mesh, laid out as the vertex shader reads it.
+struct DrawInstance {
+    Matrix4x4 Transform = Matrix4x4::Identity();
+    Color Tint = Color::White();
+};
+
+/// All that copies must have in common to be drawn in one call. It only borrows what it points to.
+struct DrawState {
+    Engine::Mesh* Mesh = nullptr;
+    int SubMesh = 0;
+    Engine::Material* Material = nullptr;
+    const MaterialPropertyBlock* Properties = nullptr;
+    Texture* MainTexture = nullptr;  ///< Takes the place of the material's.
+    bool ReceivesShadows = false;
+    bool IsMirrored = false;
+
+    bool operator==(const DrawState& other) const;
+    std::size_t Hash() const;
+};
+
+/// What renderers want drawn in one pass, which it orders and merges. It keeps its memory from frame to frame.
+class DrawList {
+public:
+    /// One draw call.
+    struct Batch {
+        DrawState State;
+        int Queue = 0;
+        int FirstInstance = 0;
+        int InstanceCount = 0;
+    };
+
+    /// Empties the list, for a camera that stands and looks so. It will ignore queues above `lastQueue`.
+    void Begin(const Vector3& viewPosition, const Quaternion& viewRotation, int lastQueue = INT_MAX);
+    const Vector3& ViewPosition() const { return _viewPosition; }
+    const Quaternion& ViewRotation() const { return _viewRotation; }
+
+    /// `center` orders transparent things within one queue and sorting order.
+    void Add(const DrawState& state, std::span<const DrawInstance> instances, int sortingOrder, const Vector3& center);
+
+    /// Orders by queue, then sorting order, then state if opaque and far to near if not. Equal neighbours merge.
+    void Finish();
+    std::span<const Batch> Batches() const { return _batches; }
+    std::span<const DrawInstance> Instances() const { return _orderedInstances; }
+
+private:
+    struct Key {
+        int Queue;
+        int SortingOrder;
+        float Nearness;
+        std::size_t State;
+        std::size_t Item;
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    Vector3 _viewPosition;
+    Quaternion _viewRotation;
+    int _lastQueue = INT_MAX;
+    std::vector<Batch> _items;
+    std::vector<Key> _keys;
+    std::vector<DrawInstance> _instances;
+    std::vector<Batch> _batches;
+    std::vector<DrawInstance> _orderedInstances;
+};
+
+}  // namespace Tavo::inline Engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/mesh/Mesh.h"
+#include "engine/scene/Component.h"
+
+namespace Tavo::inline Engine {
+
+/// Holds the mesh that its object's MeshRenderer draws.
+class MeshFilter : public Component {
+public:
+    Shared<Engine::Mesh> SharedMesh;
+
+    /// First replaces the mesh by a copy of the filter's own, so that edits touch no other object. Null if it has none.
+    Shared<Engine::Mesh> Mesh();
+    /// Takes the mesh as its own: `Mesh` gives this very one.
+    void SetMesh(Shared<Engine::Mesh> mesh);
+
+    static void Describe(TypeBuilder<MeshFilter>& type);
+
+private:
+    Ref<Engine::Mesh> _ownMesh;
+};
+
+}  // namespace Tavo::inline Engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <span>
+
+#include "engine/base/maths/Bounds.h"
+#include "engine/render/material/Material.h"
+#include "engine/render/material/MaterialPropertyBlock.h"
+#include "engine/render/renderers/DrawList.h"
+#include "engine/scene/Component.h"
+
+namespace Tavo::inline Engine {
+
+/// The base of all that a camera draws. Renderers with the same mesh, material and properties share a draw call.
+class Renderer : public Component {
+public:
+    /// One for each sub-mesh. A missing or null one draws as the renderer's default.
+    List<Shared<Engine::Material>> SharedMaterials;
+    bool CastShadows = true;
+    bool ReceiveShadows = true;
+    int SortingOrder = 0;  ///< Within a render queue, higher ones are drawn later.
+
+    /// The first, or null.
+    Shared<Engine::Material> SharedMaterial() const;
+    void SetSharedMaterial(Shared<Engine::Material> material);
+
+    /// Reading these first replaces each material by a copy of the renderer's own, so that changes touch no other
+    /// renderer. That costs it a draw call of its own.
+    Shared<Engine::Material> Material();
+    List<Shared<Engine::Material>> Materials();
+    void SetMaterial(Shared<Engine::Material> material) { SetSharedMaterial(std::move(material)); }
+    void SetMaterials(List<Shared<Engine::Material>> materials) { SharedMaterials = std::move(materials); }
+
+    /// The block for all materials that have none of their own. Setting an empty one removes it.
+    const MaterialPropertyBlock& GetPropertyBlock() const { return _block; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { _block = block; }
+    /// The block of one material. An index that is no material's throws OutOfRangeError.
+    MaterialPropertyBlock GetPropertyBlock(int materialIndex) const;
+    void SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex);
+
+    /// In the world. With nothing to draw, a point at the object's position.
+    virtual Engine::Bounds Bounds() = 0;
+    /// Adds what it draws. Called for each pass that sees its bounds.
+    virtual void Submit(DrawList& list) = 0;
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+    static void Describe(TypeBuilder<Renderer>& type);
+
+protected:
+    /// The shader of the default material.
+    virtual std::string_view DefaultShader() const { return "Lit"; }
+    /// Adds copies of a mesh once for each sub-mesh, or for each material if there are more of those.
+    void SubmitMesh(DrawList& list, Mesh& mesh, std::span<const DrawInstance> instances, const Vector3& center,
+                    Texture* mainTexture = nullptr);
+    Engine::Bounds EmptyBounds() const;
+
+private:
+    void CheckMaterialIndex(int index) const;
+
+    List<Ref<Engine::Material>> _ownMaterials;
+    MaterialPropertyBlock _block;
+    List<MaterialPropertyBlock> _materialBlocks;
+};
+
+}  // namespace Tavo::inline Engine

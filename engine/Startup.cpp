@@ -18,6 +18,7 @@ void StartEngine(const StartupOptions& options) {
     if (options.Seed) RandomSource::SetGlobalSeed(*options.Seed);
     if (options.WallClock) WallClock::SetSource(options.WallClock);
     if (!options.TimeZone.empty()) TimeZone::SetLocal(options.TimeZone);
+    if (options.Culture) Culture::SetCurrent(*options.Culture);
     if (!options.DataFolder.empty()) Folders::SetData(options.DataFolder);
     KeyValueStore::Open(Folders::Data());
 

@@ -20,6 +20,8 @@ struct StartupOptions {
     std::function<DateTime()> WallClock;
     /// A name such as "Europe/Paris".
     std::string TimeZone;
+    /// A name such as "de-DE", or "" for the invariant culture.
+    std::optional<std::string> Culture;
 };
 
 /// Registers the engine's types, opens the key-value store and sets each system to work in the frame. Once for a run.

@@ -16,6 +16,7 @@ EngineTest::EngineTest() : WallTime(2024, 5, 15, 12, 0, 0, 0, DateTimeKind::Utc)
     options.Seed = 1;
     options.WallClock = [this] { return WallTime; };
     options.TimeZone = "UTC";
+    options.Culture = "";
     StartEngine(options);
 }
 

@@ -29,6 +29,13 @@ foreach(name IN LISTS asset_names)
     endif()
 endforeach()
 
+# The fonts come from the system's packages.
+foreach(font Quicksand-Medium Quicksand-Bold DroidSansFallbackFull)
+    find_file(TAVO_FONT_${font} ${font}.ttf REQUIRED PATHS /usr/share/fonts /usr/local/share/fonts
+              PATH_SUFFIXES truetype/quicksand truetype/droid TTF)
+    tavo_stage_asset(${TAVO_FONT_${font}} Font/${font}.ttf cp <in> <out>)
+endforeach()
+
 # What no longer has a source must not linger, or a stale file would hide a broken reference.
 file(GLOB_RECURSE stale_assets ${staged_assets_folder}/*)
 list(REMOVE_ITEM stale_assets ${staged_assets})

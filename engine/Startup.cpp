@@ -11,6 +11,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Script.h"
 #include "engine/scene/frame/Application.h"
+#include "engine/ui/Interface.h"
 
 namespace Tavo::inline Engine {
 
@@ -26,6 +27,8 @@ void StartEngine(const StartupOptions& options) {
     RegisterAssetTypes();
     RegisterRenderTypes();
     Graphics::Install();
+    RegisterUITypes();
+    Interface::Install();
 
     Resources::AddFolder(options.AssetFolder.empty() ? Folders::Program() / "../share/furrow/assets"
                                                      : options.AssetFolder);

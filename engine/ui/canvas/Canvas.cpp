@@ -1,0 +1,71 @@
+#include "engine/ui/canvas/Canvas.h"
+
+#include "engine/platform/window/Screen.h"
+#include "engine/render/ActiveList.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/ui/canvas/CanvasScaler.h"
+
+namespace Tavo::inline Engine {
+
+Ref<Camera> Canvas::EventCamera() const {
+    if (IsOverlay()) return nullptr;
+    return Camera ? Camera : Engine::Camera::Main();
+}
+
+float Canvas::ScaleFactor() const {
+    const auto scaler = RootOf(*this)->GetComponent<CanvasScaler>();
+    return scaler && scaler->Enabled() ? scaler->ScaleFor(Screen::Size()) : 1;
+}
+
+void Canvas::FitToScreen() {
+    if (Mode == CanvasMode::World || RootOf(*this) != this) return;
+    const Vector2 screen = Screen::Size();
+    Vector3 centre(screen / 2);
+    float unitsPerPixel = 1;
+    if (!IsOverlay()) {
+        const float halfHeight = Camera->Orthographic
+                                     ? Camera->OrthographicSize
+                                     : PlaneDistance * std::tan(Camera->FieldOfView * Mathf::Deg2Rad / 2);
+        unitsPerPixel = 2 * halfHeight / screen.Y;
+        centre = Camera->GetTransform()->Position() + Camera->GetTransform()->Forward() * PlaneDistance;
+    }
+    const float scale = ScaleFactor();
+    RectTransform& rect = *GetRectTransform();
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta(screen / scale);
+    rect.SetPosition(centre);
+    rect.SetRotation(IsOverlay() ? Quaternion() : Camera->GetTransform()->Rotation());
+    rect.SetLocalScale(Vector3::One() * (scale * unitsPerPixel));
+}
+
+Ref<Canvas> Canvas::RootOf(const SceneNode& node) {
+    const auto canvases = node.GetComponentsInParent<Canvas>(true);
+    return canvases.IsEmpty() ? nullptr : canvases.Back();
+}
+
+List<Ref<Canvas>> Canvas::Roots() {
+    List<Ref<Canvas>> roots;
+    roots.AddRange(ActiveList<Canvas>::Items());
+    roots.RemoveAll([](const Ref<Canvas>& canvas) { return RootOf(*canvas) != canvas; });
+    std::ranges::stable_sort(roots.Span(), {}, [](const Ref<Canvas>& canvas) {
+        return std::pair(canvas->IsOverlay(), canvas->SortingOrder);
+    });
+    return roots;
+}
+
+void Canvas::OnEnabled() {
+    ActiveList<Canvas>::Add(this);
+    FitToScreen();
+}
+
+void Canvas::OnDisabled() { ActiveList<Canvas>::Remove(this); }
+
+void Canvas::Describe(TypeBuilder<Canvas>& type) {
+    type.Base<UIComponent>()
+        .Field("Mode", &Canvas::Mode)
+        .Field("Camera", &Canvas::Camera)
+        .Field("PlaneDistance", &Canvas::PlaneDistance)
+        .Field("SortingOrder", &Canvas::SortingOrder);
+}
+
+}  // namespace Tavo::inline Engine

@@ -1,6 +1,7 @@
 #include "framework/extension/scene/ScriptExtension.h"
 
 #include <optional>
+#include <utility>
 
 namespace Tavo::Extension::inline ScriptExtension {
 namespace {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/io/MemoryStream.h"
 #include "engine/base/numbers/Decimal.h"

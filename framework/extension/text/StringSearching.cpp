@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/text/Strings.h"
 #include "engine/base/text/Utf16.h"

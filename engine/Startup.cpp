@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/random/RandomSource.h"
 #include "engine/base/time/TimeZone.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/store/KeyValueStore.h"
 #include "engine/platform/system/Folders.h"
 #include "engine/reflect/Registry.h"
@@ -25,6 +26,8 @@ void StartEngine(const StartupOptions& options) {
 
     Registry::Register<SceneObject, Transform, Script>();
     RegisterAssetTypes();
+    RegisterPhysicsTypes();
+    StartPhysics();
     RegisterRenderTypes();
     Graphics::Install();
     RegisterUITypes();

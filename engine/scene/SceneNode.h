@@ -58,6 +58,16 @@ public:
         return FindAll<T>(Scope::Parents, includeInactive);
     }
 
+    /// Visits those of inactive objects too, and allocates nothing. `visit` must leave the hierarchy as it is.
+    template <class T, class TVisit>
+    void ForEachComponentInChildren(TVisit visit) const {
+        const Visitor call = [](Object& component, void* context) {
+            if (T* match = dynamic_cast<T*>(&component)) (*static_cast<TVisit*>(context))(*match);
+            return false;
+        };
+        Search(Scope::Children, true, call, &visit);
+    }
+
     Ref<Component> GetComponent(const Type& type) const;
     Ref<Component> GetComponentInChildren(const Type& type, bool includeInactive = false) const;
     Ref<Component> GetComponentInParent(const Type& type, bool includeInactive = false) const;

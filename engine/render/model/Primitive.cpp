@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numbers>
 
+#include "engine/base/maths/Polygon.h"
+
 namespace Tavo::inline Engine {
 
 namespace {
@@ -155,42 +157,20 @@ Faces Plane(const Primitive& shape) {
     return faces;
 }
 
-/// Positive where the path a, b, c turns counter-clockwise seen from above.
-float Turn(const Vector3& a, const Vector3& b, const Vector3& c) { return Vector3::Cross(c - a, b - a).Y; }
-
-/// Cuts a ring, which may be concave, into triangles by clipping its ears.
-Faces Triangulate(Ring ring) {
-    Faces triangles;
-    for (std::size_t at = 0, misses = 0; ring.size() >= 3; ++at) {
-        const std::size_t tip = (at + 1) % ring.size();
-        const Vector3 a = ring[at % ring.size()], b = ring[tip], c = ring[(at + 2) % ring.size()];
-        const auto isInside = [&](const Vector3& p) {
-            return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
-        };
-        if (Turn(a, b, c) < -1e-7f || std::ranges::any_of(ring, isInside)) {
-            Require(++misses <= ring.size(), "The outline crosses itself.");
-            continue;
-        }
-        triangles.push_back({a, b, c});
-        ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(tip));
-        misses = 0;
-    }
-    return triangles;
-}
-
 Faces Extrusion(const Primitive& shape) {
     Require(shape.Points.Count() >= 3, "An extrusion needs at least three Points.");
+    std::vector<Vector2> outline;
+    for (const Vector2 point : shape.Points) outline.emplace_back(point.X * shape.Size.X, point.Y * shape.Size.Z);
+    if (Polygon::SignedArea(outline) < 0) std::ranges::reverse(outline);
     Ring bottom;
-    for (const auto [x, z] : shape.Points) bottom.push_back(Vector3::Scale({x, -0.5f, z}, shape.Size));
-    float area = 0;
-    for (std::size_t i = 2; i < bottom.size(); ++i) area += Turn(bottom[0], bottom[i - 1], bottom[i]);
-    if (area < 0) bottom = Reversed(bottom);
+    for (const auto [x, z] : outline) bottom.emplace_back(x, -shape.Size.Y / 2, z);
     const auto raised = [&](Face face) {
         for (Vector3& point : face) point = Vector3::Scale(point, {shape.Taper, -1, shape.Taper});
         return face;
     };
     Faces faces = Walls({bottom, raised(bottom)});
-    for (const Face& triangle : Triangulate(bottom)) {
+    for (const auto& [a, b, c] : Polygon::Triangulate(outline)) {
+        const Face triangle{bottom[a], bottom[b], bottom[c]};
         if (shape.Size.Y != 0) faces.push_back(triangle);
         faces.push_back(Reversed(raised(triangle)));
     }

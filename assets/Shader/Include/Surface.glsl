@@ -56,8 +56,11 @@ vec4 Paint();
 uniform highp sampler2DShadow ShadowMap;
 
 float Sunlit() {
-#ifdef SOFT_SHADOWS
-    vec3 a = vec3(0.9, 0.35, 0.0) * ShadowShape.y, b = vec3(-a.y, a.x, 0.0);
+#if defined(SOFT_SHADOWS) && defined(SOFTWARE)
+    vec3 a = vec3(0.5, 0.5, 0.0) * ShadowShape.y;
+    float lit = 0.5 * (texture(ShadowMap, vShadow + a) + texture(ShadowMap, vShadow - a));
+#elif defined(SOFT_SHADOWS)
+    vec3 a = vec3(1.2, 0.5, 0.0) * ShadowShape.y, b = vec3(-a.y, a.x, 0.0);
     float lit = 0.25 * (texture(ShadowMap, vShadow + a) + texture(ShadowMap, vShadow - a) +
                         texture(ShadowMap, vShadow + b) + texture(ShadowMap, vShadow - b));
 #else

@@ -1,6 +1,7 @@
 #include "engine/render/backend/GpuShader.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include <fmt/format.h>
 
@@ -16,13 +17,16 @@ std::string Preamble(const ShaderSource& source, unsigned features, const List<s
         if (features & 1) text += fmt::format("#define {}\n", name);
         features >>= 1;
     };
-    for (const char* name : {"SHADOW_PASS", "SHADOWS", "SOFT_SHADOWS", "LOCAL_LIGHTS", "FOG", "STENCIL_MASK"})
+    for (const char* name :
+         {"SHADOW_PASS", "SHADOWS", "SOFT_SHADOWS", "LOCAL_LIGHTS", "FOG", "STENCIL_MASK", "SOFTWARE"})
         defineNext(name);
     for (const ShaderProperty& property : source.Properties)
         if (property.Type == ShaderPropertyType::Texture) defineNext("HAS" + property.Name);
     const auto isNamePart = [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; };
     for (const std::string& keyword : keywords)
-        if (!keyword.empty() && std::ranges::all_of(keyword, isNamePart)) text += fmt::format("#define {}\n", keyword);
+        if (!keyword.empty() && !std::isdigit(static_cast<unsigned char>(keyword[0])) &&
+            std::ranges::all_of(keyword, isNamePart))
+            text += fmt::format("#define {}\n", keyword);
     return text;
 }
 
@@ -30,7 +34,7 @@ std::string Preamble(const ShaderSource& source, unsigned features, const List<s
 std::string Complaint(GLuint object, decltype(&glGetShaderInfoLog) getLog, const ShaderSource& source) {
     char buffer[1024] = {};
     getLog(object, sizeof buffer, nullptr, buffer);
-    std::string line(buffer, std::string_view(buffer).substr(0, std::string_view(buffer).find('\n')).size());
+    std::string line(buffer, std::strcspn(buffer, "\n"));
     int file = 0, digits = 0;
     if (std::sscanf(line.c_str(), "%3d%n", &file, &digits) == 1 && source.Files.HasIndex(file))
         line.replace(0, digits, source.Files[file]);

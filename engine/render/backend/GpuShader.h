@@ -19,7 +19,8 @@ enum : unsigned {
     LocalLights = 1 << 3,
     Fog = 1 << 4,
     StencilMask = 1 << 5,
-    FirstTexture = 1 << 6,  ///< From here on, whether each of the shader's textures is set.
+    Software = 1 << 6,
+    FirstTexture = 1 << 7,  ///< From here on, whether each of the shader's textures is set.
 };
 }
 

@@ -169,7 +169,7 @@ void GraphicsDevice::BeginPass(const Surface& surface, const RectInt& viewport, 
                                unsigned features) {
     _surface = surface;
     _viewport = viewport;
-    _features = features;
+    _features = features | (_isSoftware ? ShaderFeature::Software : 0u);
     glBindFramebuffer(GL_FRAMEBUFFER, surface.Framebuffer);
     glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
     SetScissor(viewport);

@@ -18,8 +18,8 @@ TAVO_ENUM(LightShadows, None, Hard, Soft)
 class Light : public Component {
 public:
     LightType Kind = LightType::Directional;
-    Engine::Color Color = {1, 0.88f, 0.66f};
-    float Intensity = 0.55f;  ///< With the default ambient light, about 0.55 shows a sunlit colour as it was authored.
+    Engine::Color Color = {1, 0.86f, 0.62f};
+    float Intensity = 0.5f;  ///< With the default ambient light, about 0.5 shows a sunlit colour as it was authored.
     float Range = 10;
     float SpotAngle = 30;  ///< The whole cone, in degrees.
     LightShadows Shadows = LightShadows::Soft;

@@ -13,8 +13,8 @@ TAVO_ENUM(FogMode, Linear, Exponential, ExponentialSquared)
 
 /// The scene's ambient light, fog, sky and shadow reach. A scene authors them on a `SceneLighting`.
 struct RenderSettings {
-    Color AmbientLight = {0.62f, 0.68f, 0.80f};   ///< From above.
-    Color AmbientGround = {0.56f, 0.50f, 0.46f};  ///< From below.
+    Color AmbientLight = {0.62f, 0.67f, 0.77f};   ///< From above.
+    Color AmbientGround = {0.62f, 0.56f, 0.52f};  ///< From below.
 
     bool Fog = false;
     Color FogColor = {0.78f, 0.89f, 0.96f};

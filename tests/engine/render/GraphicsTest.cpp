@@ -1,0 +1,261 @@
+#include "engine/platform/window/Window.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/lighting/Light.h"
+#include "engine/render/lighting/RenderSettings.h"
+#include "engine/render/renderers/LineRenderer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
+#include "engine/render/renderers/StaticBatching.h"
+#include "engine/render/renderers/TrailRenderer.h"
+#include "engine/render/texture/Texture2D.h"
+#include "tests/support/RenderTest.h"
+
+namespace Tavo {
+namespace {
+
+using GraphicsTest = Testing::RenderTest;
+
+TEST_F(GraphicsTest, FramesNeedNoContextAndALostOneIsReplaced) {
+    AddQuad(Unlit(Color::Red()));
+    RunFrames(2);
+    EXPECT_FALSE(Window::HasContext());
+    TakePicture();
+    Window::Close();
+    TakePicture();
+    EXPECT_THAT(ColorAt(0, 0), Shows(Color::Red()));
+}
+
+TEST_F(GraphicsTest, CameraConvertsPointsInBothProjections) {
+    View->FieldOfView = 90;
+    View->ViewportRect = {0.5f, 0, 0.5f, 1};
+    View->GetTransform()->SetEulerAngles({0, 90, 0});
+    const Vector3 point(10, 2.5f, -11);
+    for (const auto& [orthographic, pixel] : {std::pair{true, Vector3(85, 75, 10)}, {false, Vector3(80, 62.5f, 10)}}) {
+        View->Orthographic = orthographic;
+        EXPECT_THAT(View->WorldToScreenPoint(point), IsNear(pixel, 1e-3f));
+        EXPECT_THAT(View->ScreenToWorldPoint(pixel), IsNear(point, 1e-3f));
+        const Ray ray = View->ScreenPointToRay(pixel.XY());
+        EXPECT_THAT(ray.GetPoint(Vector3::Distance(ray.Origin, point)), IsNear(point, 1e-3f));
+    }
+}
+
+TEST_F(GraphicsTest, NearHidesFarAndTransparentBlendsFarToNear) {
+    const auto glass = [](const Color& color) {
+        const auto material = Instantiate(Material::Default("Sprite"));
+        material->SetColor(color.WithAlpha(0.5f));
+        return material;
+    };
+    AddQuad(glass(Color::Red()), {0, 0, -2});
+    AddQuad(glass(Color::Green()), {0, 0, -1});
+    AddQuad(Unlit(Color::Blue()));
+    AddQuad(Unlit(Color::White()), {0, 0, 1});
+    AddQuad(glass(Color::White()), {0, 0, 2});
+    TakePicture();
+    EXPECT_THAT(ColorAt(0, 0), Shows({0.5f, 0.25f, 0.25f}));
+}
+
+TEST_F(GraphicsTest, CullsByViewLayerStateAndFacing) {
+    const auto red = Unlit(Color::Red());
+    AddQuad(red, {7, 0, 0});
+    AddQuad(red, {0, 0, -20});
+    AddQuad(red)->SetEnabled(false);
+    AddQuad(red)->GetSceneObject()->SetLayer(9);
+    View->CullingMask = ~LayerMask::Of(9);
+    TakePicture();
+    EXPECT_EQ(Graphics::Stats().Triangles, 0);
+
+    AddQuad(red)->GetTransform()->SetEulerAngles({0, 180, 0});
+    AddQuad(red, {5.5f, 0, 0})->GetTransform()->SetLocalScale({-2, 2, 2});
+    TakePicture();
+    EXPECT_THAT(ColorAt(0, 0), Shows(Color::Black()));
+    EXPECT_THAT(ColorAt(4.8f, 0), Shows(Color::Red()));
+}
+
+TEST_F(GraphicsTest, TwoThousandCopiesTakeOneCallAPass) {
+    Spawn<Light>();
+    for (int i = 0; i < 2000; ++i) AddQuad(nullptr, {i % 50 * 0.1f, i / 50 * 0.1f, 0}, 0.1f);
+    TakePicture();
+    const auto [calls, triangles, shadowCalls, shadowTriangles] = Graphics::Stats();
+    EXPECT_THAT((std::array{calls, triangles, shadowCalls, shadowTriangles}), testing::ElementsAre(1, 4000, 1, 4000));
+}
+
+TEST_F(GraphicsTest, SunLightsByAngleAndCastsShadows) {
+    RenderSettings::Current().AmbientLight = RenderSettings::Current().AmbientGround = {0.2f, 0.2f, 0.2f};
+    const auto sun = Spawn<Light>();
+    sun->Color = Color::Red();
+    sun->Intensity = 1;
+    sun->GetTransform()->SetEulerAngles({0, 60, 0});
+    AddQuad(nullptr, {}, 10);
+    // Out of view, yet its shadow falls 7 units to the right of it.
+    const auto caster = AddQuad(nullptr, {-7, 0, -7 / std::sqrt(3.0f)});
+    const Color lit(0.7f, 0.2f, 0.2f);
+    TakePicture();
+    EXPECT_THAT(ColorAt(0, 0), Shows({0.2f, 0.2f, 0.2f}));
+    EXPECT_THAT(ColorAt(2, 0), Shows(lit));
+    caster->CastShadows = false;
+    TakePicture();
+    EXPECT_THAT(ColorAt(0, 0), Shows(lit));
+}
+
+TEST_F(GraphicsTest, LocalLightsStopAtTheirRangeAndCone) {
+    RenderSettings::Current().AmbientLight = RenderSettings::Current().AmbientGround = Color::Black();
+    AddQuad(nullptr, {}, 10);
+    const auto lamp = Spawn<Light>();
+    lamp->GetTransform()->SetPosition({0, 0, -2});
+    lamp->Kind = LightType::Point;
+    lamp->Range = 4;
+    lamp->Intensity = 2;
+    TakePicture();
+    EXPECT_GT(ColorAt(2, 0).R, 0.2f);
+    EXPECT_EQ(ColorAt(4, 0).R, 0);
+    lamp->Kind = LightType::Spot;
+    lamp->SpotAngle = 60;
+    TakePicture();
+    EXPECT_GT(ColorAt(0.8f, 0).R, 0.2f);
+    EXPECT_EQ(ColorAt(1.5f, 0).R, 0);
+}
+
+TEST_F(GraphicsTest, FogGrowsWithDistanceAndTheSkyStaysBehind) {
+    RenderSettings& settings = RenderSettings::Current();
+    settings.Fog = true;
+    settings.FogColor = Color::Blue();
+    settings.FogStartDistance = 5;
+    settings.FogEndDistance = 25;
+    settings.Skybox = Material::Default("Sky");
+    settings.Skybox->SetColor("_ZenithColor", Color::Green());
+    View->Orthographic = false;
+    AddQuad(Unlit(Color::Red()));
+    TakePicture();
+    EXPECT_THAT(ColorAt(0, 0), Shows({0.75f, 0, 0.25f}));
+    EXPECT_THAT(ColorAt(0, 5), Shows(Color::Green()));
+}
+
+TEST_F(GraphicsTest, CamerasDrawByDepthIntoTheirViewportsAtAnyScale) {
+    const auto inset = Spawn<Camera>();
+    inset->BackgroundColor = Color::Green();
+    inset->ViewportRect = {0.5f, 0.5f, 0.5f, 0.5f};
+    inset->Depth = 1;
+    Graphics::SetRenderScale(0.1f, 0.1f);
+    TakePicture();
+    EXPECT_THAT(ColorAt(3, 3), Shows(Color::Green()));
+    EXPECT_THAT(ColorAt(-3, 3), Shows(Color::Black()));
+    EXPECT_NEAR(ColorAt(0, 3).G, 0.5f, 0.1f) << "the stretched edge is blurred";
+    inset->Depth = -1;
+    TakePicture();
+    EXPECT_THAT(ColorAt(3, 3), Shows(Color::Black()));
+}
+
+void Paint(Painter& painter, const Rect& area, const Color& color, TriangleBatch batch = {}) {
+    const Color32 tint(color);
+    const BatchVertex corners[] = {{Vector3(area.Min()), tint},
+                                   {{area.XMin(), area.YMax(), 0}, tint},
+                                   {Vector3(area.Max()), tint},
+                                   {{area.XMax(), area.YMin(), 0}, tint}};
+    constexpr std::uint32_t indices[] = {0, 1, 2, 0, 2, 3};
+    batch.Vertices = corners;
+    batch.Indices = indices;
+    painter.Draw(batch);
+}
+
+TEST_F(GraphicsTest, PainterClipsMasksAndTestsDepthOnlyInTheWorld) {
+    AddQuad(Unlit(Color::Blue()), {0, 0, -1});
+    Texture2D glyph(1, 1, TextureFormat::Alpha8);
+    glyph.SetPixel(0, 0, {0, 0, 0, 0.5f});
+    glyph.Apply();
+    Graphics::AfterCamera() += [](Camera&, Painter& painter) { Paint(painter, {-2, -2, 4, 4}, Color::White()); };
+    Graphics::Overlay() += [&](Painter& painter) {
+        const auto with = [](StencilUse use, int level) {
+            TriangleBatch batch;
+            batch.Stencil = use;
+            batch.StencilLevel = level;
+            batch.WritesColor = use == StencilUse::Inside;
+            return batch;
+        };
+        Paint(painter, {0, 0, 20, 20}, Color::White(), with(StencilUse::Push, 0));
+        Paint(painter, {0, 0, 100, 100}, Color::Red(), with(StencilUse::Inside, 1));
+        Paint(painter, {0, 0, 20, 20}, Color::White(), with(StencilUse::Pop, 1));
+        Paint(painter, {0, 0, 100, 100}, Color::Cyan(), with(StencilUse::Inside, 1));
+        TriangleBatch clipped;
+        clipped.Clip = Rect(80, 80, 50, 50);
+        clipped.Texture = &glyph;
+        Paint(painter, {0, 0, 100, 100}, Color::Green(), clipped);
+    };
+    TakePicture();
+    EXPECT_THAT(ColorAt(0, 0), Shows(Color::Blue()));
+    EXPECT_THAT(ColorAt(1.5f, 0), Shows(Color::White()));
+    EXPECT_THAT(ColorAt(-4, -4), Shows(Color::Red()));
+    EXPECT_THAT(ColorAt(4, -4), Shows(Color::Black()));
+    EXPECT_THAT(ColorAt(4, 4), Shows({0, 0.5f, 0}));
+}
+
+TEST_F(GraphicsTest, LineChangesWidthAndColourAlongItsLength) {
+    const auto line = Spawn<LineRenderer>();
+    line->SetSharedMaterial(Unlit(Color::White()));
+    line->Positions = {{-4, 0, 0}, {-2, 0, 0}, {-2, 0, 0}, {4, 0, 0}};
+    line->StartWidth = 4;
+    line->EndWidth = 0;
+    line->StartColor = Color::Red();
+    line->EndColor = Color::Blue();
+    TakePicture();
+    EXPECT_THAT(ColorAt(0, 0.7f), Shows({0.5f, 0, 0.5f}));
+    EXPECT_THAT(ColorAt(0, 1.3f), Shows(Color::Black()));
+}
+
+TEST_F(GraphicsTest, TrailFollowsItsObjectAndExpires) {
+    const auto trail = Spawn<TrailRenderer>();
+    trail->Time = 1;
+    for (const float x : {-4.0f, 0.0f, 4.0f}) {
+        trail->GetTransform()->SetPosition({x, 0, 0});
+        RunFrames(2, 0.2f);
+    }
+    TakePicture();
+    EXPECT_THAT(ColorAt(-2, 0), Shows(Color::White()));
+    RunFrames(1, 0.1f);
+    TakePicture();
+    EXPECT_THAT(ColorAt(-2, 0), Shows(Color::Black()));
+    EXPECT_THAT(ColorAt(2, 0), Shows(Color::White()));
+}
+
+TEST_F(GraphicsTest, BlendShapesAndBonesMoveASkinnedMesh) {
+    const auto mesh = Instantiate(Mesh::Quad());
+    mesh->BlendShapes.Add({"Slide", List<Vector3>::Filled(4, {4, 0, 0})});
+    mesh->BoneWeights = List<List<BoneWeight>>::Filled(4, {{0, 1}});
+    mesh->BindPoses = {Matrix4x4::Identity()};
+    const auto skin = Spawn<SkinnedMeshRenderer>();
+    skin->SharedMesh = mesh;
+    skin->SetSharedMaterial(Unlit(Color::Red()));
+    skin->Bones = {SceneObject::Create()->GetTransform()};
+    skin->SetBlendShapeWeight(0, 50);
+    EXPECT_THAT(skin->Bounds().Center, IsNear(Vector3(2, 0, 0)));
+    skin->Bones[0]->SetEulerAngles({0, 0, 90});
+    TakePicture();
+    EXPECT_THAT(ColorAt(0, 2), Shows(Color::Red()));
+    EXPECT_THROW(skin->SetBlendShapeWeight(-1, 0), OutOfRangeError);
+}
+
+TEST_F(GraphicsTest, StaticBatchingKeepsThePictureInFewerCalls) {
+    const auto root = SceneObject::Create();
+    root->GetTransform()->SetPosition({0, 1, 0});
+    const auto red = Unlit(Color::Red());
+    for (const float x : {1.0f, 2.5f, 4.0f}) {
+        const auto quad = AddQuad(red, {x, 0, 0}, 1);
+        quad->GetComponent<MeshFilter>()->Mesh();
+        quad->GetTransform()->SetParent(root->GetTransform());
+        quad->IsStatic = x < 4;
+    }
+    const Bitmap before = Graphics::Screenshot();
+    EXPECT_EQ(Graphics::Stats().DrawCalls, 3);
+    StaticBatching::Combine(root);
+    EXPECT_TRUE(Graphics::Screenshot().Pixels == before.Pixels);
+    EXPECT_EQ(Graphics::Stats().DrawCalls, 2);
+}
+
+TEST_F(GraphicsTest, DebugLinesLastOneFrame) {
+    DebugDraw::Line({-4, 0.05f, 0}, {4, 0.05f, 0}, Color::Green());
+    TakePicture();
+    EXPECT_GT(ColorAt(0, 0.05f).G, 0.5f);
+    RunFrames();
+    EXPECT_TRUE(DebugDraw::Lines().empty());
+}
+
+}  // namespace
+}  // namespace Tavo

@@ -31,7 +31,7 @@ bool ReadPart(const AssetReader& reader, const AssetNode& node, ValueRef target)
     try {
         part.Faces();
     } catch (const ArgumentError& error) {
-        part.Shape = ShapeKind::None;
+        static_cast<Primitive&>(part) = {};
         node.Fail(error.what());
     }
     return true;

@@ -202,7 +202,7 @@ TEST_F(GraphicsTest, LineChangesWidthAndColourAlongItsLength) {
 
 TEST_F(GraphicsTest, TrailFollowsItsObjectAndExpires) {
     const auto trail = Spawn<TrailRenderer>();
-    trail->Time = 1;
+    trail->Time = 1.05f;
     for (const float x : {-4.0f, 0.0f, 4.0f}) {
         trail->GetTransform()->SetPosition({x, 0, 0});
         RunFrames(2, 0.2f);

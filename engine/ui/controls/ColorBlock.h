@@ -10,7 +10,7 @@ struct ColorBlock {
     Color HighlightedColor{0.96f, 0.96f, 0.96f};
     Color PressedColor{0.82f, 0.82f, 0.82f};
     Color SelectedColor = Color::White();
-    Color DisabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    Color DisabledColor{0.62f, 0.62f, 0.62f};
     float ColorMultiplier = 1;
     float FadeDuration = 0.1f;  ///< In real seconds.
 

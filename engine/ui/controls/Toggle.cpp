@@ -27,21 +27,27 @@ void Toggle::SetGroup(Ref<ToggleGroup> group) {
 void Toggle::OnEnabled() {
     Selectable::OnEnabled();
     JoinGroup();
-    if (Checkmark) Checkmark->Tint.A = _isOn;
+    ShowCheckmark(1);
 }
 
 void Toggle::OnLateFrame() {
     Selectable::OnLateFrame();
-    if (Checkmark) Checkmark->Tint.A = Mathf::MoveTowards(Checkmark->Tint.A, _isOn, FadeStep());
+    ShowCheckmark(FadeStep());
 }
 
 void Toggle::OnDisabled() {
     Selectable::OnDisabled();
     LeaveGroup();
+    ShowCheckmark(1);
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {
     if (AcceptsInput()) SetIsOn(!_isOn);
+}
+
+void Toggle::ShowCheckmark(float step) {
+    _checkmarkAlpha = Mathf::MoveTowards(_checkmarkAlpha, _isOn, step);
+    if (Checkmark) Checkmark->Tint.A = _checkmarkAlpha;
 }
 
 void Toggle::JoinGroup() {

@@ -26,11 +26,13 @@ public:
     static void Describe(TypeBuilder<Toggle>& type);
 
 private:
+    void ShowCheckmark(float step);
     void JoinGroup();
     void LeaveGroup();
 
     bool _isOn = false;
     Ref<ToggleGroup> _group;
+    float _checkmarkAlpha = 0;
 };
 
 }  // namespace Tavo::inline Engine

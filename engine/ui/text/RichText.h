@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "engine/ui/text/TextGraphic.h"
 
 namespace Tavo::inline Engine {

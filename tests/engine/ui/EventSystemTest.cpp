@@ -87,9 +87,9 @@ TEST_F(EventSystemTest, AHandlerMayDestroyItsObjectOrThrow) {
 }
 
 TEST_F(EventSystemTest, RaysMeetTheFrontFirstAndRespectMasksAndGroups) {
-    const auto above = SpawnCanvas();
-    above->GetComponent<Canvas>()->SortingOrder = -1;
-    SpawnAt<Image>(above, {0, 0, 500, 500}, "Behind");
+    const auto behind = SpawnCanvas();
+    behind->GetComponent<Canvas>()->SortingOrder = -1;
+    SpawnAt<Image>(behind, {0, 0, 500, 500}, "Behind");
     const auto mask = SpawnPanel<Mask>(Root, {0, 0, 100, 100}, "Mask");
     SpawnAt<Image>(mask->GetTransform(), {0, 0, 300, 300}, "Child");
     const auto group = SpawnPanel<CanvasGroup>(Root, {0, 0, 100, 100}, "Group");

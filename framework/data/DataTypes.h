@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tavo::Data {
+
+void RegisterDataTypes();
+
+}  // namespace Tavo::Data

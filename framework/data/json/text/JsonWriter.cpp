@@ -1,0 +1,167 @@
+#include "framework/data/json/text/JsonWriter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+#include <fmt/format.h>
+
+#include "engine/base/text/NumberText.h"
+#include "engine/base/text/Utf16.h"
+#include "framework/data/json/JsonException.h"
+
+namespace Tavo::Data::Json {
+namespace {
+
+std::string FractionText(std::floating_point auto value) {
+    std::string text = FormatNumber(value);
+    if (!std::isfinite(value)) throw JsonException(fmt::format("Can't write the number {}", text));
+    if (text.find_first_of(".E") == std::string::npos) text += ".0";
+    return text;
+}
+
+constexpr bool NeedsEscape(char c) { return c < ' ' || c > '~' || c == '"' || c == '\\'; }
+
+std::string EscapeOf(char16_t unit) {
+    switch (unit) {
+        case '"': return "\\\"";
+        case '\\': return "\\\\";
+        case '\b': return "\\b";
+        case '\t': return "\\t";
+        case '\n': return "\\n";
+        case '\f': return "\\f";
+        case '\r': return "\\r";
+        default: return fmt::format("\\u{:04X}", static_cast<int>(unit));
+    }
+}
+
+}  // namespace
+
+JsonWriter::JsonWriter(std::ostream* writer) : _stream(writer) {
+    if (!writer) throw ArgumentError("The argument is null: writer");
+}
+
+void JsonWriter::SetIndentValue(int value) {
+    if (value < 1) throw OutOfRangeError("The indent value must be at least 1.");
+    _indentation = _indentation / _indentValue * value;
+    _indentValue = value;
+}
+
+void JsonWriter::Write(int value) { Write(std::int64_t{value}); }
+void JsonWriter::Write(std::int64_t value) { WriteVerbatim(fmt::format_int(value).c_str()); }
+void JsonWriter::Write(std::uint64_t value) { WriteVerbatim(fmt::format_int(value).c_str()); }
+void JsonWriter::Write(const Decimal& value) { WriteVerbatim(value.ToString()); }
+void JsonWriter::Write(float value) { WriteVerbatim(FractionText(value)); }
+void JsonWriter::Write(double value) { WriteVerbatim(FractionText(value)); }
+
+void JsonWriter::Write(std::string_view value) {
+    Begin(Condition::Value);
+    PutString(value);
+    Context().ExpectingValue = false;
+}
+
+void JsonWriter::WriteVerbatim(std::string_view text) {
+    Begin(Condition::Value);
+    Put(text);
+    Context().ExpectingValue = false;
+}
+
+void JsonWriter::WriteArrayStart() { Open("[", {.InArray = true}); }
+void JsonWriter::WriteArrayEnd() { Close("]", Condition::InArray); }
+void JsonWriter::WriteObjectStart() { Open("{", {.InObject = true}); }
+void JsonWriter::WriteObjectEnd() { Close("}", Condition::InObject); }
+
+void JsonWriter::WritePropertyName(std::string_view name) {
+    Begin(Condition::Property);
+    PutString(name);
+    if (PrettyPrint) {
+        const int length = Utf16Length(name);
+        Context().Padding = std::max(Context().Padding, length);
+        Append(std::string(Context().Padding - length + 1, ' '));
+    }
+    Append(PrettyPrint ? ": " : ":");
+    Context().ExpectingValue = true;
+}
+
+void JsonWriter::Reset() {
+    _ctxStack.assign(1, {});
+    _hasReachedEnd = _hasWritten = false;
+    _indentation = 0;
+    _instStringBuilder.clear();
+}
+
+void JsonWriter::DoValidation(Condition condition) {
+    WriterContext& context = Context();
+    if (!context.ExpectingValue) ++context.Count;
+    if (!Validate) return;
+
+    const auto require = [](bool holds, const char* message) {
+        if (!holds) throw JsonException(message);
+    };
+    const bool awaitsName = context.InObject && !context.ExpectingValue;
+    require(!_hasReachedEnd, "A complete JSON symbol has already been written");
+    switch (condition) {
+        case Condition::InArray: return require(context.InArray, "Can't close an array here");
+        case Condition::InObject: return require(awaitsName, "Can't close an object here");
+        case Condition::NotAProperty: return require(!awaitsName, "Expected a property");
+        case Condition::Property: return require(awaitsName, "Can't add a property here");
+        case Condition::Value:
+            return require(context.InArray || (context.InObject && !awaitsName), "Can't add a value here");
+    }
+}
+
+void JsonWriter::Begin(Condition condition) {
+    DoValidation(condition);
+    PutNewline(true);
+}
+
+void JsonWriter::Open(std::string_view bracket, WriterContext context) {
+    Begin(Condition::NotAProperty);
+    Put(bracket);
+    _ctxStack.push_back(context);
+    if (PrettyPrint) _indentation += _indentValue;
+}
+
+void JsonWriter::Close(std::string_view bracket, Condition condition) {
+    DoValidation(condition);
+    PutNewline(false);
+    if (_ctxStack.size() > 1) _ctxStack.pop_back();
+    if (_ctxStack.size() == 1) _hasReachedEnd = true;
+    Context().ExpectingValue = false;
+    if (PrettyPrint) _indentation -= _indentValue;
+    Put(bracket);
+}
+
+void JsonWriter::Append(std::string_view text) {
+    _hasWritten = true;
+    if (_stream)
+        *_stream << text;
+    else
+        *_buffer += text;
+}
+
+void JsonWriter::Put(std::string_view text) {
+    if (PrettyPrint && !Context().ExpectingValue && _indentation > 0) Append(std::string(_indentation, '\t'));
+    Append(text);
+}
+
+void JsonWriter::PutNewline(bool addComma) {
+    if (Context().ExpectingValue) return;
+    if (addComma && Context().Count > 1) Append(",");
+    if (PrettyPrint && _hasWritten) Append("\n");
+}
+
+void JsonWriter::PutString(std::string_view text) {
+    Put("\"");
+    while (!text.empty()) {
+        const std::string_view plain(text.begin(), std::ranges::find_if(text, NeedsEscape));
+        const std::string_view special(plain.end(), std::find_if_not(plain.end(), text.end(), NeedsEscape));
+        Append(plain);
+        if (special.empty()) break;
+        for (const char16_t unit : ToUtf16(special)) Append(EscapeOf(unit));
+        text.remove_prefix(plain.size() + special.size());
+    }
+    Append("\"");
+}
+
+}  // namespace Tavo::Data::Json

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tavo::Security {
+
+void RegisterSecurityTypes();
+
+}  // namespace Tavo::Security

@@ -16,7 +16,9 @@ T GetNumber(std::string_view key, T defaultValue) {
 
 }  // namespace
 
-void SetString(std::string_view key, std::string_view value) { KeyValueStore::SetString(MD5Util::GetMd5(key), AESUtil::Encrypt(value)); }
+void SetString(std::string_view key, std::string_view value) {
+    KeyValueStore::SetString(MD5Util::GetMd5(key), AESUtil::Encrypt(value));
+}
 void SetInt(std::string_view key, int value) { SetString(key, FormatNumber(value)); }
 void SetLong(std::string_view key, std::int64_t value) { SetString(key, FormatNumber(value)); }
 void SetFloat(std::string_view key, float value) { SetString(key, FormatNumber(value)); }

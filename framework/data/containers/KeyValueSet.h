@@ -15,7 +15,9 @@ namespace Tavo::Data {
 template <class TKey, class TValue>
 class KeyValueSetOf {
 public:
-    TValue Get(const TKey& key, TValue defaultValue) { return Extension::IDictionaryExtension::GetOrAdd(Dic, key, std::move(defaultValue)); }
+    TValue Get(const TKey& key, TValue defaultValue) {
+        return Extension::IDictionaryExtension::GetOrAdd(Dic, key, std::move(defaultValue));
+    }
     TValue Set(const TKey& key, TValue value) { return Dic.Set(key, std::move(value)); }
 
     // These convert with CastType.

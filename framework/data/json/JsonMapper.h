@@ -32,7 +32,9 @@ inline constexpr int MaxNestingDepth = 100;
 
 /// Throws ArgumentError for null, and JsonException for a scalar, which is no JSON text.
 std::string ToJson(const Value& obj, bool pretty = false);
-std::string ToJson(const std::derived_from<Object> auto& obj, bool pretty = false) { return ToJson(Value(&obj), pretty); }
+std::string ToJson(const std::derived_from<Object> auto& obj, bool pretty = false) {
+    return ToJson(Value(&obj), pretty);
+}
 void ToJson(const Value& obj, JsonWriter& writer);
 
 /// Null for text that holds no token.

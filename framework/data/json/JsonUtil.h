@@ -12,7 +12,7 @@ namespace Tavo::Data::Json::JsonUtil {
 /// Compact, unless `format` lays it out with Format.
 std::optional<std::string> ToJson(const Value& obj, bool format = false, std::optional<std::string> defaultJson = {});
 std::optional<std::string> ToJson(const std::derived_from<Object> auto& obj, bool format = false,
-                                         std::optional<std::string> defaultJson = {}) {
+                                  std::optional<std::string> defaultJson = {}) {
     return ToJson(Value(&obj), format, std::move(defaultJson));
 }
 

@@ -13,16 +13,24 @@ DateTime Epoch() { return DateTime::UnixEpoch().ToLocalTime(); }
 }  // namespace
 
 template <class T, class TStored>
-T SavedScalar<T, TStored>::Sum(T x) const requires IsNumber { return Arithmetic::Add(Value(), x); }
+T SavedScalar<T, TStored>::Sum(T x) const requires IsNumber {
+    return Arithmetic::Add(Value(), x);
+}
 
 template <class T, class TStored>
-T SavedScalar<T, TStored>::Difference(T x) const requires IsNumber { return Arithmetic::Subtract(Value(), x); }
+T SavedScalar<T, TStored>::Difference(T x) const requires IsNumber {
+    return Arithmetic::Subtract(Value(), x);
+}
 
 template <class T, class TStored>
-T SavedScalar<T, TStored>::Product(T x) const requires IsNumber { return Arithmetic::Multiply(Value(), x); }
+T SavedScalar<T, TStored>::Product(T x) const requires IsNumber {
+    return Arithmetic::Multiply(Value(), x);
+}
 
 template <class T, class TStored>
-T SavedScalar<T, TStored>::Quotient(T x) const requires IsNumber { return Arithmetic::Divide(Value(), x); }
+T SavedScalar<T, TStored>::Quotient(T x) const requires IsNumber {
+    return Arithmetic::Divide(Value(), x);
+}
 
 template <class T, class TStored>
 std::string SavedScalar<T, TStored>::ToString() const {

@@ -25,7 +25,8 @@ public:
 
     /// Has no key until a bound value is assigned to it.
     SavedScalar() : SavedScalar(std::string()) {}
-    explicit SavedScalar(std::string key, const T& defaultValue = T()) : SaveValueOf<TStored>(std::move(key), Stored(defaultValue)) {}
+    explicit SavedScalar(std::string key, const T& defaultValue = T())
+        : SaveValueOf<TStored>(std::move(key), Stored(defaultValue)) {}
 
     operator T() const {
         if constexpr (IsDate)
@@ -34,8 +35,7 @@ public:
             return Value();
     }
     template <std::same_as<T> U>
-        requires IsScramblable
-    operator Security::Scrambled<U>() const { return Value(); }
+    requires IsScramblable operator Security::Scrambled<U>() const { return Value(); }
 
     T operator+(const PromotesTo<T> auto& x) const requires IsNumber { return Sum(static_cast<T>(x)); }
     T operator-(const PromotesTo<T> auto& x) const requires IsNumber { return Difference(static_cast<T>(x)); }
@@ -45,10 +45,8 @@ public:
     SavedScalar& operator--() requires IsNumber { return Store(Difference(1)); }
 
     template <class U>
-        requires std::same_as<U, SavedScalar> || PromotesTo<U, T>
-    bool operator==(const U& other) const {
-        return Equals(other);
-    }
+    requires std::same_as<U, SavedScalar> || PromotesTo<U, T>
+    bool operator==(const U& other) const { return Equals(other); }
 
     /// Exact against a saved or a plain value, and by its own tolerance against a scrambled one. A Value that holds
     /// anything but this type throws InvalidCastError.

@@ -55,7 +55,9 @@ public:
         this->Save();
     }
 
-    void Sort() { Sort([](const T& a, const T& b) { return (b < a) - (a < b); }); }
+    void Sort() {
+        Sort([](const T& a, const T& b) { return (b < a) - (a < b); });
+    }
     /// Takes a comparison that answers negative, zero or positive, or a comparer whose `Compare` does.
     void Sort(const auto& comparer) { Sort(0, this->Count(), comparer); }
     void Sort(int index, int count, const auto& comparer) {

@@ -20,31 +20,55 @@ public:
     virtual ~ISaveData() = default;
 
     template <class T>
-    void Set(std::string_view module, std::string_view key, const T& value) { Write(module, key, Boxed(value)); }
+    void Set(std::string_view module, std::string_view key, const T& value) {
+        Write(module, key, Boxed(value));
+    }
     template <class T>
-    void Set(std::string_view key, const T& value) { Set(DefaultModule, key, value); }
+    void Set(std::string_view key, const T& value) {
+        Set(DefaultModule, key, value);
+    }
     template <class T>
-    T Get(std::string_view module, std::string_view key, T defaultValue) { return Unboxed(Read(module, key, TypeOf<T>()), defaultValue); }
+    T Get(std::string_view module, std::string_view key, T defaultValue) {
+        return Unboxed(Read(module, key, TypeOf<T>()), defaultValue);
+    }
     template <class T>
-    T Get(std::string_view key, T defaultValue) { return Get(DefaultModule, key, std::move(defaultValue)); }
+    T Get(std::string_view key, T defaultValue) {
+        return Get(DefaultModule, key, std::move(defaultValue));
+    }
 
     template <class T>
-    void SetValue(std::string_view module, std::string_view key, const T& value) { WriteValue(module, key, Boxed(value)); }
+    void SetValue(std::string_view module, std::string_view key, const T& value) {
+        WriteValue(module, key, Boxed(value));
+    }
     template <class T>
-    void SetValue(std::string_view key, const T& value) { SetValue(DefaultModule, key, value); }
+    void SetValue(std::string_view key, const T& value) {
+        SetValue(DefaultModule, key, value);
+    }
     template <class T>
-    void SetObject(std::string_view module, std::string_view key, const T& obj) { WriteObject(module, key, Boxed(obj)); }
+    void SetObject(std::string_view module, std::string_view key, const T& obj) {
+        WriteObject(module, key, Boxed(obj));
+    }
     template <class T>
-    void SetObject(std::string_view key, const T& obj) { SetObject(DefaultModule, key, obj); }
+    void SetObject(std::string_view key, const T& obj) {
+        SetObject(DefaultModule, key, obj);
+    }
 
     template <class T>
-    T GetValue(std::string_view module, std::string_view key, T defaultValue) { return Unboxed(ReadValue(module, key, TypeOf<T>()), defaultValue); }
+    T GetValue(std::string_view module, std::string_view key, T defaultValue) {
+        return Unboxed(ReadValue(module, key, TypeOf<T>()), defaultValue);
+    }
     template <class T>
-    T GetValue(std::string_view key, T defaultValue) { return GetValue(DefaultModule, key, std::move(defaultValue)); }
+    T GetValue(std::string_view key, T defaultValue) {
+        return GetValue(DefaultModule, key, std::move(defaultValue));
+    }
     template <class T>
-    T GetObject(std::string_view module, std::string_view key, T defaultObj) { return Unboxed(ReadObject(module, key, TypeOf<T>()), defaultObj); }
+    T GetObject(std::string_view module, std::string_view key, T defaultObj) {
+        return Unboxed(ReadObject(module, key, TypeOf<T>()), defaultObj);
+    }
     template <class T>
-    T GetObject(std::string_view key, T defaultObj) { return GetObject(DefaultModule, key, std::move(defaultObj)); }
+    T GetObject(std::string_view key, T defaultObj) {
+        return GetObject(DefaultModule, key, std::move(defaultObj));
+    }
 
     virtual void Load(std::string_view module = DefaultModule) = 0;
     virtual void LoadAsync(std::string_view module, Action onDone) = 0;

@@ -37,37 +37,61 @@ std::shared_ptr<ISaveData> CreateSaveDataInstance(SaveType type, bool encrypt);
 namespace Detail {
 /// The back end in use, made on demand. Throws when Type names none.
 std::shared_ptr<ISaveData> SaveImpl();
-}
+}  // namespace Detail
 
 /// Set and Get take the value route for numbers, text, bools and enumerations, and the object route for all else.
 template <class T>
-void Set(std::string_view module, std::string_view key, const T& value) { Detail::SaveImpl()->Set(module, key, value); }
+void Set(std::string_view module, std::string_view key, const T& value) {
+    Detail::SaveImpl()->Set(module, key, value);
+}
 template <class T>
-void Set(std::string_view key, const T& value) { Detail::SaveImpl()->Set(key, value); }
+void Set(std::string_view key, const T& value) {
+    Detail::SaveImpl()->Set(key, value);
+}
 template <class T>
-T Get(std::string_view module, std::string_view key, T defaultValue) { return Detail::SaveImpl()->Get(module, key, std::move(defaultValue)); }
+T Get(std::string_view module, std::string_view key, T defaultValue) {
+    return Detail::SaveImpl()->Get(module, key, std::move(defaultValue));
+}
 template <class T>
-T Get(std::string_view key, T defaultValue = T()) { return Detail::SaveImpl()->Get(key, std::move(defaultValue)); }
+T Get(std::string_view key, T defaultValue = T()) {
+    return Detail::SaveImpl()->Get(key, std::move(defaultValue));
+}
 
 template <class T>
-void SetValue(std::string_view module, std::string_view key, const T& value) { Detail::SaveImpl()->SetValue(module, key, value); }
+void SetValue(std::string_view module, std::string_view key, const T& value) {
+    Detail::SaveImpl()->SetValue(module, key, value);
+}
 template <class T>
-void SetValue(std::string_view key, const T& value) { Detail::SaveImpl()->SetValue(key, value); }
+void SetValue(std::string_view key, const T& value) {
+    Detail::SaveImpl()->SetValue(key, value);
+}
 template <class T>
-T GetValue(std::string_view module, std::string_view key, T defaultValue) { return Detail::SaveImpl()->GetValue(module, key, std::move(defaultValue)); }
+T GetValue(std::string_view module, std::string_view key, T defaultValue) {
+    return Detail::SaveImpl()->GetValue(module, key, std::move(defaultValue));
+}
 template <class T>
-T GetValue(std::string_view key, T defaultValue = T()) { return Detail::SaveImpl()->GetValue(key, std::move(defaultValue)); }
+T GetValue(std::string_view key, T defaultValue = T()) {
+    return Detail::SaveImpl()->GetValue(key, std::move(defaultValue));
+}
 
 /// Null makes the key absent. An object that cannot be written as JSON is logged, and the entry stays as it was.
 template <class T>
-void SetObject(std::string_view module, std::string_view key, const T& obj) { Detail::SaveImpl()->SetObject(module, key, obj); }
+void SetObject(std::string_view module, std::string_view key, const T& obj) {
+    Detail::SaveImpl()->SetObject(module, key, obj);
+}
 template <class T>
-void SetObject(std::string_view key, const T& obj) { Detail::SaveImpl()->SetObject(key, obj); }
+void SetObject(std::string_view key, const T& obj) {
+    Detail::SaveImpl()->SetObject(key, obj);
+}
 /// For a record, T is a Shared of its class.
 template <class T>
-T GetObject(std::string_view module, std::string_view key, T defaultObj) { return Detail::SaveImpl()->GetObject(module, key, std::move(defaultObj)); }
+T GetObject(std::string_view module, std::string_view key, T defaultObj) {
+    return Detail::SaveImpl()->GetObject(module, key, std::move(defaultObj));
+}
 template <class T>
-T GetObject(std::string_view key, T defaultObj = T()) { return Detail::SaveImpl()->GetObject(key, std::move(defaultObj)); }
+T GetObject(std::string_view key, T defaultObj = T()) {
+    return Detail::SaveImpl()->GetObject(key, std::move(defaultObj));
+}
 
 inline void Delete(std::string_view module, std::string_view key) { Detail::SaveImpl()->Delete(module, key); }
 inline void Delete(std::string_view key) { Detail::SaveImpl()->Delete(key); }

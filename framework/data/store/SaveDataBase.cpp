@@ -11,16 +11,19 @@ namespace Tavo::Data::Persistent {
 namespace {
 
 /// From an enumeration to its integer, or back.
-Value WithSameNumber(const Value& value, const Type& type) { return type.FromInteger(value.GetType().ReadInteger(value.Address())); }
+Value WithSameNumber(const Value& value, const Type& type) {
+    return type.FromInteger(value.GetType().ReadInteger(value.Address()));
+}
 
 }  // namespace
 
 SaveDataBase::SaveDataBase(bool encrypt) { SaveData::SetEncryptSave(encrypt); }
 
 const List<const Type*>& SaveDataBase::ValueTypeDefine() {
-    static const List<const Type*> types = {&TypeOf<std::int16_t>(), &TypeOf<std::uint16_t>(), &TypeOf<int>(), &TypeOf<std::uint32_t>(),
-        &TypeOf<std::int64_t>(), &TypeOf<std::uint64_t>(), &TypeOf<float>(), &TypeOf<double>(), &TypeOf<Decimal>(), &TypeOf<std::string>(),
-        &TypeOf<std::uint8_t>()};
+    static const List<const Type*> types = {
+        &TypeOf<std::int16_t>(), &TypeOf<std::uint16_t>(), &TypeOf<int>(),         &TypeOf<std::uint32_t>(),
+        &TypeOf<std::int64_t>(), &TypeOf<std::uint64_t>(), &TypeOf<float>(),       &TypeOf<double>(),
+        &TypeOf<Decimal>(),      &TypeOf<std::string>(),   &TypeOf<std::uint8_t>()};
     return types;
 }
 

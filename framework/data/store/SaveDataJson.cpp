@@ -29,7 +29,8 @@ void SaveDataJson::WriteObject(std::string_view module, std::string_view key, co
 std::optional<Value> SaveDataJson::ReadValue(std::string_view module, std::string_view key, const Type& type) {
     const JNode member = GetModule(module)[key];
     if (!member->IsValid()) return std::nullopt;
-    return Extension::ObjectExtension::CastType(member->IsValue() ? member->AsValue() : Value(member->ToString()), type);
+    return Extension::ObjectExtension::CastType(member->IsValue() ? member->AsValue() : Value(member->ToString()),
+                                                type);
 }
 
 std::optional<Value> SaveDataJson::ReadObject(std::string_view module, std::string_view key, const Type& type) {

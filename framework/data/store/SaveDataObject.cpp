@@ -29,7 +29,8 @@ void Adopt(SaveDataObject& module, const PackedTable& table) {
 Value SaveDataObject::Find(const std::string& key, const Type& likely) {
     Value* value = Data.Find(key);
     if (!value) return {};
-    if (const auto* packed = value->TryGet<PackedValue>()) *value = BinarySerializer::Deserialize(packed->Serialized, &likely);
+    if (const auto* packed = value->TryGet<PackedValue>())
+        *value = BinarySerializer::Deserialize(packed->Serialized, &likely);
     return *value;
 }
 

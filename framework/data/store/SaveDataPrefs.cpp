@@ -11,7 +11,9 @@ namespace {
 
 namespace PrefsAES = Security::PrefsAES;
 
-std::string EntryName(std::string_view module, std::string_view key) { return std::string(module).append(".").append(key); }
+std::string EntryName(std::string_view module, std::string_view key) {
+    return std::string(module).append(".").append(key);
+}
 
 std::string ReadEntry(std::string_view module, std::string_view key) {
     return (SaveData::EncryptSave() ? PrefsAES::GetString : KeyValueStore::GetString)(EntryName(module, key), {});

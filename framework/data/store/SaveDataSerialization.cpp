@@ -18,7 +18,9 @@ Value Owning(const Value& value) {
 
 }  // namespace
 
-void SaveDataSerialization::Delete(std::string_view module, std::string_view key) { GetModule(module).Data.Remove(std::string(key)); }
+void SaveDataSerialization::Delete(std::string_view module, std::string_view key) {
+    GetModule(module).Data.Remove(std::string(key));
+}
 
 void SaveDataSerialization::WriteValue(std::string_view module, std::string_view key, const Value& value) {
     GetModule(module).Data.Set(std::string(key), Owning(value));
@@ -30,7 +32,8 @@ std::optional<Value> SaveDataSerialization::ReadValue(std::string_view module, s
     return Extension::ObjectExtension::CastType(value, type);
 }
 
-std::optional<Value> SaveDataSerialization::ReadObject(std::string_view module, std::string_view key, const Type& type) {
+std::optional<Value> SaveDataSerialization::ReadObject(std::string_view module, std::string_view key,
+                                                       const Type& type) {
     Value value = GetModule(module).Find(std::string(key), type);
     if (value.IsNull()) return std::nullopt;
     // Unboxing checks everything else, but would let a number widen.
@@ -44,6 +47,8 @@ Shared<SaveDataObject> SaveDataSerialization::Decode(const std::string& file) co
     return read.Is<Shared<SaveDataObject>>() ? read.As<Shared<SaveDataObject>>() : nullptr;
 }
 
-std::string SaveDataSerialization::Encode(const SaveDataObject& module) const { return TextOf(BinarySerializer::Serialize(&module)); }
+std::string SaveDataSerialization::Encode(const SaveDataObject& module) const {
+    return TextOf(BinarySerializer::Serialize(&module));
+}
 
 }  // namespace Tavo::Data::Persistent

@@ -17,7 +17,9 @@ public:
 private:
     bool KeepsJson() const override { return false; }
     void WriteValue(std::string_view module, std::string_view key, const Value& value) override;
-    void WriteObject(std::string_view module, std::string_view key, const Value& obj) override { WriteValue(module, key, obj); }
+    void WriteObject(std::string_view module, std::string_view key, const Value& obj) override {
+        WriteValue(module, key, obj);
+    }
     std::optional<Value> ReadValue(std::string_view module, std::string_view key, const Type& type) override;
     std::optional<Value> ReadObject(std::string_view module, std::string_view key, const Type& type) override;
 

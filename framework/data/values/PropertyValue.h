@@ -68,7 +68,9 @@ public:
     PropertyNumber(T baseValue = 0) : PropertyValue<T>(baseValue) {}
     operator T() const { return Value(); }
 
-    T Value() const override { return Arithmetic::Add(Arithmetic::Add(this->BaseValue(), this->BuffValue()), this->EquipValue()); }
+    T Value() const override {
+        return Arithmetic::Add(Arithmetic::Add(this->BaseValue(), this->BuffValue()), this->EquipValue());
+    }
     void SetValue(T value) override { this->SetBaseValue(value); }
 
     /// These replace the stat by a new one, with the whole result as its base and no subscribers.
@@ -86,15 +88,15 @@ public:
         return other.template Is<PropertyNumber>() && Equals(other.template TryGet<PropertyNumber>()->Value());
     }
     template <class U>
-        requires std::same_as<U, PropertyNumber> || std::same_as<U, T>
-    bool operator==(const U& other) const {
-        return Equals(static_cast<T>(other));
-    }
+    requires std::same_as<U, PropertyNumber> || std::same_as<U, T>
+    bool operator==(const U& other) const { return Equals(static_cast<T>(other)); }
     int CompareTo(T number) const requires std::integral<T> { return (Value() > number) - (Value() < number); }
     std::size_t Hash() const { return std::hash<T>{}(Value()); }
 
     /// An int in the current culture, and a float in the invariant one.
-    std::string ToString() const { return FormatNumber(Value(), {}, std::integral<T> ? Culture::Current() : Culture::Invariant()); }
+    std::string ToString() const {
+        return FormatNumber(Value(), {}, std::integral<T> ? Culture::Current() : Culture::Invariant());
+    }
     std::string ToString(std::string_view format) const { return FormatNumber(Value(), format, Culture::Current()); }
 };
 

@@ -117,7 +117,8 @@ VariantValue VariantValue::Calculate(Operation operation, const VariantValue& ri
         case VariantType::String: {
             const auto text = right.Get<std::string>();
             if (operation == Operation::Add) return Value.String + text;
-            return operation == Operation::Subtract && !text.empty() ? Strings::Replace(Value.String, text, "") : Value.String;
+            return operation == Operation::Subtract && !text.empty() ? Strings::Replace(Value.String, text, "")
+                                                                     : Value.String;
         }
         default: return {};
     }

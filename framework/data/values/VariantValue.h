@@ -10,15 +10,31 @@
 
 namespace Tavo::Data {
 
-enum class VariantType : std::uint32_t { Null, Boolean, Byte, UInt16, Int16, UInt32, Int32, UInt64, Int64, Float32, Float64, Float128, String };
-TAVO_ENUM(VariantType, Null, Boolean, Byte, UInt16, Int16, UInt32, Int32, UInt64, Int64, Float32, Float64, Float128, String)
+enum class VariantType : std::uint32_t {
+    Null,
+    Boolean,
+    Byte,
+    UInt16,
+    Int16,
+    UInt32,
+    Int32,
+    UInt64,
+    Int64,
+    Float32,
+    Float64,
+    Float128,
+    String
+};
+TAVO_ENUM(VariantType, Null, Boolean, Byte, UInt16, Int16, UInt32, Int32, UInt64, Int64, Float32, Float64, Float128,
+          String)
 
 template <class T, class... TAny>
 concept OneOf = (std::same_as<T, TAny> || ...);
 
 /// The types that a variant holds.
 template <class T>
-concept VariantContent = OneOf<T, bool, std::uint8_t, std::uint16_t, std::int16_t, std::uint32_t, int, std::uint64_t, std::int64_t, float, double, Decimal, std::string>;
+concept VariantContent = OneOf<T, bool, std::uint8_t, std::uint16_t, std::int16_t, std::uint32_t, int, std::uint64_t,
+                               std::int64_t, float, double, Decimal, std::string>;
 
 /// A variant's slot. All numbers start at its first byte, and writing one leaves the bytes beyond it as they were.
 struct VariantInternal {
@@ -46,7 +62,9 @@ public:
     VariantValue(const VariantContent auto& value) { Set(value); }
     VariantValue(const char* text) { Set(text); }
     template <VariantContent T>
-    operator T() const { return Get<T>(); }
+    operator T() const {
+        return Get<T>();
+    }
 
     Engine::Value Get() const { return Get(Type); }
     /// Reads the slot's bytes as that kind, without converting. Null between a text and a number.

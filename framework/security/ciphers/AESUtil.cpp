@@ -12,7 +12,8 @@ namespace {
 constexpr std::size_t BlockSize = 16;
 
 Bytes Run(CipherDirection direction, ByteSpan data, std::string_view key, std::string_view iv) {
-    return RunCbcCipher(fmt::format("AES-{}-CBC", key.size() * 8).c_str(), direction, CipherPadding::None, data, key, iv);
+    return RunCbcCipher(fmt::format("AES-{}-CBC", key.size() * 8).c_str(), direction, CipherPadding::None, data, key,
+                        iv);
 }
 
 }  // namespace
@@ -29,9 +30,15 @@ Bytes DecryptInternal(std::string_view data, std::string_view key, std::string_v
     return plain;
 }
 
-std::string Decrypt(std::string_view data, std::string_view key, std::string_view iv) { return TextOf(DecryptInternal(data, key, iv)); }
-Bytes Encrypt(ByteSpan data, std::string_view key, std::string_view iv) { return BytesOf(Encrypt(TextOf(data), key, iv)); }
-Bytes Decrypt(ByteSpan data, std::string_view key, std::string_view iv) { return DecryptInternal(TextOf(data), key, iv); }
+std::string Decrypt(std::string_view data, std::string_view key, std::string_view iv) {
+    return TextOf(DecryptInternal(data, key, iv));
+}
+Bytes Encrypt(ByteSpan data, std::string_view key, std::string_view iv) {
+    return BytesOf(Encrypt(TextOf(data), key, iv));
+}
+Bytes Decrypt(ByteSpan data, std::string_view key, std::string_view iv) {
+    return DecryptInternal(TextOf(data), key, iv);
+}
 
 std::string Encrypt(std::string_view data) { return Encrypt(data, AESKey::DefaultKey(), AESKey::DefaultIV()); }
 std::string Decrypt(std::string_view data) { return Decrypt(data, AESKey::DefaultKey(), AESKey::DefaultIV()); }

@@ -8,8 +8,8 @@
 
 namespace Tavo::Security {
 
-/// AES in CBC mode, padded with zeros: zero bytes at the end of the plain data do not come back. The key is 16, 24 or 32
-/// bytes of text and the IV 16. Cipher data is Base64, in the byte forms too. Throws CipherError or FormatError.
+/// AES in CBC mode, padded with zeros: zero bytes at the end of the plain data do not come back. The key is 16, 24 or
+/// 32 bytes of text and the IV 16. Cipher data is Base64, in the byte forms too. Throws CipherError or FormatError.
 namespace AESUtil {
 
 std::string Encrypt(std::string_view data, std::string_view key, std::string_view iv);

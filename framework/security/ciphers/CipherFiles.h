@@ -18,13 +18,15 @@ struct CipherFiles {
     static std::string ReadAllText(const std::filesystem::path& path, std::string_view key, std::string_view iv) {
         return DecryptText(Files::ReadAll(path), key, iv);
     }
-    static void WriteAllText(const std::filesystem::path& path, std::string_view text, std::string_view key, std::string_view iv) {
+    static void WriteAllText(const std::filesystem::path& path, std::string_view text, std::string_view key,
+                             std::string_view iv) {
         Files::WriteAll(path, EncryptText(text, key, iv));
     }
     static Bytes ReadAllBytes(const std::filesystem::path& path, std::string_view key, std::string_view iv) {
         return DecryptBytes(BytesOf(Files::ReadAll(path)), key, iv);
     }
-    static void WriteAllBytes(const std::filesystem::path& path, ByteSpan bytes, std::string_view key, std::string_view iv) {
+    static void WriteAllBytes(const std::filesystem::path& path, ByteSpan bytes, std::string_view key,
+                              std::string_view iv) {
         Files::WriteAll(path, TextOf(EncryptBytes(bytes, key, iv)));
     }
 };

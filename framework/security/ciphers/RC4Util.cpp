@@ -30,7 +30,9 @@ std::u16string RC4Encode(std::u16string_view input, std::u16string_view key) {
     return output;
 }
 
-std::string Encrypt(std::string_view data, std::string_view key) { return ToUtf8(RC4Encode(ToUtf16(data), ToUtf16(key))); }
+std::string Encrypt(std::string_view data, std::string_view key) {
+    return ToUtf8(RC4Encode(ToUtf16(data), ToUtf16(key)));
+}
 
 std::string Encrypt(std::string_view data) { return Encrypt(data, RC4Key::DefaultKey()); }
 

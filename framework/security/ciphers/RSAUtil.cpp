@@ -137,11 +137,17 @@ Bytes Decrypt(ByteSpan bytes, std::string_view privateKey) {
 
 std::string Sign(std::string_view text, std::string_view privateKey) { return Sign(BytesOf(text), privateKey); }
 
-bool SignCheck(std::string_view text, std::string_view sign, std::string_view publicKey) { return SignCheck(BytesOf(text), sign, publicKey); }
+bool SignCheck(std::string_view text, std::string_view sign, std::string_view publicKey) {
+    return SignCheck(BytesOf(text), sign, publicKey);
+}
 
-std::string Encrypt(std::string_view text, std::string_view publicKey) { return Base64::Encode(Encrypt(BytesOf(text), publicKey)); }
+std::string Encrypt(std::string_view text, std::string_view publicKey) {
+    return Base64::Encode(Encrypt(BytesOf(text), publicKey));
+}
 
-std::string Decrypt(std::string_view text, std::string_view privateKey) { return TextOf(Decrypt(Base64::Decode(text), privateKey)); }
+std::string Decrypt(std::string_view text, std::string_view privateKey) {
+    return TextOf(Decrypt(Base64::Decode(text), privateKey));
+}
 
 KeyPair CreateKeyPair() {
     const Key key(EVP_RSA_gen(KeyBits));

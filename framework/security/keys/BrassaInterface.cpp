@@ -5,6 +5,8 @@
 
 namespace Tavo::Security::BrassaInterface {
 
-Delegate<Shared<Object>(const std::string&)> Load = [](const std::string& keyName) { return Resources::Load<DataAsset>(keyName); };
+Delegate<Shared<Object>(const std::string&)> Load = [](const std::string& keyName) {
+    return Resources::Load<DataAsset>(keyName);
+};
 
 }  // namespace Tavo::Security::BrassaInterface

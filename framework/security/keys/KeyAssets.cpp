@@ -26,16 +26,24 @@ const std::string& DefaultOf() {
 }  // namespace
 
 template <class TSelf, int Length>
-std::string BlockCipherKey<TSelf, Length>::Key(const std::string& keyName) { return Find<TSelf>(keyName)->key; }
+std::string BlockCipherKey<TSelf, Length>::Key(const std::string& keyName) {
+    return Find<TSelf>(keyName)->key;
+}
 
 template <class TSelf, int Length>
-std::string BlockCipherKey<TSelf, Length>::IV(const std::string& keyName) { return Find<TSelf>(keyName)->iv; }
+std::string BlockCipherKey<TSelf, Length>::IV(const std::string& keyName) {
+    return Find<TSelf>(keyName)->iv;
+}
 
 template <class TSelf, int Length>
-const std::string& BlockCipherKey<TSelf, Length>::DefaultKey() { return DefaultOf<TSelf, Key>(); }
+const std::string& BlockCipherKey<TSelf, Length>::DefaultKey() {
+    return DefaultOf<TSelf, Key>();
+}
 
 template <class TSelf, int Length>
-const std::string& BlockCipherKey<TSelf, Length>::DefaultIV() { return DefaultOf<TSelf, IV>(); }
+const std::string& BlockCipherKey<TSelf, Length>::DefaultIV() {
+    return DefaultOf<TSelf, IV>();
+}
 
 template <class TSelf, int Length>
 void BlockCipherKey<TSelf, Length>::CreateKey() {

@@ -113,7 +113,8 @@ void Scrambled<T>::Describe(TypeBuilder<Scrambled>& type) {
         for (int i = 0; i < Scrambling<T>::Count; ++i)
             type.StoredProperty(
                 names.substr(i, 1), [i](Scrambled& self) { return self.Value()[i]; },
-                [i](Scrambled& self, float component) { self._value[i] = cFloat::Encode(component); }, NonPublicAttribute{});
+                [i](Scrambled& self, float component) { self._value[i] = cFloat::Encode(component); },
+                NonPublicAttribute{});
     } else {
         type.StoredProperty("Value", &Scrambled::Value, &Scrambled::SetValue);
     }

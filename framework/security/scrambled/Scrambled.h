@@ -20,7 +20,8 @@ struct IAntiCheatValue {};
 /// A T that never lies in memory as itself, so that a memory scanner cannot find it or set it. It converts to and from
 /// T, and compares, prints and serializes as its plain value.
 ///
-/// Assign one before reading it. A fresh one holds zero bits, which read as nonsense or throw; only a cBool reads false.
+/// Assign one before reading it. A fresh one holds zero bits, which read as nonsense or throw; only a cBool reads
+/// false.
 template <class T>
 class Scrambled : public IAntiCheatValue,
                   public std::conditional_t<FloatComponents<T>, std::type_identity<T>, Convertible<Scrambled<T>, T>> {
@@ -33,7 +34,8 @@ public:
     Scrambled() = default;
     Scrambled(const T& plain) : _value(Encode(plain)) {}
     Scrambled(std::integral auto plain) requires std::same_as<T, Decimal> : Scrambled(Decimal(plain)) {}
-    Scrambled(const char* plain) requires IsText : Scrambled(plain ? T(plain) : throw ArgumentError("The text is null.")) {}
+    Scrambled(const char* plain) requires IsText
+        : Scrambled(plain ? T(plain) : throw ArgumentError("The text is null.")) {}
     operator T() const { return Value(); }
 
     T Value() const { return Decode(_value); }
@@ -53,7 +55,7 @@ public:
 
     /// Fractions and components are equal when they are less than 1e-6 apart, and doubles 1e-8.
     template <class U>
-        requires std::same_as<U, Scrambled> || PromotesTo<U, T>
+    requires std::same_as<U, Scrambled> || PromotesTo<U, T>
     bool operator==(const U& other) const {
         if constexpr (std::same_as<U, Scrambled>)
             return IsNear(other);
@@ -75,8 +77,7 @@ public:
     /// Negative, zero or positive. Text is ordered by its units, and by the current culture when it comes in a Value.
     /// A Value must be null, which comes first, or hold a T: anything else throws ArgumentError.
     template <class U>
-        requires(!FloatComponents<T>)
-    int CompareTo(const U& other) const {
+    requires(!FloatComponents<T>) int CompareTo(const U& other) const {
         if constexpr (std::same_as<U, Engine::Value>)
             return CompareToBoxed(other);
         else

@@ -47,10 +47,14 @@ struct Scrambling<Decimal> {
     using Word = std::array<std::int64_t, 2>;
 
     static Word Encode(const Decimal& plain) { return Flipped(std::bit_cast<Word>(plain.Bits())); }
-    static Decimal Decode(Word word) { return Decimal::FromBits(std::bit_cast<std::array<std::int32_t, 4>>(Flipped(word))); }
+    static Decimal Decode(Word word) {
+        return Decimal::FromBits(std::bit_cast<std::array<std::int32_t, 4>>(Flipped(word)));
+    }
 
 private:
-    static Word Flipped(Word word) { return {Scrambling<std::int64_t>::Encode(word[0]), Scrambling<std::int64_t>::Encode(word[1])}; }
+    static Word Flipped(Word word) {
+        return {Scrambling<std::int64_t>::Encode(word[0]), Scrambling<std::int64_t>::Encode(word[1])};
+    }
 };
 
 /// AES under the run's key, so zero characters at the end of the text are lost.

@@ -25,7 +25,10 @@ struct Area : Object {
     std::optional<std::string> Seed;
 
     static void Describe(TypeBuilder<Area>& type) {
-        type.Attribute(SerializableAttribute{}).Field("Spent", &Area::Spent).Field("Share", &Area::Share).Field("Seed", &Area::Seed);
+        type.Attribute(SerializableAttribute{})
+            .Field("Spent", &Area::Spent)
+            .Field("Share", &Area::Share)
+            .Field("Seed", &Area::Seed);
     }
 };
 
@@ -34,7 +37,8 @@ struct BackEnd {
     bool Encrypt;
 };
 
-const auto AllBackEnds = testing::Values(BackEnd{SaveType::Prefs, false}, BackEnd{SaveType::Prefs, true}, BackEnd{SaveType::Json, false},
+const auto AllBackEnds = testing::Values(
+    BackEnd{SaveType::Prefs, false}, BackEnd{SaveType::Prefs, true}, BackEnd{SaveType::Json, false},
     BackEnd{SaveType::Json, true}, BackEnd{SaveType::Serialization, false}, BackEnd{SaveType::Serialization, true});
 
 /// Runs the game's start-up and then `play` in a child process, which ends without any shutting down.

@@ -107,7 +107,10 @@ TEST_F(SavedValues, EachChangeOfAListIsStored) {
     const std::pair<std::function<void()>, const char*> steps[] = {
         {[&] { list.Remove(1); }, "[]"},
         {[&] { list.Add(5); }, "[5]"},
-        {[&] { list.AddRange({1, 4}); }, "[5,1,4]"},
+        {[&] {
+             list.AddRange({1, 4});
+         },
+         "[5,1,4]"},
         {[&] { list.InsertRange(1, list); }, "[5,5,1,4,1,4]"},
         {[&] { list.Set(0, 9); }, "[9,5,1,4,1,4]"},
         {[&] { list.RemoveAll([](int item) { return item == 4; }); }, "[9,5,1,1]"},

@@ -6,11 +6,11 @@
 #include "engine/base/maths/Vector3Int.h"
 #include "engine/base/maths/Vector4.h"
 #include "engine/base/numbers/Guid.h"
+#include "engine/base/text/Base64.h"
 #include "engine/base/text/NumberText.h"
 #include "engine/base/text/Strings.h"
 #include "engine/base/time/DateTime.h"
 #include "engine/base/value/Convert.h"
-#include "engine/base/text/Base64.h"
 #include "engine/render/texture/Texture2D.h"
 #include "framework/data/json/text/JsonWriter.h"
 
@@ -73,7 +73,9 @@ void ImportVectors(ConversionTables& tables) {
     (Import<std::string, TVector>(tables, &ImportComponents<TVector>), ...);
 }
 
-void ExportTexture(ValueRef texture, JsonWriter& writer) { writer.Write(Base64::Encode(texture.As<Texture2D>().EncodeToPng())); }
+void ExportTexture(ValueRef texture, JsonWriter& writer) {
+    writer.Write(Base64::Encode(texture.As<Texture2D>().EncodeToPng()));
+}
 
 Value ImportTexture(const Value& json) {
     const auto texture = MakeShared<Texture2D>(1, 1);

@@ -54,8 +54,12 @@ template <class T>
 auto Unbox(const Value& value) {
     if constexpr (std::is_same_v<std::remove_cvref_t<T>, std::span<const Value>>) {
         if (value.IsNull()) return std::span<const Value>();
+        if (const auto* borrowed = value.TryGet<BorrowedArguments>()) return borrowed->Items;
         if (const auto* list = value.TryGet<List<Value>>()) return list->Span();
         throw InvalidCastError("The argument is not an argument list.");
+    } else if constexpr (std::is_same_v<std::remove_cvref_t<T>, List<Value>>) {
+        const auto* borrowed = value.TryGet<BorrowedArguments>();
+        return borrowed ? List<Value>(borrowed->Items.begin(), borrowed->Items.end()) : value.As<List<Value>>();
     } else {
         return value.IsNull() ? BoxedParameter<T>() : value.As<BoxedParameter<T>>();
     }

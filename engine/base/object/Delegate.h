@@ -56,6 +56,9 @@ public:
         return callee->Call(std::forward<TArgs>(args)...);
     }
 
+    /// For hot loops: the caller has seen that it is neither empty nor expired, and keeps it unchanged until it returns.
+    TResult CallInPlace(TArgs... args) const { return _callee->Call(std::forward<TArgs>(args)...); }
+
     explicit operator bool() const { return _callee != nullptr; }
     /// The object that it is bound to; null for a function or a free lambda.
     Ref<Object> Target() const { return _callee ? _callee->Target : nullptr; }

@@ -156,6 +156,11 @@ private:
 /// The arguments of an event, a message or a reflected call.
 using Arguments = std::span<const Value>;
 
+/// A whole argument list as one argument of a reflected call, boxed without copying it.
+struct BorrowedArguments {
+    Arguments Items;
+};
+
 /// Makes a shared object, and registers its class if that derives from Object.
 template <class T, class... TArgs>
 Shared<T> MakeShared(TArgs&&... args) {

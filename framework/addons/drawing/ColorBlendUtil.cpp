@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "engine/base/maths/Geometry.h"
+#include "engine/base/maths/VectorGeometry.h"
 #include "engine/base/random/Random.h"
 #include "framework/extension/colour/ColorExtension.h"
 
@@ -10,7 +10,7 @@ namespace Tavo::Render::Draw::ColorBlendUtil {
 namespace {
 
 Rgba PerChannel(const Rgba& source, const Rgba& destination, float (*formula)(float s, float d)) {
-    return Geometry::PerComponent(formula, source, destination);
+    return VectorGeometry::PerComponent(formula, source, destination);
 }
 
 /// Weighs the two terms as a shader would, so one that is not finite spoils the result even when it is not chosen.

@@ -7,7 +7,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Numeric.h"
 #include "engine/base/maths/Color32.h"
-#include "engine/base/maths/Geometry.h"
+#include "engine/base/maths/VectorGeometry.h"
 
 namespace Tavo::Extension::inline ColorExtension {
 namespace {
@@ -90,12 +90,12 @@ Color SetHtmlRgba(Color& color, std::string_view html) { return color = WithPars
 Color Normalize(Color& color) { return color = Color(Vector4(Vector4(color).XYZ().Normalized(), color.A)); }
 
 Color Clamp(const Color& color, float min, float max) {
-    return Geometry::ClampComponents(color, Color(min, min, min, min), Color(max, max, max, max));
+    return VectorGeometry::ClampComponents(color, Color(min, min, min, min), Color(max, max, max, max));
 }
 
 Color Clamp(const Color& color, const Color& min, const Color& max) {
     const Vector4 a(min), b(max);
-    return Geometry::ClampComponents(color, Color(Vector4::Min(a, b)), Color(Vector4::Max(a, b)));
+    return VectorGeometry::ClampComponents(color, Color(Vector4::Min(a, b)), Color(Vector4::Max(a, b)));
 }
 
 }  // namespace Tavo::Extension::inline ColorExtension

@@ -62,9 +62,9 @@ float NormalizeAngle(float angle) { return Wrap(angle, -180.0f, 180.0f); }
 
 float NormalizeAngleRadian(float angle) { return Wrap(angle, -Pi, Pi); }
 
-Vector3 NormalizeEuler(const Vector3& angles) { return Geometry::PerComponent(NormalizeAngle, angles); }
+Vector3 NormalizeEuler(const Vector3& angles) { return VectorGeometry::PerComponent(NormalizeAngle, angles); }
 
-Vector3 NormalizeEulerRadian(const Vector3& angles) { return Geometry::PerComponent(NormalizeAngleRadian, angles); }
+Vector3 NormalizeEulerRadian(const Vector3& angles) { return VectorGeometry::PerComponent(NormalizeAngleRadian, angles); }
 
 float NormalizeAngleToAnother(float dep, float ind) { return WithinTurnAbove(dep, ind, 360); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/maths/Geometry.h"
+#include "engine/base/maths/VectorGeometry.h"
 #include "framework/maths/util/Vectors.h"
 
 namespace Tavo::Maths::inline MathUtil {
@@ -22,7 +22,7 @@ float Bounce(float x);
 
 template <FloatVector V>
 V EasePerComponent(float (*ease)(float, float, float), const V& start, const V& end, float t) {
-    return Geometry::PerComponent([=](float from, float to) { return ease(from, to, t); }, start, end);
+    return VectorGeometry::PerComponent([=](float from, float to) { return ease(from, to, t); }, start, end);
 }
 
 template <FloatVector V>
@@ -52,12 +52,12 @@ V Clerp(const V& start, const V& end, float t) {
 
 template <FloatVector V>
 V SmoothStep(const V& value, float min, float max) {
-    return Geometry::PerComponent([=](float part) { return SmoothStep(part, min, max); }, value);
+    return VectorGeometry::PerComponent([=](float part) { return SmoothStep(part, min, max); }, value);
 }
 
 template <FloatVector V>
 V Bounce(const V& x) {
-    return Geometry::PerComponent([](float part) { return Bounce(part); }, x);
+    return VectorGeometry::PerComponent([](float part) { return Bounce(part); }, x);
 }
 
 }  // namespace Tavo::Maths::inline MathUtil

@@ -63,11 +63,11 @@ Vector3 ProjectPointOnLineSegment(const Vector3& p1, const Vector3& p2, const Ve
 }
 
 float DistancePointToLine(const Vector3& point, const Vector3& p1, const Vector3& p2) {
-    return Geometry::DistanceToLine(point, p1, p2);
+    return VectorGeometry::DistanceToLine(point, p1, p2);
 }
 
 float DistancePointToLine(const Vector2& point, const Vector2& linePoint1, const Vector2& linePoint2) {
-    return Geometry::DistanceToSegment(point, linePoint1, linePoint2, FloatPrecision);
+    return VectorGeometry::DistanceToSegment(point, linePoint1, linePoint2, FloatPrecision);
 }
 
 bool IsPointOnLineSegment(const Vector2& point, const Vector2& p1, const Vector2& p2) {

@@ -46,7 +46,7 @@ Vector2 Rotate(const Vector2& origin, const Vector2& point, float angle) {
 }
 
 Vector3 Rotate(const Vector3& origin, const Vector3& point, const Vector3& axis, float angle) {
-    return Geometry::RotateAround(origin, point, Quaternion::AngleAxis(angle, axis));
+    return VectorGeometry::RotateAround(origin, point, Quaternion::AngleAxis(angle, axis));
 }
 
 Vector2 SLerp(const Vector2& from, const Vector2& to, float t) {
@@ -57,7 +57,7 @@ bool IsNaN(const Quaternion& q) { return std::isnan(q.X * q.Y * q.Z * q.W); }
 
 Quaternion Normalize(const Quaternion& q) {
     const double length = std::sqrt(double{Quaternion::Dot(q, q)});
-    return Geometry::PerComponent([=](float part) { return static_cast<float>(part / length); }, q);
+    return VectorGeometry::PerComponent([=](float part) { return static_cast<float>(part / length); }, q);
 }
 
 Quaternion FromToRotation(const Vector3& v1, const Vector3& v2, const Vector3& defaultAxis) {

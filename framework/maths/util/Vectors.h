@@ -2,7 +2,7 @@
 
 #include <concepts>
 
-#include "engine/base/maths/Geometry.h"
+#include "engine/base/maths/VectorGeometry.h"
 #include "engine/base/maths/Vector4.h"
 #include "framework/maths/util/Constants.h"
 
@@ -13,13 +13,13 @@ concept FloatVector = std::same_as<V, Vector2> || std::same_as<V, Vector3> || st
 
 /// The result lies in the plane z = 0.
 inline Vector3 Clamp(const Vector2& input, const Vector2& min, const Vector2& max) {
-    return Vector3(Geometry::ClampComponents(input, min, max));
+    return Vector3(VectorGeometry::ClampComponents(input, min, max));
 }
 inline Vector3 Clamp(const Vector3& input, const Vector3& min, const Vector3& max) {
-    return Geometry::ClampComponents(input, min, max);
+    return VectorGeometry::ClampComponents(input, min, max);
 }
 inline Vector4 Clamp(const Vector4& input, const Vector4& min, const Vector4& max) {
-    return Geometry::ClampComponents(input, min, max);
+    return VectorGeometry::ClampComponents(input, min, max);
 }
 
 /// A vector of no length stays zero, here and in AddLength.
@@ -35,7 +35,7 @@ V AddLength(const V& v, float length) {
 
 template <FloatVector V>
 V Abs(const V& v) {
-    return Geometry::PerComponent([](float part) { return std::abs(part); }, v);
+    return VectorGeometry::PerComponent([](float part) { return std::abs(part); }, v);
 }
 
 template <FloatVector V>

@@ -2,7 +2,7 @@
 
 #include "engine/base/maths/Quaternion.h"
 
-namespace Tavo::inline Engine::Geometry {
+namespace Tavo::inline Engine::VectorGeometry {
 
 /// To the endless line through `a` and `b`; to `a` when they are the same point.
 float DistanceToLine(const Vector3& point, const Vector3& a, const Vector3& b);
@@ -29,4 +29,4 @@ V ClampComponents(const V& value, const V& min, const V& max) {
                         max);
 }
 
-}  // namespace Tavo::inline Engine::Geometry
+}  // namespace Tavo::inline Engine::VectorGeometry

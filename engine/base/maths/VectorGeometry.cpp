@@ -1,6 +1,6 @@
-#include "engine/base/maths/Geometry.h"
+#include "engine/base/maths/VectorGeometry.h"
 
-namespace Tavo::inline Engine::Geometry {
+namespace Tavo::inline Engine::VectorGeometry {
 namespace {
 
 /// For a point on the line, rounding can leave the radicand just below 0.
@@ -25,4 +25,4 @@ float DistanceToSegment(const Vector2& point, const Vector2& a, const Vector2& b
     return 2 * RootOrZero(s * (s - toA) * (s - toB) * (s - length)) / length;
 }
 
-}  // namespace Tavo::inline Engine::Geometry
+}  // namespace Tavo::inline Engine::VectorGeometry

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Tavo {
 
 /// Registers the classes of this folder that assets may name, and adds the start-up hooks that make the hosts of the

@@ -56,7 +56,8 @@ public:
         return callee->Call(std::forward<TArgs>(args)...);
     }
 
-    /// For hot loops: the caller has seen that it is neither empty nor expired, and keeps it unchanged until it returns.
+    /// For hot loops: the caller has seen that it is neither empty nor expired, and keeps it unchanged until it
+    /// returns.
     TResult CallInPlace(TArgs... args) const { return _callee->Call(std::forward<TArgs>(args)...); }
 
     explicit operator bool() const { return _callee != nullptr; }

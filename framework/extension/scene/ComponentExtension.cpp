@@ -1,6 +1,5 @@
 #include "framework/extension/scene/ComponentExtension.h"
 
-
 namespace Tavo::Extension::inline ComponentExtension {
 
 void CacheAllComponents(Ref<Component> component) {

@@ -1,6 +1,5 @@
 #include "framework/extension/scene/SceneObjectExtension.h"
 
-
 namespace Tavo::Extension::inline SceneObjectExtension {
 
 Ref<Component> GetOrAddComponent(Ref<SceneNode> node, const Type& type) {
@@ -36,16 +35,22 @@ int Depth(Ref<SceneNode> node) {
     return depth;
 }
 
-bool ContainLayers(Ref<SceneObject> object, const List<LayerMask>& masks) { return std::ranges::all_of(masks, [&](LayerMask mask) { return ContainLayer(object, mask); }); }
+bool ContainLayers(Ref<SceneObject> object, const List<LayerMask>& masks) {
+    return std::ranges::all_of(masks, [&](LayerMask mask) { return ContainLayer(object, mask); });
+}
 
-bool ContainOneOfLayers(Ref<SceneObject> object, const List<LayerMask>& masks) { return std::ranges::any_of(masks, [&](LayerMask mask) { return ContainLayer(object, mask); }); }
+bool ContainOneOfLayers(Ref<SceneObject> object, const List<LayerMask>& masks) {
+    return std::ranges::any_of(masks, [&](LayerMask mask) { return ContainLayer(object, mask); });
+}
 
 void SetLayerRecursion(Ref<SceneObject> object, int layerIndex) {
-    for (const auto& transform : object->GetComponentsInChildren<Transform>(true)) transform->GetSceneObject()->SetLayer(layerIndex);
+    for (const auto& transform : object->GetComponentsInChildren<Transform>(true))
+        transform->GetSceneObject()->SetLayer(layerIndex);
 }
 
 void SetTagRecursion(Ref<SceneObject> object, const std::string& tag) {
-    for (const auto& transform : object->GetComponentsInChildren<Transform>(true)) transform->GetSceneObject()->SetTag(tag);
+    for (const auto& transform : object->GetComponentsInChildren<Transform>(true))
+        transform->GetSceneObject()->SetTag(tag);
 }
 
 }  // namespace Tavo::Extension::inline SceneObjectExtension

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+
 #include "engine/base/maths/LayerMask.h"
 #include "engine/scene/SceneObject.h"
 
@@ -13,27 +14,39 @@ inline bool IsTemplate(Ref<SceneObject> object) { return object->IsTemplate(); }
 // Whatever takes a node here takes an object, or any component for the object that it is on.
 
 template <class T>
-bool HasComponent(Ref<SceneNode> node) { return node->GetComponent<T>() != nullptr; }
+bool HasComponent(Ref<SceneNode> node) {
+    return node->GetComponent<T>() != nullptr;
+}
 
 template <class T>
-bool TryGetComponent(Ref<SceneNode> node, Ref<T>& component) { return (component = node->GetComponent<T>()) != nullptr; }
+bool TryGetComponent(Ref<SceneNode> node, Ref<T>& component) {
+    return (component = node->GetComponent<T>()) != nullptr;
+}
 
 template <class T>
-bool TryGetComponentInParent(Ref<SceneNode> node, Ref<T>& component) { return (component = node->GetComponentInParent<T>()) != nullptr; }
+bool TryGetComponentInParent(Ref<SceneNode> node, Ref<T>& component) {
+    return (component = node->GetComponentInParent<T>()) != nullptr;
+}
 
 template <class T>
-bool TryGetComponentInChildren(Ref<SceneNode> node, Ref<T>& component) { return (component = node->GetComponentInChildren<T>()) != nullptr; }
+bool TryGetComponentInChildren(Ref<SceneNode> node, Ref<T>& component) {
+    return (component = node->GetComponentInChildren<T>()) != nullptr;
+}
 
 Ref<Component> GetOrAddComponent(Ref<SceneNode> node, const Type& type);
 
 template <class T>
-Ref<T> GetOrAddComponent(Ref<SceneNode> node) { return GetOrAddComponent(node, TypeOf<T>()).template As<T>(); }
+Ref<T> GetOrAddComponent(Ref<SceneNode> node) {
+    return GetOrAddComponent(node, TypeOf<T>()).template As<T>();
+}
 
 /// Inside the call. False when there is none.
 bool DestroyComponent(Ref<SceneNode> node, const Type& type);
 
 template <class T>
-bool DestroyComponent(Ref<SceneNode> node) { return DestroyComponent(node, TypeOf<T>()); }
+bool DestroyComponent(Ref<SceneNode> node) {
+    return DestroyComponent(node, TypeOf<T>());
+}
 
 /// The first T, on the object or below it, active or not, whose object has that name.
 template <class T>
@@ -44,10 +57,14 @@ Ref<T> SearchComponent(Ref<SceneNode> node, std::string_view searchName) {
 }
 
 /// The object's own, or else the nearest ancestor's, active or not.
-inline Ref<Component> FindComponentInParents(Ref<SceneNode> node, const Type& type) { return node->GetComponentInParent(type, true); }
+inline Ref<Component> FindComponentInParents(Ref<SceneNode> node, const Type& type) {
+    return node->GetComponentInParent(type, true);
+}
 
 template <class T>
-Ref<T> FindComponentInParents(Ref<SceneNode> node) { return node->GetComponentInParent<T>(true); }
+Ref<T> FindComponentInParents(Ref<SceneNode> node) {
+    return node->GetComponentInParent<T>(true);
+}
 
 /// A chain of new objects, one for each piece of the path, the deepest last. They stand at the world's origin.
 List<Ref<SceneObject>> CreateChild(Ref<SceneObject> object, std::string_view pathName, char splitChar = '/');
@@ -59,7 +76,9 @@ inline Ref<SceneObject> Root(Ref<SceneObject> object) { return object->GetTransf
 int Depth(Ref<SceneNode> node);
 
 /// A plain number is a mask too.
-inline bool ContainLayer(Ref<SceneObject> object, LayerMask otherLayerMask) { return otherLayerMask.Contains(object->Layer()); }
+inline bool ContainLayer(Ref<SceneObject> object, LayerMask otherLayerMask) {
+    return otherLayerMask.Contains(object->Layer());
+}
 /// Whether every mask holds the object's layer.
 bool ContainLayers(Ref<SceneObject> object, const List<LayerMask>& masks);
 bool ContainOneOfLayers(Ref<SceneObject> object, const List<LayerMask>& masks);

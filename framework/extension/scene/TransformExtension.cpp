@@ -39,11 +39,13 @@ Ref<Transform> UpdateChild(Ref<Transform> transform, int count, const Delegate<v
     if (transform->ChildCount() == 0) return transform;
     const Ref<Transform> first = transform->GetChild(0);
     for (int i = 0; i < count; ++i) {
-        const Ref<Transform> child = i < transform->ChildCount() ? transform->GetChild(i) : Instantiate(first, transform);
+        const Ref<Transform> child =
+            i < transform->ChildCount() ? transform->GetChild(i) : Instantiate(first, transform);
         child->GetSceneObject()->SetActive(true);
         updater(i, child);
     }
-    for (int i = std::max(count, 0); i < transform->ChildCount(); ++i) transform->GetChild(i)->GetSceneObject()->SetActive(false);
+    for (int i = std::max(count, 0); i < transform->ChildCount(); ++i)
+        transform->GetChild(i)->GetSceneObject()->SetActive(false);
     return transform;
 }
 
@@ -53,38 +55,41 @@ Ref<Transform> DestroyAllChild(Ref<Transform> transform) {
 }
 
 Ref<Transform> SetLocalScale(Ref<Transform> transform, Vector3 scale) {
-transform->SetLocalScale(scale);
-return transform;
+    transform->SetLocalScale(scale);
+    return transform;
 }
 
-Ref<Transform> SetLocalScale(Ref<Transform> transform, float uniformScale) { return SetLocalScale(transform, Vector3::One() * uniformScale); }
+Ref<Transform> SetLocalScale(Ref<Transform> transform, float uniformScale) {
+    return SetLocalScale(transform, Vector3::One() * uniformScale);
+}
 
 Ref<Transform> ResetPosition(Ref<Transform> transform) {
-transform->SetPosition(Vector3::Zero());
-return transform;
+    transform->SetPosition(Vector3::Zero());
+    return transform;
 }
 
 Ref<Transform> ResetLocalPosition(Ref<Transform> transform) {
-transform->SetLocalPosition(Vector3::Zero());
-return transform;
+    transform->SetLocalPosition(Vector3::Zero());
+    return transform;
 }
 
 Ref<Transform> ResetRotation(Ref<Transform> transform) {
-transform->SetRotation(Quaternion::Identity());
-return transform;
+    transform->SetRotation(Quaternion::Identity());
+    return transform;
 }
 
 Ref<Transform> ResetLocalRotation(Ref<Transform> transform) {
-transform->SetLocalRotation(Quaternion::Identity());
-return transform;
+    transform->SetLocalRotation(Quaternion::Identity());
+    return transform;
 }
-
 
 Ref<Transform> ResetLocalScale(Ref<Transform> transform) { return SetLocalScale(transform, Vector3::One()); }
 
 Ref<Transform> Reset(Ref<Transform> transform) { return ResetLocalScale(ResetRotation(ResetPosition(transform))); }
 
-Ref<Transform> ResetLocal(Ref<Transform> transform) { return ResetLocalScale(ResetLocalRotation(ResetLocalPosition(transform))); }
+Ref<Transform> ResetLocal(Ref<Transform> transform) {
+    return ResetLocalScale(ResetLocalRotation(ResetLocalPosition(transform)));
+}
 
 Ref<Transform> SetParentAndResetLocal(Ref<Transform> transform, Ref<Transform> parent) {
     transform->SetParent(parent);

@@ -64,7 +64,9 @@ float NormalizeAngleRadian(float angle) { return Wrap(angle, -Pi, Pi); }
 
 Vector3 NormalizeEuler(const Vector3& angles) { return VectorGeometry::PerComponent(NormalizeAngle, angles); }
 
-Vector3 NormalizeEulerRadian(const Vector3& angles) { return VectorGeometry::PerComponent(NormalizeAngleRadian, angles); }
+Vector3 NormalizeEulerRadian(const Vector3& angles) {
+    return VectorGeometry::PerComponent(NormalizeAngleRadian, angles);
+}
 
 float NormalizeAngleToAnother(float dep, float ind) { return WithinTurnAbove(dep, ind, 360); }
 

@@ -42,7 +42,8 @@ float ShortenAngleRadianToAnother(float dep, float ind);
 
 template <FloatVector V>
 V MoveTowardsAngle(const V& from, const V& to, float delta) {
-    return VectorGeometry::PerComponent([=](float a, float b) { return Mathf::MoveTowardsAngle(a, b, delta); }, from, to);
+    return VectorGeometry::PerComponent([=](float a, float b) { return Mathf::MoveTowardsAngle(a, b, delta); }, from,
+                                        to);
 }
 
 }  // namespace Tavo::Maths::inline MathUtil

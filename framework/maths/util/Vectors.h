@@ -2,8 +2,8 @@
 
 #include <concepts>
 
-#include "engine/base/maths/VectorGeometry.h"
 #include "engine/base/maths/Vector4.h"
+#include "engine/base/maths/VectorGeometry.h"
 #include "framework/maths/util/Constants.h"
 
 namespace Tavo::Maths::inline MathUtil {

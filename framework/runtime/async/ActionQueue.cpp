@@ -1,6 +1,5 @@
 #include "framework/runtime/async/ActionQueue.h"
 
-
 namespace Tavo::Async {
 
 void ActionQueue::Add(Action action) {

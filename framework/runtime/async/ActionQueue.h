@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+
 #include "engine/base/containers/List.h"
 #include "engine/base/object/Delegate.h"
 

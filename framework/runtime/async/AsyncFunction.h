@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+
 #include "engine/base/object/Delegate.h"
 
 namespace Tavo::Async {

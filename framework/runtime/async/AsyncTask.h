@@ -9,7 +9,8 @@ namespace Tavo::Async {
 class SingleTask {
 public:
     /// Either may be empty; a step without a condition is done at once.
-    explicit SingleTask(Engine::Action action = {}, Delegate<bool()> condition = {}) : Action(std::move(action)), Condition(std::move(condition)) {}
+    explicit SingleTask(Engine::Action action = {}, Delegate<bool()> condition = {})
+        : Action(std::move(action)), Condition(std::move(condition)) {}
     virtual ~SingleTask() = default;
 
     /// Runs the action, the first time only.
@@ -76,9 +77,7 @@ public:
         return task;
     }
 
-    Shared<T> Append(Action action, Delegate<bool()> doneCondition = {})
-        requires std::same_as<T, SingleTask>
-    {
+    Shared<T> Append(Action action, Delegate<bool()> doneCondition = {}) requires std::same_as<T, SingleTask> {
         return Append(MakeShared<SingleTask>(std::move(action), std::move(doneCondition)));
     }
 };

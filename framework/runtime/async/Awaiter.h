@@ -41,7 +41,9 @@ public:
         TSelf& Awaited;
 
         bool await_ready() const { return Awaited.IsCompleted(); }
-        void await_suspend(AsyncFunction::Handle function) const { Awaited.OnCompleted(AsyncFunction::ContinuationOf(function)); }
+        void await_suspend(AsyncFunction::Handle function) const {
+            Awaited.OnCompleted(AsyncFunction::ContinuationOf(function));
+        }
         auto await_resume() const { return Awaited.GetResult(); }
     };
     Suspension operator co_await() { return {GetAwaiter()}; }

@@ -9,8 +9,10 @@ RoutineHandle Delay::Invoke(Action action, float delaySeconds, bool timeScale, R
     return host->StartRoutine(RunAfter(YieldBuilder::WaitForSeconds(delaySeconds, timeScale), std::move(action)));
 }
 
-RoutineHandle ScriptExtension::ExecuteDelayUserTime(Ref<Script> script, Action action, float seconds, Delegate<float()> deltaTimeGetter) {
-    return script->StartRoutine(RunAfter(YieldBuilder::WaitForSecondsUserTime(seconds, std::move(deltaTimeGetter)), std::move(action)));
+RoutineHandle ScriptExtension::ExecuteDelayUserTime(Ref<Script> script, Action action, float seconds,
+                                                    Delegate<float()> deltaTimeGetter) {
+    return script->StartRoutine(
+        RunAfter(YieldBuilder::WaitForSecondsUserTime(seconds, std::move(deltaTimeGetter)), std::move(action)));
 }
 
 }  // namespace Tavo::Async

@@ -1,7 +1,7 @@
 #include "framework/runtime/async/EngineThread.h"
 
-#include "framework/runtime/singleton/HiddenHost.h"
 #include "framework/runtime/async/YieldBuilder.h"
+#include "framework/runtime/singleton/HiddenHost.h"
 
 namespace Tavo::Async {
 
@@ -12,11 +12,14 @@ void EngineThread::ExecuteRoutine(Routine routine) {
 }
 
 void EngineThread::ExecuteDelay(Action action, float delayTime, bool timeScale) {
-    ExecuteRoutine(RunAfter(timeScale ? AsRoutine(WaitForSeconds(delayTime)) : AsRoutine(WaitForSecondsRealtime(delayTime)), std::move(action)));
+    ExecuteRoutine(
+        RunAfter(timeScale ? AsRoutine(WaitForSeconds(delayTime)) : AsRoutine(WaitForSecondsRealtime(delayTime)),
+                 std::move(action)));
 }
 
 void EngineThread::ExecuteWhen(Action action, Delegate<bool()> condition) {
-    ExecuteRoutine(RunAfter(YieldBuilder::WaitUntil([condition] { return !condition || condition(); }), std::move(action)));
+    ExecuteRoutine(
+        RunAfter(YieldBuilder::WaitUntil([condition] { return !condition || condition(); }), std::move(action)));
 }
 
 }  // namespace Tavo::Async

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/base/object/Delegate.h"
 #include "engine/platform/input/Input.h"
 #include "engine/scene/frame/Time.h"

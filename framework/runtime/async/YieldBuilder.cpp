@@ -26,11 +26,15 @@ struct TaskOutcome {
 
 }  // namespace
 
-Routine WaitForSeconds(float second, bool timeScale) { return SumSteps(second, timeScale ? Time::DeltaTime : Time::UnscaledDeltaTime); }
+Routine WaitForSeconds(float second, bool timeScale) {
+    return SumSteps(second, timeScale ? Time::DeltaTime : Time::UnscaledDeltaTime);
+}
 
 Routine WaitForSecondsRealtime(float second) { return WaitForSeconds(second, false); }
 
-Routine WaitForSecondsUserTime(float second, Delegate<float()> deltaTimeGetter) { return SumSteps(second, std::move(deltaTimeGetter)); }
+Routine WaitForSecondsUserTime(float second, Delegate<float()> deltaTimeGetter) {
+    return SumSteps(second, std::move(deltaTimeGetter));
+}
 
 Routine WaitForNextFrame() { return WaitForFrames(1); }
 

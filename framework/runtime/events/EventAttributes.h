@@ -14,11 +14,12 @@ public:
     int Priority = 0;
     bool Interrupt = false;
 
-    explicit ListenAttribute(Value event, int priority = 0, bool interrupt = false) : Types{std::move(event)}, Priority(priority), Interrupt(interrupt) {}
+    explicit ListenAttribute(Value event, int priority = 0, bool interrupt = false)
+        : Types{std::move(event)}, Priority(priority), Interrupt(interrupt) {}
 
     template <class TSecond>
-        requires(!std::is_integral_v<TSecond>)
-    ListenAttribute(Value first, const TSecond& second, const auto&... others) : Types{std::move(first), Value(second), Value(others)...} {}
+    requires(!std::is_integral_v<TSecond>) ListenAttribute(Value first, const TSecond& second, const auto&... others)
+        : Types{std::move(first), Value(second), Value(others)...} {}
 };
 
 /// Listens to every named value of an enumeration.
@@ -28,7 +29,8 @@ public:
     int Priority;
     bool Interrupt;
 
-    explicit ListenTypeAttribute(const Engine::Type& type, int priority = 0, bool interrupt = false) : Type(&type), Priority(priority), Interrupt(interrupt) {}
+    explicit ListenTypeAttribute(const Engine::Type& type, int priority = 0, bool interrupt = false)
+        : Type(&type), Priority(priority), Interrupt(interrupt) {}
 };
 
 /// Listens to one event as a member of a group.
@@ -39,7 +41,8 @@ public:
     int Priority;
     bool Interrupt;
 
-    ListenGroupAttribute(Value event, Value group, int priority = 0, bool interrupt = false) : Type(std::move(event)), Group(std::move(group)), Priority(priority), Interrupt(interrupt) {}
+    ListenGroupAttribute(Value event, Value group, int priority = 0, bool interrupt = false)
+        : Type(std::move(event)), Group(std::move(group)), Priority(priority), Interrupt(interrupt) {}
 };
 
 /// Marks an enumeration as a set of events, for its readers; the bus takes any enumeration.

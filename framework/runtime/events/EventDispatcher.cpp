@@ -13,7 +13,8 @@ void RemoveWhere(EventHandlerGroup& group, auto matches) {
 
 }  // namespace
 
-Shared<EventHandler> EventDispatcher::AddListener(const Value& event, const EventHandler& callable, Value group, int priority, bool interrupt) {
+Shared<EventHandler> EventDispatcher::AddListener(const Value& event, const EventHandler& callable, Value group,
+                                                  int priority, bool interrupt) {
     const Shared<EventHandler> handler = callable.Clone();
     handler->Type = &EventHandler::GetInternalType(event);
     handler->EventType = event;
@@ -25,11 +26,13 @@ Shared<EventHandler> EventDispatcher::AddListener(const Value& event, const Even
 }
 
 void EventDispatcher::RemoveListener(const Value& event, const EventHandler& callable) {
-    RemoveWhere(GetOrAddHandlerGroup(event), [&](const EventHandler& handler) { return callable.CallsTheSameAs(handler); });
+    RemoveWhere(GetOrAddHandlerGroup(event),
+                [&](const EventHandler& handler) { return callable.CallsTheSameAs(handler); });
 }
 
 void EventDispatcher::RemoveAllListener(Ref<Object> target) {
-    for (int i = 0; EventHandlerGroup* group = GroupAt(i); ++i) RemoveWhere(*group, [&](const EventHandler& handler) { return handler.Target == target; });
+    for (int i = 0; EventHandlerGroup* group = GroupAt(i); ++i)
+        RemoveWhere(*group, [&](const EventHandler& handler) { return handler.Target == target; });
 }
 
 void EventDispatcher::RemoveAllListener() {
@@ -48,11 +51,13 @@ void EventDispatcher::Dispatch(const Value& event, Arguments args) {
 }
 
 void EventDispatcher::DispatchTo(const Value& event, Ref<Object> target, Arguments args) {
-    DispatchTo(event, [&](const Ref<Object>& own) { return own == target; }, args);
+    DispatchTo(
+        event, [&](const Ref<Object>& own) { return own == target; }, args);
 }
 
 void EventDispatcher::DispatchGroup(const Value& event, const Value& group, Arguments args) {
-    GetOrAddHandlerGroup(event).Invoke(event, args, [&](const EventHandler& handler) { return handler.Group == group; });
+    GetOrAddHandlerGroup(event).Invoke(event, args,
+                                       [&](const EventHandler& handler) { return handler.Group == group; });
 }
 
 void EventDispatcher::DispatchSafe(const Value& event, Arguments args) {
@@ -64,9 +69,10 @@ void EventDispatcher::DispatchSafe(const Value& event, Arguments args) {
     }
     for (Shared<EventHandler>& handler : handlers) {
         const bool interrupts = handler->Interrupt;
-        EventManager::ExecuteOnFrame([handler = std::move(handler), event, owned = List<Value>(args.begin(), args.end())] {
-            if (!handler->IsExpired()) handler->Invoke(event, owned.Span());
-        });
+        EventManager::ExecuteOnFrame(
+            [handler = std::move(handler), event, owned = List<Value>(args.begin(), args.end())] {
+                if (!handler->IsExpired()) handler->Invoke(event, owned.Span());
+            });
         if (interrupts) break;
     }
 }

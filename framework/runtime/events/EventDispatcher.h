@@ -18,8 +18,10 @@ public:
     const Engine::Type& Type() const { return _type; }
 
     /// Registers a copy of `callable`, however often it is there already.
-    Shared<EventHandler> AddListener(const Value& event, const EventHandler& callable, Value group = {}, int priority = 0, bool interrupt = false);
-    Shared<EventHandler> AddListener(const EventHandler& callable, Value group = {}, int priority = 0, bool interrupt = false) {
+    Shared<EventHandler> AddListener(const Value& event, const EventHandler& callable, Value group = {},
+                                     int priority = 0, bool interrupt = false);
+    Shared<EventHandler> AddListener(const EventHandler& callable, Value group = {}, int priority = 0,
+                                     bool interrupt = false) {
         return AddListener(Value(_type), callable, std::move(group), priority, interrupt);
     }
 
@@ -43,12 +45,14 @@ public:
     /// A null target reaches the handlers that have none.
     void DispatchTo(const Value& event, Ref<Object> target, Arguments args = {});
     void DispatchTo(const Value& event, std::predicate<Ref<Object>> auto predicate, Arguments args = {}) {
-        GetOrAddHandlerGroup(event).Invoke(event, args, [&](const EventHandler& handler) { return predicate(handler.Target); });
+        GetOrAddHandlerGroup(event).Invoke(event, args,
+                                           [&](const EventHandler& handler) { return predicate(handler.Target); });
     }
     /// A null group reaches the handlers that have none.
     void DispatchGroup(const Value& event, const Value& group, Arguments args = {});
 
-    /// From any thread: picks the handlers now, and calls each with a copy of the arguments in the main thread's next frame.
+    /// From any thread: picks the handlers now, and calls each with a copy of the arguments in the main thread's next
+    /// frame.
     void DispatchSafe(const Value& event, Arguments args = {});
 
 private:

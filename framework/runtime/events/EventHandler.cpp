@@ -1,6 +1,7 @@
 #include "framework/runtime/events/EventHandler.h"
 
 #include <array>
+
 #include "framework/runtime/events/SirrelCallback.h"
 
 namespace Tavo::Events {
@@ -8,12 +9,15 @@ namespace {
 
 bool TakesEvent(const ParameterInfo& parameter, const Type* eventType) {
     const Type& type = parameter.GetType();
-    return (type.IsHandle() ? type.ElementType() : &type) == eventType || parameter.Name == std::string_view("eventType");
+    return (type.IsHandle() ? type.ElementType() : &type) == eventType ||
+           parameter.Name == std::string_view("eventType");
 }
 
 }  // namespace
 
-std::span<const ParameterInfo> EventHandler::Parameters() const { return Method ? Method->Parameters() : std::span<const ParameterInfo>(); }
+std::span<const ParameterInfo> EventHandler::Parameters() const {
+    return Method ? Method->Parameters() : std::span<const ParameterInfo>();
+}
 
 bool EventHandler::Invoke(const Value& event, Arguments args) const {
     bool wasCalled = false;
@@ -47,7 +51,8 @@ bool EventHandler::InvokeMethod(const EventHandler& handler, const Value& event,
         return call(Arguments(both).last(lead + 1));
     }
     if (parameters.size() == lead) return call({&event, 1});
-    if (args.size() == parameters.size() || (!lead && args.size() > parameters.size())) return call(args.first(parameters.size()));
+    if (args.size() == parameters.size() || (!lead && args.size() > parameters.size()))
+        return call(args.first(parameters.size()));
 
     std::array<Value, 8> few;
     std::vector<Value> many(parameters.size() > few.size() ? parameters.size() : 0);

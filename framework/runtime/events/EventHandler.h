@@ -10,10 +10,10 @@ namespace Tavo::Events {
 class EventHandler {
 public:
     const Engine::Type* Type = nullptr;  ///< GetInternalType of EventType.
-    Value EventType;  ///< The event that it listens to, or the type token of a message class.
-    Ref<Object> Target;  ///< Null for a function, a free lambda or a static method.
+    Value EventType;                     ///< The event that it listens to, or the type token of a message class.
+    Ref<Object> Target;                  ///< Null for a function, a free lambda or a static method.
     Value Group;
-    int Priority = 0;  ///< Higher runs earlier.
+    int Priority = 0;        ///< Higher runs earlier.
     bool Interrupt = false;  ///< The dispatch ends after it.
     Engine::Action Action;
     const MethodInfo* Method = nullptr;
@@ -56,7 +56,8 @@ template <class T>
 class EventHandlerOf final : public EventHandler {
 public:
     template <class... TMakings>
-    static constexpr bool Accepts = std::is_invocable_v<TMakings...> || std::is_invocable_v<TMakings..., const T&> ||
+    static constexpr bool Accepts =
+        std::is_invocable_v<TMakings...> || std::is_invocable_v<TMakings..., const T&> ||
         std::is_invocable_v<TMakings..., const T&, Arguments> || std::is_invocable_v<TMakings..., Arguments>;
 
     Delegate<void(const T&)> ActionT;
@@ -64,8 +65,7 @@ public:
     Delegate<void(Arguments)> ActionArgs;
 
     template <class TCallable>
-        requires Accepts<TCallable&>
-    EventHandlerOf(TCallable callable) { Bind<TCallable&>(std::move(callable)); }
+    requires Accepts<TCallable&> EventHandlerOf(TCallable callable) { Bind<TCallable&>(std::move(callable)); }
 
     template <class TReceiver, class TCallable>
     EventHandlerOf(const TReceiver& receiver, TCallable callable) {
@@ -88,12 +88,15 @@ public:
         return true;
     }
 
-    Shared<EventHandler> Clone() const override { return Action ? EventHandler::Clone() : MakeShared<EventHandlerOf>(*this); }
+    Shared<EventHandler> Clone() const override {
+        return Action ? EventHandler::Clone() : MakeShared<EventHandlerOf>(*this);
+    }
 
     bool CallsTheSameAs(const EventHandler& other) const override {
         if (Action) return EventHandler::CallsTheSameAs(other);
         const auto* typed = dynamic_cast<const EventHandlerOf*>(&other);
-        return typed && ActionT == typed->ActionT && ActionTArgs == typed->ActionTArgs && ActionArgs == typed->ActionArgs;
+        return typed && ActionT == typed->ActionT && ActionTArgs == typed->ActionTArgs &&
+               ActionArgs == typed->ActionArgs;
     }
 
 private:

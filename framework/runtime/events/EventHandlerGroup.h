@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+
 #include "framework/runtime/events/EventHandler.h"
 
 namespace Tavo::Events {

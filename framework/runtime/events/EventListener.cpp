@@ -17,7 +17,8 @@ std::span<const ListeningMethod> ListeningMethods(const Type& type) {
     if (isNew) {
         for (const MethodInfo* method : type.Methods()) {
             if (method->IsStatic()) continue;
-            for (const auto* attribute : method->FindAttributes<EventAttributeBase>()) entry->second.emplace_back(method, attribute);
+            for (const auto* attribute : method->FindAttributes<EventAttributeBase>())
+                entry->second.emplace_back(method, attribute);
         }
     }
     return entry->second;
@@ -38,7 +39,8 @@ List<Value> ValuesOf(const Type& enumeration) {
 void EventListener::Register(const Type& type) { ListeningMethods(type); }
 
 void EventListener::Register() {
-    for (const auto& [method, attribute] : ListeningMethods(_type ? *_type : _listener->GetType())) AddListenerWithAttribute(*attribute, *method);
+    for (const auto& [method, attribute] : ListeningMethods(_type ? *_type : _listener->GetType()))
+        AddListenerWithAttribute(*attribute, *method);
 }
 
 void EventListener::DeRegister() {

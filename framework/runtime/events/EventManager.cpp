@@ -1,8 +1,8 @@
 #include "framework/runtime/events/EventManager.h"
 
 #include "engine/base/Logger.h"
-#include "framework/runtime/singleton/HiddenHost.h"
 #include "framework/runtime/events/SirrelCallback.h"
+#include "framework/runtime/singleton/HiddenHost.h"
 
 namespace Tavo::Events {
 

@@ -28,7 +28,9 @@ using EventTypeOf = typename decltype(Detail::EventTypeTag<T>())::type;
 
 /// The arguments of a dispatch, boxed on the stack. Those that are a list already pass through.
 template <class... TArgs>
-std::array<Value, sizeof...(TArgs)> BoxArguments(const TArgs&... args) { return {Value(args)...}; }
+std::array<Value, sizeof...(TArgs)> BoxArguments(const TArgs&... args) {
+    return {Value(args)...};
+}
 inline Arguments BoxArguments(Arguments args) { return args; }
 
 /// The registry of dispatchers, and the hidden host that runs queued dispatches once a frame.
@@ -52,7 +54,8 @@ public:
     template <class T>
     static void DispatchSafe(const T& event, const auto&... args) {
         const Value boxed(event);
-        auto& dispatcher = std::is_same_v<T, Value> ? GetDispatcher(EventHandler::GetInternalType(boxed)) : GetDispatcher<T>();
+        auto& dispatcher =
+            std::is_same_v<T, Value> ? GetDispatcher(EventHandler::GetInternalType(boxed)) : GetDispatcher<T>();
         dispatcher.DispatchSafe(boxed, BoxArguments(args...));
     }
 

@@ -1,6 +1,5 @@
 #include "framework/runtime/events/ScriptListener.h"
 
-
 namespace Tavo::Events {
 
 void ScriptListener::OnCreated() {

@@ -7,6 +7,8 @@ namespace Tavo::Events::SirrelCallback {
 decltype(OnAdded) OnAdded;
 decltype(OnRemoved) OnRemoved;
 decltype(OnDispatched) OnDispatched;
-decltype(OnError) OnError([](const EventHandler&, const Value&, Arguments, const std::exception& error) { fmt::print("{}\n", ToString(error)); });
+decltype(OnError) OnError([](const EventHandler&, const Value&, Arguments, const std::exception& error) {
+    fmt::print("{}\n", ToString(error));
+});
 
 }  // namespace Tavo::Events::SirrelCallback

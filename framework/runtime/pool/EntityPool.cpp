@@ -4,7 +4,8 @@
 
 namespace Tavo::Pool {
 
-EntityPool::EntityPool(Ref<Transform> parent, int maxTemplates, bool autoDestroy, float autoDestroyInterval) : _parent(parent) {
+EntityPool::EntityPool(Ref<Transform> parent, int maxTemplates, bool autoDestroy, float autoDestroyInterval)
+    : _parent(parent) {
     Set(maxTemplates, autoDestroy, autoDestroyInterval);
 }
 
@@ -27,7 +28,9 @@ EntityPoolList& EntityPool::operator[](Ref<SceneNode> original) {
     return list ? **list : CreatePoolList(original->GetSceneObject());
 }
 
-EntityPoolList& EntityPool::CreatePoolList(Ref<SceneObject> original) { return *_poolListDic.Add(original, MakeShared<EntityPoolList>(_parent)); }
+EntityPoolList& EntityPool::CreatePoolList(Ref<SceneObject> original) {
+    return *_poolListDic.Add(original, MakeShared<EntityPoolList>(_parent));
+}
 
 Ref<SceneObject> EntityPool::SpawnInactive(Ref<SceneNode> original, Ref<Transform> parent, const OnSpawn& onSpawn) {
     const Ref<SceneObject> instance = Spawn(original->GetSceneObject(), parent, {}, onSpawn);
@@ -41,7 +44,8 @@ void EntityPool::PreLoad(Ref<SceneNode> original, int count, Ref<Transform> pare
     for (const auto& instance : instances) DeSpawn(instance);
 }
 
-Routine EntityPool::PreLoadAsync(Ref<SceneNode> original, int count, Ref<Transform> parent, int yiledInterval, OnSpawn onSpawn) {
+Routine EntityPool::PreLoadAsync(Ref<SceneNode> original, int count, Ref<Transform> parent, int yiledInterval,
+                                 OnSpawn onSpawn) {
     const auto pausesAfter = [=](int index) { return yiledInterval != 0 && index % yiledInterval == 0; };
     List<Ref<SceneObject>> instances;
     for (int i = 0; i < count && original; ++i) {
@@ -66,7 +70,8 @@ void EntityPool::DeSpawnAll(bool destroy) {
 }
 
 bool EntityPool::Contains(Ref<SceneObject> instance) const {
-    return std::any_of(_poolListDic.begin(), _poolListDic.end(), [&](const auto& entry) { return entry.second->Contains(instance); });
+    return std::any_of(_poolListDic.begin(), _poolListDic.end(),
+                       [&](const auto& entry) { return entry.second->Contains(instance); });
 }
 
 void EntityPool::Clear(bool destroy) {

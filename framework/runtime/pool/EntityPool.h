@@ -33,12 +33,14 @@ public:
 
     /// See EntityPoolList::Spawn. `Spawn<Product>(object)` gives that component of the instance.
     template <class T = void, class TTemplate>
-    Spawned<T, TTemplate> Spawn(Ref<TTemplate> original, Ref<Transform> parent = nullptr, Vector3 position = {}, const Delegate<void(Spawned<T, TTemplate>)>& onSpawn = {}) {
+    Spawned<T, TTemplate> Spawn(Ref<TTemplate> original, Ref<Transform> parent = nullptr, Vector3 position = {},
+                                const Delegate<void(Spawned<T, TTemplate>)>& onSpawn = {}) {
         return (*this)[original].template Spawn<T>(original, parent, position, onSpawn);
     }
 
     template <class T = void, class TTemplate>
-    List<Spawned<T, TTemplate>> SpawnList(Ref<TTemplate> original, Ref<Transform> parent, int count, const Delegate<void(Spawned<T, TTemplate>)>& onSpawn = {}) {
+    List<Spawned<T, TTemplate>> SpawnList(Ref<TTemplate> original, Ref<Transform> parent, int count,
+                                          const Delegate<void(Spawned<T, TTemplate>)>& onSpawn = {}) {
         List<Spawned<T, TTemplate>> instances;
         for (int i = 0; i < count; ++i) instances.Add(Spawn<T>(original, parent, {}, onSpawn));
         return instances;
@@ -47,7 +49,8 @@ public:
     /// Leaves at least `count` instances parked. A null template does nothing.
     void PreLoad(Ref<SceneNode> original, int count, Ref<Transform> parent = nullptr, const OnSpawn& onSpawn = {});
     /// The same, letting a frame pass after every so many instances, or never for 0. The pool must outlive the routine.
-    Routine PreLoadAsync(Ref<SceneNode> original, int count, Ref<Transform> parent = nullptr, int yiledInterval = 1, OnSpawn onSpawn = {});
+    Routine PreLoadAsync(Ref<SceneNode> original, int count, Ref<Transform> parent = nullptr, int yiledInterval = 1,
+                         OnSpawn onSpawn = {});
 
     /// Null, and an instance that this pool does not have out, are ignored.
     void DeSpawn(Ref<SceneNode> instance, bool destroy = false);

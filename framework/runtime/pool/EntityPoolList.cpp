@@ -1,6 +1,7 @@
 #include "framework/runtime/pool/EntityPoolList.h"
 
 #include <fmt/format.h>
+
 #include "engine/scene/Instantiate.h"
 
 namespace Tavo::Pool {

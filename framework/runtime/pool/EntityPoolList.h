@@ -23,12 +23,15 @@ public:
     int AllTemplatesCount() const { return SpawnTemplatesCount() + DeSpawnTemplatesCount(); }
     /// The instances that are out.
     const Set<Ref<SceneObject>>& Values() const { return _spawnList; }
-    bool Contains(Ref<SceneObject> instance) const { return _spawnList.Contains(instance) || _deSpawnList.Contains(instance); }
+    bool Contains(Ref<SceneObject> instance) const {
+        return _spawnList.Contains(instance) || _deSpawnList.Contains(instance);
+    }
 
     /// Activates the longest-parked instance, or a new one, unrotated and at scale one. The position is local to
     /// `parent`; without one it is a world position. `onSpawn` runs last.
     template <class T = void, class TTemplate>
-    Spawned<T, TTemplate> Spawn(Ref<TTemplate> original, Ref<Transform> parent = nullptr, Vector3 position = {}, const Delegate<void(Spawned<T, TTemplate>)>& onSpawn = {}) {
+    Spawned<T, TTemplate> Spawn(Ref<TTemplate> original, Ref<Transform> parent = nullptr, Vector3 position = {},
+                                const Delegate<void(Spawned<T, TTemplate>)>& onSpawn = {}) {
         using Result = typename Spawned<T, TTemplate>::Target;
         const Ref<SceneObject> instance = SpawnObject(original->GetSceneObject(), parent, position);
         Ref<Result> result;

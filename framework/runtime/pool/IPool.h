@@ -18,7 +18,9 @@ public:
     virtual Shared<TResult> Spawn(const TSource& source) = 0;
     /// Null when the instance is no T; it is out all the same.
     template <class T>
-    Shared<T> Spawn(const TSource& source) { return Spawn(source).template As<T>(); }
+    Shared<T> Spawn(const TSource& source) {
+        return Spawn(source).template As<T>();
+    }
 
     /// An instance that is not out is ignored.
     virtual void DeSpawn(Shared<TResult> instance, bool destroy = false) = 0;

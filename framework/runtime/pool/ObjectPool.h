@@ -21,7 +21,9 @@ public:
     void Destroy(const Shared<TResult>&) override {}
 
     using ISpawner<TSource, TResult>::Spawn;
-    Shared<TResult> Spawn(const TSource& source) override { return SpawnList.Add(DeSpawnList.IsEmpty() ? Instantiate(source) : DeSpawnList.PopBack()); }
+    Shared<TResult> Spawn(const TSource& source) override {
+        return SpawnList.Add(DeSpawnList.IsEmpty() ? Instantiate(source) : DeSpawnList.PopBack());
+    }
 
     void DeSpawn(Shared<TResult> instance, bool destroy = false) override {
         if (!SpawnList.Remove(instance)) return;
@@ -33,7 +35,8 @@ public:
 
     /// From the newest to the oldest, so the oldest comes back first.
     void DeSpawnAll(bool destroy = false) override {
-        for (int i = SpawnList.Count() - 1; i >= 0; i = std::min(i, SpawnList.Count()) - 1) DeSpawn(SpawnList[i], destroy);
+        for (int i = SpawnList.Count() - 1; i >= 0; i = std::min(i, SpawnList.Count()) - 1)
+            DeSpawn(SpawnList[i], destroy);
     }
 };
 

@@ -1,6 +1,5 @@
 #include "framework/runtime/pool/PoolManager.h"
 
-
 namespace Tavo::Pool {
 
 Shared<EntityPool> PoolManager::operator[](const std::string& poolName) {
@@ -8,7 +7,8 @@ Shared<EntityPool> PoolManager::operator[](const std::string& poolName) {
     return pool ? *pool : CreatePool(poolName);
 }
 
-Shared<EntityPool> PoolManager::CreatePool(const std::string& poolName, int maxTemplates, bool autoDestory, float autoDestoryIntervial) {
+Shared<EntityPool> PoolManager::CreatePool(const std::string& poolName, int maxTemplates, bool autoDestory,
+                                           float autoDestoryIntervial) {
     Ref<Transform>& parent = _transDic.Add(poolName, nullptr);
     parent = SceneObject::Create(poolName, GetTransform())->GetTransform();
     const auto pool = MakeShared<EntityPool>(parent, maxTemplates, autoDestory, autoDestoryIntervial);

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <string>
-#include "framework/runtime/singleton/ScriptSingleton.h"
+
 #include "framework/runtime/pool/EntityPool.h"
+#include "framework/runtime/singleton/ScriptSingleton.h"
 
 namespace Tavo::Pool {
 
@@ -16,7 +17,8 @@ public:
     Shared<EntityPool> Default() { return (*this)["Default"]; }
 
     /// Throws ArgumentError for a name that is in use.
-    Shared<EntityPool> CreatePool(const std::string& poolName, int maxTemplates = -1, bool autoDestory = false, float autoDestoryIntervial = 5);
+    Shared<EntityPool> CreatePool(const std::string& poolName, int maxTemplates = -1, bool autoDestory = false,
+                                  float autoDestoryIntervial = 5);
 
     /// Clears every pool and frees their names. A pool that someone still holds goes on being advanced.
     void Clear(bool destroy = false);

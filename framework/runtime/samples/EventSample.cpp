@@ -7,7 +7,9 @@ namespace Tavo::Sample {
 
 using namespace Events;
 
-void SampleObjectListener::OnAnyEvent(SampleEvent event) { Logger::Info("Object listener: " + Value(event).ToString()); }
+void SampleObjectListener::OnAnyEvent(SampleEvent event) {
+    Logger::Info("Object listener: " + Value(event).ToString());
+}
 
 void SampleObjectListener::Describe(TypeBuilder<SampleObjectListener>& type) {
     type.Method("OnAnyEvent", &SampleObjectListener::OnAnyEvent, ListenTypeAttribute{TypeOf<SampleEvent>()});
@@ -16,7 +18,8 @@ void SampleObjectListener::Describe(TypeBuilder<SampleObjectListener>& type) {
 void SampleFieldListener::OnReapInGroup() { Logger::Info("Field listener: Reap"); }
 
 void SampleFieldListener::Describe(TypeBuilder<SampleFieldListener>& type) {
-    type.Method("OnReapInGroup", &SampleFieldListener::OnReapInGroup, ListenGroupAttribute{SampleEvent::Reap, "Group01"});
+    type.Method("OnReapInGroup", &SampleFieldListener::OnReapInGroup,
+                ListenGroupAttribute{SampleEvent::Reap, "Group01"});
 }
 
 void EventSample::OnEnabled() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/reflect/EnumNames.h"
 #include "framework/runtime/events/ObjectListener.h"
 #include "framework/runtime/events/ScriptListener.h"

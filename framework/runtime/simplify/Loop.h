@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "framework/extension/collections/Sequence.h"
 
 /// Loops as calls. An action or a condition may take the index or nothing, and the action of a `For` also two indices,
@@ -30,7 +31,8 @@ struct Indices {
     /// One turn of the loop: for an action of two indices, a whole row.
     void Run(auto& action, std::int64_t i) const {
         if constexpr (std::invocable<decltype(action), int, int>) {
-            for (std::int64_t j = From; j <= To; j += Step) Extension::CallChecked(action, static_cast<int>(i), static_cast<int>(j));
+            for (std::int64_t j = From; j <= To; j += Step)
+                Extension::CallChecked(action, static_cast<int>(i), static_cast<int>(j));
         } else {
             CallWithIndex(action, static_cast<int>(i));
         }

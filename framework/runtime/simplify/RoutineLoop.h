@@ -16,13 +16,19 @@ Routine For(Loop::Indices indices, TAction action, TWait returnValue = {}) {
 }
 
 template <class TWait = NextFrame>
-Routine For(int count, Loop::LoopAction auto action, TWait returnValue = {}) { return RoutineLoop::For(Loop::Indices(0, count - 1LL), std::move(action), std::move(returnValue)); }
+Routine For(int count, Loop::LoopAction auto action, TWait returnValue = {}) {
+    return RoutineLoop::For(Loop::Indices(0, count - 1LL), std::move(action), std::move(returnValue));
+}
 
 template <class TWait = NextFrame>
-Routine For(int from, int to, Loop::LoopAction auto action, TWait returnValue = {}) { return RoutineLoop::For(Loop::Indices(from, to), std::move(action), std::move(returnValue)); }
+Routine For(int from, int to, Loop::LoopAction auto action, TWait returnValue = {}) {
+    return RoutineLoop::For(Loop::Indices(from, to), std::move(action), std::move(returnValue));
+}
 
 template <class TWait = NextFrame>
-Routine For(int from, int to, int step, Loop::LoopAction auto action, TWait returnValue = {}) { return RoutineLoop::For(Loop::Indices(from, to, step), std::move(action), std::move(returnValue)); }
+Routine For(int from, int to, int step, Loop::LoopAction auto action, TWait returnValue = {}) {
+    return RoutineLoop::For(Loop::Indices(from, to, step), std::move(action), std::move(returnValue));
+}
 
 template <class TCondition, class TAction, class TWait = NextFrame>
 Routine While(TCondition condition, TAction action, TWait returnValue = {}) {
@@ -35,7 +41,8 @@ Routine While(TCondition condition, TAction action, TWait returnValue = {}) {
 
 template <class TWait = NextFrame>
 Routine Do(auto condition, auto action, TWait returnValue = {}) {
-    return While([condition](int i) mutable { return i == 0 || Loop::CallWithIndex(condition, i); }, std::move(action), std::move(returnValue));
+    return While([condition](int i) mutable { return i == 0 || Loop::CallWithIndex(condition, i); }, std::move(action),
+                 std::move(returnValue));
 }
 
 }  // namespace Tavo::Simplify::RoutineLoop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+
 #include "framework/runtime/singleton/SingletonManager.h"
 
 namespace Tavo::Singleton {

@@ -1,12 +1,13 @@
 #include "framework/runtime/singleton/SingletonManager.h"
 
 #include <mutex>
+
 #include "engine/base/ClassName.h"
 #include "engine/base/containers/Dictionary.h"
 #include "engine/scene/frame/Application.h"
+#include "framework/extension/collections/IDictionaryExtension.h"
 #include "framework/runtime/singleton/ScriptSingleton.h"
 #include "framework/runtime/singleton/Singleton.h"
-#include "framework/extension/collections/IDictionaryExtension.h"
 
 namespace Tavo::Singleton {
 namespace {
@@ -48,7 +49,9 @@ void SingletonManager::DeRegisterScriptSingleton(const ScriptSingleton& singleto
     if (Application::IsPlaying()) Instances().ScriptSingletonDic.Remove(singleton.Type());
 }
 
-Ref<Component> SingletonManager::FindScriptSingleton(const Type& type) { return Extension::GetValue(Instances().ScriptSingletonDic, &type); }
+Ref<Component> SingletonManager::FindScriptSingleton(const Type& type) {
+    return Extension::GetValue(Instances().ScriptSingletonDic, &type);
+}
 
 void SingletonManager::ThrowNoConstructor(const std::type_info& type) {
     throw InvalidOperationError("Non-Public Constructor() not found! in " + FullClassName(type));

@@ -4,17 +4,26 @@
 
 namespace Tavo::Timers {
 
-int Timer::Delay(Action action, float delay, float interval, int count, bool timeScale) { return CreateTimerEvent(std::move(action), delay, interval, count, timeScale); }
+int Timer::Delay(Action action, float delay, float interval, int count, bool timeScale) {
+    return CreateTimerEvent(std::move(action), delay, interval, count, timeScale);
+}
 
-int Timer::Delay(Action action, float delay, float interval, bool timeScale) { return CreateTimerEvent(std::move(action), delay, interval, 0, timeScale); }
+int Timer::Delay(Action action, float delay, float interval, bool timeScale) {
+    return CreateTimerEvent(std::move(action), delay, interval, 0, timeScale);
+}
 
-int Timer::Interval(Action action, float interval, int count, bool timeScale) { return CreateTimerEvent(std::move(action), 0, interval, count, timeScale); }
+int Timer::Interval(Action action, float interval, int count, bool timeScale) {
+    return CreateTimerEvent(std::move(action), 0, interval, count, timeScale);
+}
 
-int Timer::Interval(Action action, float interval, bool timeScale) { return CreateTimerEvent(std::move(action), 0, interval, 0, timeScale); }
+int Timer::Interval(Action action, float interval, bool timeScale) {
+    return CreateTimerEvent(std::move(action), 0, interval, 0, timeScale);
+}
 
 int Timer::UpdateTimer(Action action, int hour, int count) {
     constexpr float SecondsPerDay = 86400;
-    return CreateTimerEvent(std::move(action), static_cast<float>(GetSecondsToNextHour(hour)), SecondsPerDay, count, false);
+    return CreateTimerEvent(std::move(action), static_cast<float>(GetSecondsToNextHour(hour)), SecondsPerDay, count,
+                            false);
 }
 
 void Timer::Stop(int key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "engine/base/containers/Dictionary.h"
 #include "framework/runtime/singleton/ScriptSingleton.h"
 #include "framework/runtime/timers/TimerEvent.h"
@@ -15,7 +16,9 @@ class Timer : public Singleton::ScriptSingletonOf<Timer> {
 public:
     /// Fires once.
     template <std::same_as<bool> TBool = bool>
-    int Delay(Action action, float delay, TBool timeScale = true) { return CreateTimerEvent(std::move(action), delay, 0, 1, timeScale); }
+    int Delay(Action action, float delay, TBool timeScale = true) {
+        return CreateTimerEvent(std::move(action), delay, 0, 1, timeScale);
+    }
     int Delay(Action action, float delay, float interval, int count, bool timeScale = true);
     /// Fires without end, as does the Interval without a count.
     int Delay(Action action, float delay, float interval, bool timeScale = true);

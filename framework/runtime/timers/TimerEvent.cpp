@@ -1,12 +1,17 @@
 #include "framework/runtime/timers/TimerEvent.h"
 
 #include <algorithm>
+
 #include "engine/scene/frame/Time.h"
 
 namespace Tavo::Timers {
 
 TimerEvent::TimerEvent(Engine::Action action, float delay, float interval, int count, bool timeScale)
-    : _action(std::move(action)), _delay(std::max(delay, 0.0f)), _interval(std::max(interval, 0.0f)), _limit(std::max(count, 0)), _timeScale(timeScale) {}
+    : _action(std::move(action)),
+      _delay(std::max(delay, 0.0f)),
+      _interval(std::max(interval, 0.0f)),
+      _limit(std::max(count, 0)),
+      _timeScale(timeScale) {}
 
 void TimerEvent::Update() {
     _time += _timeScale ? Time::DeltaTime() : Time::UnscaledDeltaTime();

@@ -4,7 +4,8 @@
 
 namespace Tavo::Security {
 
-AutoCancelLock::AutoCancelLock(Delegate<void(bool)> lockSetter, Action onDone) : LockSetter(std::move(lockSetter)), OnDone(std::move(onDone)) {
+AutoCancelLock::AutoCancelLock(Delegate<void(bool)> lockSetter, Action onDone)
+    : LockSetter(std::move(lockSetter)), OnDone(std::move(onDone)) {
     if (LockSetter) LockSetter(true);
 }
 

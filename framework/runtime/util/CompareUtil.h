@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "engine/base/Hash.h"
 #include "framework/extension/collections/sorting/IComparableExtension.h"
 
@@ -13,7 +14,8 @@ public:
     using KeySelector = std::function<TV(const T&)>;
     using KeyComparer = std::function<int(const TV&, const TV&)>;
 
-    CommonComparer(KeySelector keySelector, KeyComparer comparer) : _keySelector(std::move(keySelector)), _comparer(std::move(comparer)) {}
+    CommonComparer(KeySelector keySelector, KeyComparer comparer)
+        : _keySelector(std::move(keySelector)), _comparer(std::move(comparer)) {}
     /// By the keys' own order, with null first.
     explicit CommonComparer(KeySelector keySelector)
         : CommonComparer(std::move(keySelector), [](const TV& a, const TV& b) {
@@ -67,10 +69,14 @@ struct CompareUtil {
     using KeyOf = std::remove_cvref_t<std::invoke_result_t<TSelector&, const T&>>;
 
     template <class TSelector>
-    static auto CreateComparer(TSelector keySelector, auto... comparer) { return CommonComparer<T, KeyOf<TSelector>>(std::move(keySelector), std::move(comparer)...); }
+    static auto CreateComparer(TSelector keySelector, auto... comparer) {
+        return CommonComparer<T, KeyOf<TSelector>>(std::move(keySelector), std::move(comparer)...);
+    }
 
     template <class TSelector>
-    static auto CreateEqualityComparer(TSelector keySelector, auto... comparer) { return CommonEqualityComparer<T, KeyOf<TSelector>>(std::move(keySelector), std::move(comparer)...); }
+    static auto CreateEqualityComparer(TSelector keySelector, auto... comparer) {
+        return CommonEqualityComparer<T, KeyOf<TSelector>>(std::move(keySelector), std::move(comparer)...);
+    }
 };
 
 }  // namespace Tavo::Util

@@ -12,7 +12,9 @@ namespace {
 constexpr std::string_view Char = "0123456789abcdefghijklmnopqrstuvwxyz";
 
 template <class V>
-V Between(const V& from, const V& to) { return VectorGeometry::PerComponent([](float min, float max) { return RandFloat(min, max); }, from, to); }
+V Between(const V& from, const V& to) {
+    return VectorGeometry::PerComponent([](float min, float max) { return RandFloat(min, max); }, from, to);
+}
 
 std::string RandDigits(int length, int base, bool mixCase) {
     std::string text;
@@ -68,7 +70,9 @@ Vector2 RandVector2(float min, float max) { return Between(Vector2::One() * min,
 
 Vector2 RandVector2(const Vector2& from, const Vector2& to) { return Between(from, to); }
 
-Vector3 RandVector3(float min, float max, bool onPlane) { return RandVector3(Vector3::One() * min, Vector3::One() * max, onPlane); }
+Vector3 RandVector3(float min, float max, bool onPlane) {
+    return RandVector3(Vector3::One() * min, Vector3::One() * max, onPlane);
+}
 
 Vector3 RandVector3(const Vector3& from, const Vector3& to, bool onPlane) {
     return {RandFloat(from.X, to.X), onPlane ? 0 : RandFloat(from.Y, to.Y), RandFloat(from.Z, to.Z)};
@@ -130,7 +134,9 @@ std::string StringToRand(std::string_view str) {
     return ToUtf8(units);
 }
 
-int RandIndex(const List<int>& weights) { return Extension::DrawPositionByWeight(Rand(), CheckedCount(weights), [&](int i) { return weights[i]; }); }
+int RandIndex(const List<int>& weights) {
+    return Extension::DrawPositionByWeight(Rand(), CheckedCount(weights), [&](int i) { return weights[i]; });
+}
 
 int RandIndex(const List<float>& weights) {
     const int count = CheckedCount(weights);

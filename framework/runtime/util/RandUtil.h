@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "engine/base/bytes/Bytes.h"
 #include "engine/base/maths/Color.h"
 #include "engine/base/maths/Quaternion.h"
@@ -73,7 +74,9 @@ TList ListToRand(TList&& list) {
 }
 
 template <Extension::Indexable TArray>
-TArray ArrayToRand(TArray&& array) { return ListToRand(std::forward<TArray>(array)); }
+TArray ArrayToRand(TArray&& array) {
+    return ListToRand(std::forward<TArray>(array));
+}
 
 /// A position whose chance is its share of the weights. Throws ArgumentError when there are none.
 int RandIndex(const List<int>& weights);
@@ -81,6 +84,8 @@ int RandIndex(const List<float>& weights);
 
 /// The item at a position drawn by weight.
 template <class TWeight>
-auto Random(const Extension::Indexable auto& list, const List<TWeight>& weights) { return Extension::ItemAt(list, RandIndex(weights)); }
+auto Random(const Extension::Indexable auto& list, const List<TWeight>& weights) {
+    return Extension::ItemAt(list, RandIndex(weights));
+}
 
 }  // namespace Tavo::Util::inline RandUtil

@@ -1,6 +1,5 @@
 #include "framework/runtime/util/RequireComponents.h"
 
-
 namespace Tavo::Util {
 namespace {
 
@@ -14,7 +13,8 @@ const List<const Type*>& RequiredBy(const Type& type) {
 }  // namespace
 
 bool RequireComponents::Check(const Type& type, Ref<SceneObject> target) {
-    return std::ranges::all_of(RequiredBy<RequireComponents>(type), [&](const Type* required) { return target->GetComponent(*required) != nullptr; });
+    return std::ranges::all_of(RequiredBy<RequireComponents>(type),
+                               [&](const Type* required) { return target->GetComponent(*required) != nullptr; });
 }
 
 Ref<Component> RequireOneOfComponents::Find(const Type& type, Ref<SceneObject> target) {

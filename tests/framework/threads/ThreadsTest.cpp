@@ -1,6 +1,8 @@
-#include <gmock/gmock.h>
 #include <atomic>
 #include <thread>
+
+#include <gmock/gmock.h>
+
 #include "framework/runtime/async/EngineThread.h"
 #include "framework/runtime/async/YieldBuilder.h"
 #include "framework/runtime/events/Sirrel.h"
@@ -19,7 +21,8 @@ constexpr int ItemsEach = 500;
 class Threads : public Testing::EngineTest {
 protected:
     /// Has each of several threads feed its items in order, while this one runs frames and does `meanwhile`.
-    void Feed(const std::function<void(int feeder, int item)>& feed, const Action& meanwhile = [] {}) {
+    void Feed(
+        const std::function<void(int feeder, int item)>& feed, const Action& meanwhile = [] {}) {
         std::atomic<int> busy = Feeders;
         std::vector<std::jthread> threads;
         for (int feeder = 0; feeder < Feeders; ++feeder) {

@@ -1,7 +1,8 @@
 #include <gmock/gmock.h>
-#include "framework/extension/scene/TransformExtension.h"
-#include "framework/extension/scene/ComponentExtension.h"
+
 #include "engine/scene/Script.h"
+#include "framework/extension/scene/ComponentExtension.h"
+#include "framework/extension/scene/TransformExtension.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/IsNear.h"
 
@@ -17,7 +18,9 @@ public:
     Ref<Lamp> Light;
     Ref<Component> Anything;
 
-    static void Describe(TypeBuilder<Cab>& type) { type.Base<Script>().Field("Light", &Cab::Light).Field("Anything", &Cab::Anything); }
+    static void Describe(TypeBuilder<Cab>& type) {
+        type.Base<Script>().Field("Light", &Cab::Light).Field("Anything", &Cab::Anything);
+    }
 };
 
 class SceneExtensions : public Testing::EngineTest {
@@ -64,7 +67,8 @@ TEST_F(SceneExtensions, AxisSettersKeepTheOtherComponents) {
 
 TEST_F(SceneExtensions, ChildrenAreReusedAndOnlyDeactivated) {
     const auto list = Top->GetTransform();
-    UpdateChild(list, 3, [](int index, Ref<Transform> child) { child->GetSceneObject()->SetName(std::to_string(index)); });
+    UpdateChild(list, 3,
+                [](int index, Ref<Transform> child) { child->GetSceneObject()->SetName(std::to_string(index)); });
     UpdateChild(list, 1, [](int, Ref<Transform>) {});
     List<std::string> children;
     ForeachChild(list, [&](Ref<Transform> child) {

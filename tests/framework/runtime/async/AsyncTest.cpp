@@ -1,12 +1,13 @@
 #include <gmock/gmock.h>
+
 #include "engine/scene/Scene.h"
 #include "engine/scene/frame/Tasks.h"
+#include "framework/runtime/RuntimeTypes.h"
 #include "framework/runtime/async/AsyncTask.h"
 #include "framework/runtime/async/Delay.h"
 #include "framework/runtime/async/EngineThread.h"
 #include "framework/runtime/async/YieldBuilder.h"
 #include "framework/runtime/samples/AwaterTest.h"
-#include "framework/runtime/RuntimeTypes.h"
 #include "framework/runtime/simplify/RoutineLoop.h"
 #include "tests/support/EngineTest.h"
 
@@ -20,7 +21,9 @@ class Waiting : public Testing::EngineTest {
 protected:
     Waiting() { RunFrames(1, 0.25f); }
 
-    Action Note(char letter) { return [this, letter] { Log += letter; }; }
+    Action Note(char letter) {
+        return [this, letter] { Log += letter; };
+    }
 
     /// How many frames of a quarter second the routine takes; 20 stands for never.
     int FramesOf(Routine routine) {
@@ -135,7 +138,8 @@ TEST_F(Waiting, AnAwaiterResumesOnceWithItsResultAndFreesAnAbandonedFunction) {
 
     Spawn<Sample::AwaterTest>();
     RunSeconds(5.1f);
-    EXPECT_THAT(LogLines, ElementsAre("Start 1", "Start 2", "Start 3", "Start 4", "End 1", "End 2", "End 3 - result:3", "End 4 - result:4"));
+    EXPECT_THAT(LogLines, ElementsAre("Start 1", "Start 2", "Start 3", "Start 4", "End 1", "End 2", "End 3 - result:3",
+                                      "End 4 - result:4"));
 }
 
 TEST_F(Waiting, LoopsTakeOneTurnToAFrame) {
@@ -146,7 +150,10 @@ TEST_F(Waiting, LoopsTakeOneTurnToAFrame) {
     EXPECT_EQ(FramesOf(RoutineLoop::For(2, [&](int i, int j) { index(2 * i + j); })), 2);
     EXPECT_EQ(FramesOf(RoutineLoop::Do([] { return false; }, index)), 1);
     EXPECT_EQ(FramesOf(RoutineLoop::While([](int i) { return i < 2; }, Note('w'), WaitForSeconds(0.5f))), 4);
-    EXPECT_EQ(Log, "147" "0123" "0" "ww");
+    EXPECT_EQ(Log, "147"
+                   "0123"
+                   "0"
+                   "ww");
 }
 
 }  // namespace

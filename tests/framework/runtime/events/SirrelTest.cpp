@@ -1,8 +1,10 @@
-#include <gmock/gmock.h>
 #include "framework/runtime/events/Sirrel.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/reflect/EnumNames.h"
 #include "framework/runtime/events/SirrelCallback.h"
 #include "framework/runtime/samples/EventSample.h"
-#include "engine/reflect/EnumNames.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tavo::Events {
@@ -46,7 +48,9 @@ public:
 
 class Bus : public Testing::EngineTest {
 protected:
-    Action Note(char letter) { return [this, letter] { Log += letter; }; }
+    Action Note(char letter) {
+        return [this, letter] { Log += letter; };
+    }
 
     std::string Log;
 };
@@ -61,7 +65,9 @@ TEST_F(Bus, HandlersRunByPriorityUntilOneInterrupts) {
     Sirrel::DispatchGroup(Farm::Sow, {});
     Sirrel::DispatchGroup(Farm::Sow, "gate");
     Sirrel::Dispatch(Value(Farm::Sow));
-    EXPECT_EQ(Log, "abc" "abz" "c");
+    EXPECT_EQ(Log, "abc"
+                   "abz"
+                   "c");
     EXPECT_THROW(Sirrel::Dispatch(Value()), NullReferenceError);
 }
 
@@ -74,7 +80,8 @@ TEST_F(Bus, TheWalkIsLiveAndARemovedHandlerFinishesItsCall) {
     Sirrel::Listen("tick", Note('b'));
     Sirrel::Dispatch("tick");
     Sirrel::Dispatch(std::string("tick"));
-    EXPECT_EQ(Log, "ac" "bc");
+    EXPECT_EQ(Log, "ac"
+                   "bc");
 }
 
 TEST_F(Bus, RemovingTakesEveryEqualHandlerAndNoOther) {
@@ -89,7 +96,8 @@ TEST_F(Bus, RemovingTakesEveryEqualHandlerAndNoOther) {
 
     Sirrel::Dispatch(Farm::Sell, 1, 2, 3);
     Sirrel::DispatchTo(Farm::Sell, other);
-    Sirrel::DispatchTo(Farm::Sell, [&](Ref<Object> target) { return target == barn; }, 1);
+    Sirrel::DispatchTo(
+        Farm::Sell, [&](Ref<Object> target) { return target == barn; }, 1);
     Sirrel::DispatchTo(Farm::Sell, nullptr);
     EXPECT_EQ(barn->Heard + other->Heard, "3 1 spare spare ");
 
@@ -101,8 +109,12 @@ TEST_F(Bus, RemovingTakesEveryEqualHandlerAndNoOther) {
 
 TEST_F(Bus, ArgumentsAreFittedToTheMethod) {
     const std::tuple<const char*, List<Value>, const char*> cases[] = {
-        {"Plain", {1}, "plain "}, {"Led", {7}, "Sell:7 "}, {"Led", {}, "Sell:0 "}, {"Led", {Farm::Sow, 7}, "Sow:7 "}, {"Led", {7, 8, 9}, "Sell:7 "},
-        {"Named", {7}, "Sell:7 "}, {"Unled", {7}, "7:0 "}, {"Unled", {7, 8, 9}, "7:8 "}, {"Whole", {7, 8}, "2 "}, {"Whole", {}, "0 "}, {"Copied", {7}, "1 "}};
+        {"Plain", {1}, "plain "},      {"Led", {7}, "Sell:7 "},
+        {"Led", {}, "Sell:0 "},        {"Led", {Farm::Sow, 7}, "Sow:7 "},
+        {"Led", {7, 8, 9}, "Sell:7 "}, {"Named", {7}, "Sell:7 "},
+        {"Unled", {7}, "7:0 "},        {"Unled", {7, 8, 9}, "7:8 "},
+        {"Whole", {7, 8}, "2 "},       {"Whole", {}, "0 "},
+        {"Copied", {7}, "1 "}};
     const auto barn = Spawn<Barn>();
     for (const auto& [name, args, heard] : cases) {
         const MethodInfo* method = TypeOf<Barn>().FindMethod(name);
@@ -170,10 +182,12 @@ TEST_F(Bus, AQueuedDispatchKeepsItsHandlersAndArguments) {
 TEST_F(Bus, TheSampleReachesEachKindOfListener) {
     const auto sample = Spawn<Sample::EventSample>();
     RunFrames();
-    EXPECT_THAT(LogLines, ElementsAre("Object listener: Sow", "Script: Sow", "Event01: Message 01", "Message class", "Message struct", "Object listener: Reap", "Field listener: Reap"));
+    EXPECT_THAT(LogLines, ElementsAre("Object listener: Sow", "Script: Sow", "Event01: Message 01", "Message class",
+                                      "Message struct", "Object listener: Reap", "Field listener: Reap"));
     Destroy(sample);
     RunFrames();
-    EXPECT_FALSE(Sirrel::Contains(Sample::SampleEvent::Sow) || Sirrel::Contains(Sample::SampleEvent::Reap) || Sirrel::Contains<Sample::SampleMessageStruct>());
+    EXPECT_FALSE(Sirrel::Contains(Sample::SampleEvent::Sow) || Sirrel::Contains(Sample::SampleEvent::Reap) ||
+                 Sirrel::Contains<Sample::SampleMessageStruct>());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include <gmock/gmock.h>
+
+#include "framework/runtime/async/Delay.h"
 #include "framework/runtime/pool/ObjectPool.h"
 #include "framework/runtime/pool/PoolManager.h"
-#include "framework/runtime/async/Delay.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/IsNear.h"
 
@@ -96,7 +97,9 @@ TEST_F(Pools, TrimmingTakesParkedInstancesFirst) {
 TEST(ObjectPool, TheLastParkedComesBackFirstAndHooksSeeSingleReturnsOnly) {
     struct Watched : ObjectPool<int, std::string> {
         mutable int Returns = 0;
-        Hook OnDeSpawn() const override { return [this](const auto&) { ++Returns; }; }
+        Hook OnDeSpawn() const override {
+            return [this](const auto&) { ++Returns; };
+        }
     } pool;
     const auto a = pool.Spawn(1), b = pool.Spawn(1), other = pool.Spawn(2);
     for (const auto& instance : {a, a, b}) pool.DeSpawn(instance);

@@ -1,7 +1,9 @@
-#include <gmock/gmock.h>
 #include "framework/runtime/singleton/Singleton.h"
-#include "framework/runtime/singleton/ScriptSingleton.h"
+
+#include <gmock/gmock.h>
+
 #include "engine/scene/Scene.h"
+#include "framework/runtime/singleton/ScriptSingleton.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tavo::Singleton {
@@ -46,7 +48,8 @@ TEST_F(Singletons, OnlyAClassWithAPrivateConstructorIsMadeOnFirstUse) {
         Open::Ins().Dispose();
         EXPECT_EQ(&Open::Ins(), &made);
     }
-    EXPECT_THAT(Open::Ins, testing::ThrowsMessage<Error>(testing::StartsWith("Non-Public Constructor() not found! in Tavo.Singleton.")));
+    EXPECT_THAT(Open::Ins, testing::ThrowsMessage<Error>(
+                               testing::StartsWith("Non-Public Constructor() not found! in Tavo.Singleton.")));
 
     const auto first = SingletonProperty<Closed>::Ins();
     EXPECT_EQ(SingletonProperty<Closed>::Ins(), first);

@@ -1,5 +1,7 @@
-#include <gmock/gmock.h>
 #include "framework/runtime/timers/Timer.h"
+
+#include <gmock/gmock.h>
+
 #include "tests/support/EngineTest.h"
 
 namespace Tavo::Timers {

@@ -1,5 +1,6 @@
-#include <gmock/gmock.h>
 #include "framework/runtime/util/RandUtil.h"
+
+#include <gmock/gmock.h>
 
 namespace Tavo::Util {
 namespace {

@@ -1,11 +1,13 @@
-#include <gmock/gmock.h>
 #include <unordered_set>
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/Script.h"
+#include "framework/runtime/simplify/Loop.h"
+#include "framework/runtime/simplify/Modify.h"
 #include "framework/runtime/util/AutoCancelLock.h"
 #include "framework/runtime/util/CompareUtil.h"
 #include "framework/runtime/util/RequireComponents.h"
-#include "framework/runtime/simplify/Loop.h"
-#include "framework/runtime/simplify/Modify.h"
-#include "engine/scene/Script.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tavo::Util {
@@ -37,7 +39,10 @@ TEST(CompareUtil, ComparersServeTheStandardAlgorithmsAndContainers) {
     EXPECT_THAT(words, ElementsAre("rye", "oat", "corn", "wheat"));
     const auto sameLength = CompareUtil<std::string>::CreateEqualityComparer(length);
     using Equality = std::remove_const_t<decltype(sameLength)>;
-    EXPECT_EQ((std::unordered_set<std::string, Equality, Equality>(words.begin(), words.end(), 4, sameLength, sameLength).size()), 3u);
+    EXPECT_EQ(
+        (std::unordered_set<std::string, Equality, Equality>(words.begin(), words.end(), 4, sameLength, sameLength)
+             .size()),
+        3u);
 }
 
 TEST(AutoCancelLock, LowersTheFlagOnEveryWayOutAndThenReports) {
@@ -57,7 +62,9 @@ class Boiler : public Script {};
 class Train : public Script {
 public:
     static void Describe(TypeBuilder<Train>& type) {
-        type.Base<Script>().Attribute(RequireComponents{&TypeOf<Wheel>(), &TypeOf<Boiler>()}).Attribute(RequireOneOfComponents{&TypeOf<Wheel>(), &TypeOf<Boiler>()});
+        type.Base<Script>()
+            .Attribute(RequireComponents{&TypeOf<Wheel>(), &TypeOf<Boiler>()})
+            .Attribute(RequireOneOfComponents{&TypeOf<Wheel>(), &TypeOf<Boiler>()});
     }
 };
 class Express : public Train {};

@@ -1,9 +1,10 @@
 # A thin front for the CMake presets. PRESET is release (the default), debug or asan.
 PRESET ?= release
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
 BUILD := build/$(PRESET)
 
-.PHONY: build run test bench check format packages clean
+.PHONY: build run test bench fuzz check format packages clean
 
 build: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -18,6 +19,11 @@ test: build
 bench: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target furrow-bench
 	$(BUILD)/bin/furrow-bench
+
+fuzz: packages
+	cmake --preset fuzz
+	cmake --build build/fuzz -j $(JOBS) --target fuzzers
+	tools/fuzz $(FUZZ_SECONDS)
 
 check: packages
 	tools/format --check

@@ -1,9 +1,11 @@
 #include "engine/Startup.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/random/RandomSource.h"
 #include "engine/base/time/TimeZone.h"
+#include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/store/KeyValueStore.h"
 #include "engine/platform/system/Folders.h"
@@ -28,6 +30,10 @@ void StartEngine(const StartupOptions& options) {
     RegisterAssetTypes();
     RegisterPhysicsTypes();
     StartPhysics();
+    RegisterNavigationTypes();
+    StartNavigation();
+    RegisterAnimationTypes();
+    StartAnimation();
     RegisterRenderTypes();
     Graphics::Install();
     RegisterUITypes();

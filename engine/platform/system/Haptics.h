@@ -6,7 +6,17 @@
 
 namespace Tavo::inline Engine {
 
-enum class HapticKind { None, Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, Vibrate };
+enum class HapticKind {
+    None = -1,
+    Selection,
+    Success,
+    Warning,
+    Failure,
+    LightImpact,
+    MediumImpact,
+    HeavyImpact,
+    Vibrate
+};
 TAVO_ENUM(HapticKind, None, Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, Vibrate)
 
 /// Shakes the device, or the first attached one that can rumble. With none, nothing happens.

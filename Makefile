@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 BUILD := build/$(PRESET)
 
-.PHONY: build run test bench fuzz check format packages clean
+.PHONY: build run test test-threads bench fuzz check format packages clean
 
 build: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -15,6 +15,11 @@ run: $(BUILD)/build.ninja
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
+
+test-threads: packages
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan
 
 bench: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target furrow-bench

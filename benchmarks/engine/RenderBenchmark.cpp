@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/Startup.h"
+#include "benchmarks/support/RunningEngine.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/camera/Camera.h"
@@ -12,14 +12,8 @@ namespace {
 
 /// A whole frame of a scene at the farm's budget, at 540 x 960. Run it from the project's root.
 void DrawMeadow(benchmark::State& state) {
-    [[maybe_unused]] static const bool isStarted = [] {
-        StartupOptions options;
-        options.DataFolder = std::filesystem::temp_directory_path() / "furrow-benchmarks";
-        options.Seed = 1;
-        StartEngine(options);
-        Resources::AddFolder("benchmarks/assets");
-        return true;
-    }();
+    Bench::EnsureEngine();
+    Resources::AddFolder("benchmarks/assets");
     Resources::LoadScene("Meadow");
     const Ref<Camera> camera = Camera::Main();
     camera->TargetTexture = MakeShared<RenderTexture>(540, 960);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace Tavo::Bench {
+
+/// One line of `furrow-bench --summary`, declared at file scope beside the benchmarks that it sums up:
+///
+///     const Figure Ratio("events_vs_sigc", [] { return TimeRatio(Dispatch, Emit); });
+///
+/// Each is measured in a process of its own, so it may start the engine or the game as it likes. Figures that share a
+/// name are added up.
+struct Figure {
+    Figure(std::string_view name, std::function<double()> measure);
+};
+
+/// Prints `name value` for each figure, by name. False when one could not be measured.
+bool PrintSummary();
+
+/// How many times as long `work` takes as `baseline`. The two are timed in turns, and the best round of each counts,
+/// so that other load on the machine hardly shows.
+double TimeRatio(const std::function<void()>& work, const std::function<void()>& baseline);
+
+}  // namespace Tavo::Bench

@@ -79,7 +79,7 @@ Bounds ParticleSystem::Bounds() {
     Vector3 min = _particles.front().Position;
     Vector3 max = min;
     float largest = 0;
-    for (const Particle& particle : _particles) {
+    for (const LiveParticle& particle : _particles) {
         min = Vector3::Min(min, particle.Position);
         max = Vector3::Max(max, particle.Position);
         largest = std::max(largest, SizeOf(particle));
@@ -96,7 +96,7 @@ void ParticleSystem::Submit(DrawList& list) {
     const bool isFlat = Alignment == ParticleAlignment::Flat;
     const Quaternion facing = Mesh ? Quaternion() : isFlat ? Quaternion::Euler(90, 0, 0) : list.ViewRotation();
     _instances.clear();
-    for (const Particle& particle : _particles) {
+    for (const LiveParticle& particle : _particles) {
         const Vector3 axis = !Mesh ? Vector3::Forward() : isFlat ? Vector3::Up() : particle.Axis;
         const Quaternion rotation = facing * Quaternion::AngleAxis(particle.Rotation, axis);
         const Vector3 size = Vector3::One() * (SizeOf(particle) * scale);
@@ -140,9 +140,9 @@ void ParticleSystem::AdvanceEvenly(float seconds) {
 }
 
 void ParticleSystem::Step(float seconds) {
-    const auto isDead = [](const Particle& particle) { return particle.Age >= particle.Lifetime; };
+    const auto isDead = [](const LiveParticle& particle) { return particle.Age >= particle.Lifetime; };
     const Vector3 acceleration = Acceleration();
-    for (Particle& particle : _particles) Move(particle, seconds, acceleration);
+    for (LiveParticle& particle : _particles) Move(particle, seconds, acceleration);
     std::erase_if(_particles, isDead);
     if (_isEmitting) EmitOver(seconds);
 }
@@ -191,7 +191,7 @@ void ParticleSystem::Spawn(float age, const Vector3& offset) {
     const float progress = _time / std::max(Main.Duration, ShortestDuration);
     const auto draw = [&](const MinMaxCurve& value) { return value.Evaluate(progress, _random.NextFloat()); };
     const Ray start = Shape.Sample(_random);
-    Particle particle{
+    LiveParticle particle{
         .Position = start.Origin,
         .Velocity = start.Direction * draw(Main.StartSpeed),
         .Axis = ParticleShape{.Kind = ParticleShapeKind::Sphere}.Sample(_random).Direction,
@@ -211,7 +211,7 @@ void ParticleSystem::Spawn(float age, const Vector3& offset) {
     _particles.push_back(particle);
 }
 
-void ParticleSystem::Move(Particle& particle, float seconds, const Vector3& acceleration) const {
+void ParticleSystem::Move(LiveParticle& particle, float seconds, const Vector3& acceleration) const {
     const Vector3 before = particle.Velocity;
     particle.Velocity = (before + acceleration * seconds) * std::exp(-OverLifetime.Drag * seconds);
     particle.Position += (before + particle.Velocity) * (seconds / 2);
@@ -230,7 +230,7 @@ Matrix4x4 ParticleSystem::ToWorld() const {
                                                                   : GetTransform()->LocalToWorldMatrix();
 }
 
-float ParticleSystem::SizeOf(const Particle& particle) const {
+float ParticleSystem::SizeOf(const LiveParticle& particle) const {
     return std::max(particle.Size * OverLifetime.Size.Evaluate(particle.Age / particle.Lifetime, particle.Pick), 0.0f);
 }
 

@@ -15,7 +15,7 @@ enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 enum class ParticleAlignment { Billboard, Flat };
 TAVO_ENUM(ParticleAlignment, Billboard, Flat)
 
-struct Particle {
+struct LiveParticle {
     Vector3 Position;  ///< In the simulation space, as is the velocity.
     Vector3 Velocity;
     Vector3 Axis;  ///< That a mesh tumbles about.
@@ -62,7 +62,7 @@ public:
     float Time() const { return _time; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
     /// Oldest first.
-    std::span<const Particle> Particles() const { return _particles; }
+    std::span<const LiveParticle> Particles() const { return _particles; }
 
     Engine::Bounds Bounds() override;
     void Submit(DrawList& list) override;
@@ -84,13 +84,13 @@ private:
     void EmitStretch(float seconds, float age);
     /// `offset` is how far from its object, in the world, the particle is born.
     void Spawn(float age, const Vector3& offset = {});
-    void Move(Particle& particle, float seconds, const Vector3& acceleration) const;
+    void Move(LiveParticle& particle, float seconds, const Vector3& acceleration) const;
     Vector3 Acceleration() const;
     /// From the simulation space to the world.
     Matrix4x4 ToWorld() const;
-    float SizeOf(const Particle& particle) const;
+    float SizeOf(const LiveParticle& particle) const;
 
-    std::vector<Particle> _particles;
+    std::vector<LiveParticle> _particles;
     std::vector<DrawInstance> _instances;
     RandomSource _random{0};
     std::optional<Vector3> _lastPosition;

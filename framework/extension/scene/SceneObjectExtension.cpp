@@ -1,5 +1,11 @@
 #include "framework/extension/scene/SceneObjectExtension.h"
 
+#include "engine/render/renderers/TrailRenderer.h"
+#include "framework/extension/physics/LayerMaskExtension.h"
+#include "framework/extension/rendering/MeshFilterExtension.h"
+#include "framework/extension/rendering/ParticleSystemExtension.h"
+#include "framework/extension/rendering/RendererExtension.h"
+
 namespace Tavo::Extension::inline SceneObjectExtension {
 
 Ref<Component> GetOrAddComponent(Ref<SceneNode> node, const Type& type) {
@@ -43,6 +49,10 @@ bool ContainOneOfLayers(Ref<SceneObject> object, const List<LayerMask>& masks) {
     return std::ranges::any_of(masks, [&](LayerMask mask) { return ContainLayer(object, mask); });
 }
 
+void SetLayer(Ref<SceneObject> object, LayerMask mask) { object->SetLayer(GetLayerIndex(mask)); }
+
+void SetLayerRecursion(Ref<SceneObject> object, LayerMask mask) { SetLayerRecursion(object, GetLayerIndex(mask)); }
+
 void SetLayerRecursion(Ref<SceneObject> object, int layerIndex) {
     for (const auto& transform : object->GetComponentsInChildren<Transform>(true))
         transform->GetSceneObject()->SetLayer(layerIndex);
@@ -51,6 +61,28 @@ void SetLayerRecursion(Ref<SceneObject> object, int layerIndex) {
 void SetTagRecursion(Ref<SceneObject> object, const std::string& tag) {
     for (const auto& transform : object->GetComponentsInChildren<Transform>(true))
         transform->GetSceneObject()->SetTag(tag);
+}
+
+float GetParticleDuration(Ref<SceneObject> object, bool includeChildren, bool includeInactive, bool allowLoop) {
+    if (!includeChildren) {
+        const auto own = object->GetComponent<ParticleSystem>();
+        return own ? GetDuration(own, allowLoop) : -1;
+    }
+    float longest = -1;
+    for (const auto& system : object->GetComponentsInChildren<ParticleSystem>(includeInactive)) longest = std::max(longest, GetDuration(system, allowLoop));
+    return longest;
+}
+
+float GetTrailRendererTime(Ref<SceneObject> object) {
+    float longest = 0;
+    for (const auto& trail : object->GetComponentsInChildren<TrailRenderer>()) longest = std::max(longest, trail->Time);
+    return longest;
+}
+
+Bounds GetBounds(Ref<SceneObject> object, bool includeChildren) {
+    if (const auto renderer = object->GetComponent<Renderer>()) return RendererExtension::GetBounds(renderer, includeChildren);
+    if (const auto filter = object->GetComponent<MeshFilter>()) return MeshFilterExtension::GetBounds(filter, includeChildren);
+    return {object->GetTransform()->Position(), {}};
 }
 
 }  // namespace Tavo::Extension::inline SceneObjectExtension

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/maths/Bounds.h"
 #include "engine/base/maths/LayerMask.h"
 #include "engine/scene/SceneObject.h"
 
@@ -83,9 +84,19 @@ inline bool ContainLayer(Ref<SceneObject> object, LayerMask otherLayerMask) {
 bool ContainLayers(Ref<SceneObject> object, const List<LayerMask>& masks);
 bool ContainOneOfLayers(Ref<SceneObject> object, const List<LayerMask>& masks);
 
+/// To the highest layer of the mask; see GetLayerIndex. A mask without one throws.
+void SetLayer(Ref<SceneObject> object, LayerMask mask);
 /// The recursive forms reach inactive descendants too.
 void SetLayerRecursion(Ref<SceneObject> object, int layerIndex);
+void SetLayerRecursion(Ref<SceneObject> object, LayerMask mask);
 inline void SetTag(Ref<SceneObject> object, std::string tag) { object->SetTag(std::move(tag)); }
 void SetTagRecursion(Ref<SceneObject> object, const std::string& tag);
+
+/// The longest of the particle systems' durations, in seconds; -1 when there is none, or when all of them loop.
+float GetParticleDuration(Ref<SceneObject> object, bool includeChildren = true, bool includeInactive = false, bool allowLoop = false);
+/// The longest time of the trails on the object and its active descendants; 0 when there is none.
+float GetTrailRendererTime(Ref<SceneObject> object);
+/// By the object's renderer, or else its mesh filter; with neither, a point at its position.
+Bounds GetBounds(Ref<SceneObject> object, bool includeChildren = true);
 
 }  // namespace Tavo::Extension::inline SceneObjectExtension

@@ -1,34 +1,11 @@
 #pragma once
 
 #include "engine/scene/Transform.h"
+#include "framework/extension/scene/AxesOf.h"
 
 namespace Tavo::Extension::inline TransformExtension {
 
-/// Reads and writes some of the components of one property of a transform: `SetPositionXZ(transform, x, z)`.
-template <auto Get, auto Set>
-struct AxesOf {
-    /// One component as a number, or two as a vector.
-    template <int... Axes>
-    struct Getter {
-        auto operator()(Ref<Transform> transform) const {
-            const auto whole = (*transform.*Get)();
-            return std::conditional_t<sizeof...(Axes) == 1, float, Vector2>{whole[Axes]...};
-        }
-    };
-
-    /// Keeps the other components, and returns the transform. A rotation is not normalised.
-    template <int... Axes>
-    struct Setter {
-        Ref<Transform> operator()(Ref<Transform> transform, decltype(float(Axes))... values) const {
-            auto whole = (*transform.*Get)();
-            ((whole[Axes] = values), ...);
-            (*transform.*Set)(whole);
-            return transform;
-        }
-    };
-};
-
-using PositionAxes = AxesOf<&Transform::Position, &Transform::SetPosition>;
+using PositionAxes = AxesOf<Transform, &Transform::Position, &Transform::SetPosition>;
 inline constexpr PositionAxes::Getter<0> GetPositionX;
 inline constexpr PositionAxes::Getter<1> GetPositionY;
 inline constexpr PositionAxes::Getter<2> GetPositionZ;
@@ -42,7 +19,7 @@ inline constexpr PositionAxes::Setter<0, 1> SetPositionXY;
 inline constexpr PositionAxes::Setter<0, 2> SetPositionXZ;
 inline constexpr PositionAxes::Setter<1, 2> SetPositionYZ;
 
-using RotationAxes = AxesOf<&Transform::Rotation, &Transform::SetRotation>;
+using RotationAxes = AxesOf<Transform, &Transform::Rotation, &Transform::SetRotation>;
 inline constexpr RotationAxes::Getter<0> GetRotationX;
 inline constexpr RotationAxes::Getter<1> GetRotationY;
 inline constexpr RotationAxes::Getter<2> GetRotationZ;
@@ -52,7 +29,7 @@ inline constexpr RotationAxes::Setter<1> SetRotationY;
 inline constexpr RotationAxes::Setter<2> SetRotationZ;
 inline constexpr RotationAxes::Setter<3> SetRotationW;
 
-using EulerAnglesAxes = AxesOf<&Transform::EulerAngles, &Transform::SetEulerAngles>;
+using EulerAnglesAxes = AxesOf<Transform, &Transform::EulerAngles, &Transform::SetEulerAngles>;
 inline constexpr EulerAnglesAxes::Getter<0> GetEulerAnglesX;
 inline constexpr EulerAnglesAxes::Getter<1> GetEulerAnglesY;
 inline constexpr EulerAnglesAxes::Getter<2> GetEulerAnglesZ;
@@ -66,7 +43,7 @@ inline constexpr EulerAnglesAxes::Setter<0, 1> SetEulerAnglesXY;
 inline constexpr EulerAnglesAxes::Setter<0, 2> SetEulerAnglesXZ;
 inline constexpr EulerAnglesAxes::Setter<1, 2> SetEulerAnglesYZ;
 
-using LocalPositionAxes = AxesOf<&Transform::LocalPosition, &Transform::SetLocalPosition>;
+using LocalPositionAxes = AxesOf<Transform, &Transform::LocalPosition, &Transform::SetLocalPosition>;
 inline constexpr LocalPositionAxes::Getter<0> GetLocalPositionX;
 inline constexpr LocalPositionAxes::Getter<1> GetLocalPositionY;
 inline constexpr LocalPositionAxes::Getter<2> GetLocalPositionZ;
@@ -80,7 +57,7 @@ inline constexpr LocalPositionAxes::Setter<0, 1> SetLocalPositionXY;
 inline constexpr LocalPositionAxes::Setter<0, 2> SetLocalPositionXZ;
 inline constexpr LocalPositionAxes::Setter<1, 2> SetLocalPositionYZ;
 
-using LocalRotationAxes = AxesOf<&Transform::LocalRotation, &Transform::SetLocalRotation>;
+using LocalRotationAxes = AxesOf<Transform, &Transform::LocalRotation, &Transform::SetLocalRotation>;
 inline constexpr LocalRotationAxes::Getter<0> GetLocalRotationX;
 inline constexpr LocalRotationAxes::Getter<1> GetLocalRotationY;
 inline constexpr LocalRotationAxes::Getter<2> GetLocalRotationZ;
@@ -90,7 +67,7 @@ inline constexpr LocalRotationAxes::Setter<1> SetLocalRotationY;
 inline constexpr LocalRotationAxes::Setter<2> SetLocalRotationZ;
 inline constexpr LocalRotationAxes::Setter<3> SetLocalRotationW;
 
-using LocalEulerAnglesAxes = AxesOf<&Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles>;
+using LocalEulerAnglesAxes = AxesOf<Transform, &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles>;
 inline constexpr LocalEulerAnglesAxes::Getter<0> GetLocalEulerAnglesX;
 inline constexpr LocalEulerAnglesAxes::Getter<1> GetLocalEulerAnglesY;
 inline constexpr LocalEulerAnglesAxes::Getter<2> GetLocalEulerAnglesZ;
@@ -104,7 +81,7 @@ inline constexpr LocalEulerAnglesAxes::Setter<0, 1> SetLocalEulerAnglesXY;
 inline constexpr LocalEulerAnglesAxes::Setter<0, 2> SetLocalEulerAnglesXZ;
 inline constexpr LocalEulerAnglesAxes::Setter<1, 2> SetLocalEulerAnglesYZ;
 
-using LocalScaleAxes = AxesOf<&Transform::LocalScale, &Transform::SetLocalScale>;
+using LocalScaleAxes = AxesOf<Transform, &Transform::LocalScale, &Transform::SetLocalScale>;
 inline constexpr LocalScaleAxes::Getter<0> GetLocalScaleX;
 inline constexpr LocalScaleAxes::Getter<1> GetLocalScaleY;
 inline constexpr LocalScaleAxes::Getter<2> GetLocalScaleZ;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Logger.h"
 #include "engine/scene/frame/Tasks.h"
+#include "framework/runtime/async/WaitForNavMeshAgentArrive.h"
 
 namespace Tavo::Async::YieldBuilder {
 namespace {
@@ -59,6 +60,8 @@ Routine WaitForKeyUp(std::string_view keyCode) { return AsRoutine(Async::WaitFor
 Routine WaitForMouseButton(int button) { return AsRoutine(Async::WaitForMouseButton(button)); }
 Routine WaitForMouseButtonDown(int button) { return AsRoutine(Async::WaitForMouseButtonDown(button)); }
 Routine WaitForMouseButtonUp(int button) { return AsRoutine(Async::WaitForMouseButtonUp(button)); }
+
+Routine WaitForNavMeshAgentArrive(Ref<NavMeshAgent> navMeshAgent) { return AsRoutine(Async::WaitForNavMeshAgentArrive(navMeshAgent)); }
 
 Routine AsyncTask(Action action) {
     const auto outcome = std::make_shared<TaskOutcome>();

@@ -2,6 +2,10 @@
 
 #include "framework/runtime/async/Waits.h"
 
+namespace Tavo::inline Engine {
+class NavMeshAgent;
+}
+
 /// Waits for a routine to `co_await`.
 namespace Tavo::Async::YieldBuilder {
 
@@ -27,6 +31,7 @@ Routine WaitForKeyUp(std::string_view keyCode);
 Routine WaitForMouseButton(int button);
 Routine WaitForMouseButtonDown(int button);
 Routine WaitForMouseButtonUp(int button);
+Routine WaitForNavMeshAgentArrive(Ref<NavMeshAgent> navMeshAgent);
 
 /// Runs the action on a worker thread, and ends one frame after it is seen to be done. An error in the action ends the
 /// waiting routine; it is logged also when that routine has been stopped.

@@ -1,0 +1,16 @@
+#include "framework/extension/rendering/MeshFilterExtension.h"
+
+#include "engine/render/mesh/Mesh.h"
+#include "engine/scene/Transform.h"
+
+namespace Tavo::Extension::inline MeshFilterExtension {
+
+Bounds GetBounds(Ref<MeshFilter> meshFilter, bool includeChildren) {
+    if (!includeChildren) return meshFilter->SharedMesh->Bounds();
+    Bounds bounds(meshFilter->GetTransform()->Position(), {});
+    for (const auto& part : meshFilter->GetComponentsInChildren<MeshFilter>())
+        if (part->SharedMesh) bounds.Encapsulate(part->SharedMesh->Bounds().Transformed(part->GetTransform()->LocalToWorldMatrix()));
+    return bounds;
+}
+
+}  // namespace Tavo::Extension::inline MeshFilterExtension

@@ -7,15 +7,15 @@
 #include "framework/runtime/async/EngineThread.h"
 #include "framework/runtime/events/EventManager.h"
 #include "framework/runtime/events/ScriptListener.h"
-#include "framework/runtime/pool/PoolManager.h"
-#include "framework/runtime/samples/AwaterTest.h"
-#include "framework/runtime/samples/EventSample.h"
-#include "framework/runtime/timers/Timer.h"
 #include "framework/runtime/particles/ParticleScaler.h"
 #include "framework/runtime/particles/ParticleSpawner.h"
 #include "framework/runtime/particles/RealTimeParticle.h"
 #include "framework/runtime/particles/RewindParticle.h"
 #include "framework/runtime/physics/ContactListeners.h"
+#include "framework/runtime/pool/PoolManager.h"
+#include "framework/runtime/samples/AwaterTest.h"
+#include "framework/runtime/samples/EventSample.h"
+#include "framework/runtime/timers/Timer.h"
 #include "framework/runtime/ui/Atlas.h"
 #include "framework/runtime/ui/ClickOnListener.h"
 #include "framework/runtime/ui/Empty4Raycast.h"
@@ -29,9 +29,11 @@ void RegisterRuntimeTypes() {
     Registry::Register<Async::AsyncTaskManager, Async::Delay, Async::EngineThread>();
     Registry::Register<Events::EventManager, Events::ScriptListener>();
     Registry::Register<Pool::PoolManager, Timers::Timer>();
-    Registry::Register<Particle::ParticleScaler, Particle::ParticleSpawner, Particle::RealTimeParticle, Particle::RewindParticle>();
+    Registry::Register<Particle::ParticleScaler, Particle::ParticleSpawner, Particle::RealTimeParticle,
+                       Particle::RewindParticle>();
     Physical::RegisterContactListeners();
-    Registry::Register<UI::Atlas::Atlas, UI::ClickOnListener, UI::Empty4Raycast, UI::UIEventListener, UI::UIEventPass>();
+    Registry::Register<UI::Atlas::Atlas, UI::ClickOnListener, UI::Empty4Raycast, UI::UIEventListener,
+                       UI::UIEventPass>();
     Registry::Register<Util::StaticBatch>();
     Registry::Register<Sample::AwaterTest, Sample::EventSample>();
 

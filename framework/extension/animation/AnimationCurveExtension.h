@@ -5,7 +5,9 @@
 namespace Tavo::Extension::inline AnimationCurveExtension {
 
 /// Whether it repeats after its last key.
-inline bool IsLooping(const AnimationCurve& curve) { return curve.PostWrapMode == WrapMode::Loop || curve.PostWrapMode == WrapMode::PingPong; }
+inline bool IsLooping(const AnimationCurve& curve) {
+    return curve.PostWrapMode == WrapMode::Loop || curve.PostWrapMode == WrapMode::PingPong;
+}
 
 // Of the keys, not of what lies between them. With no keys, the lowest and the highest float.
 float GetMaxValue(const AnimationCurve& curve);

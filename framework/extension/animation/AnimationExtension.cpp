@@ -26,7 +26,9 @@ Ref<Animation> SetTime(Ref<Animation> animation, float time) {
     return animation;
 }
 
-Ref<Animation> SetProgress(Ref<Animation> animation, float progress) { return SetTime(animation, progress * animation->Clip->Length()); }
+Ref<Animation> SetProgress(Ref<Animation> animation, float progress) {
+    return SetTime(animation, progress * animation->Clip->Length());
+}
 
 Shared<AnimationClip> GetPlayingClip(Ref<Animation> animation) {
     Shared<AnimationClip> best;

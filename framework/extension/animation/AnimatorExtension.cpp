@@ -1,6 +1,5 @@
 #include "framework/extension/animation/AnimatorExtension.h"
 
-
 namespace Tavo::Extension::inline AnimatorExtension {
 
 const List<AnimatorParameter>& GetAnimatorParameters(Ref<Animator> animator) {
@@ -9,7 +8,8 @@ const List<AnimatorParameter>& GetAnimatorParameters(Ref<Animator> animator) {
     return controller ? controller->Parameters : none;
 }
 
-bool CheckParameterExist(Ref<Animator> animator, std::string_view parameterName, std::optional<AnimatorParameterType> type) {
+bool CheckParameterExist(Ref<Animator> animator, std::string_view parameterName,
+                         std::optional<AnimatorParameterType> type) {
     return std::ranges::any_of(GetAnimatorParameters(animator), [&](const AnimatorParameter& parameter) {
         return parameter.Name == parameterName && (!type || parameter.Type == type);
     });
@@ -17,16 +17,25 @@ bool CheckParameterExist(Ref<Animator> animator, std::string_view parameterName,
 
 bool CheckClipExist(Ref<Animator> animator, std::string_view clipName) {
     const auto controller = animator->Controller();
-    return controller && std::ranges::any_of(controller->AnimationClips(), [&](const auto& clip) { return clip->Name() == clipName; });
+    return controller && std::ranges::any_of(controller->AnimationClips(),
+                                             [&](const auto& clip) { return clip->Name() == clipName; });
 }
 
-bool CheckLayerExist(Ref<Animator> animator, std::string_view layerName) { return animator->GetLayerIndex(layerName) >= 0; }
+bool CheckLayerExist(Ref<Animator> animator, std::string_view layerName) {
+    return animator->GetLayerIndex(layerName) >= 0;
+}
 
-float GetLayerWeight(Ref<Animator> animator, std::string_view layerName) { return animator->GetLayerWeight(animator->GetLayerIndex(layerName)); }
+float GetLayerWeight(Ref<Animator> animator, std::string_view layerName) {
+    return animator->GetLayerWeight(animator->GetLayerIndex(layerName));
+}
 
-void SetLayerWeight(Ref<Animator> animator, std::string_view layerName, float weight) { animator->SetLayerWeight(animator->GetLayerIndex(layerName), weight); }
+void SetLayerWeight(Ref<Animator> animator, std::string_view layerName, float weight) {
+    animator->SetLayerWeight(animator->GetLayerIndex(layerName), weight);
+}
 
-AnimatorStateInfo GetCurrentAnimatorStateInfo(Ref<Animator> animator, std::string_view layerName) { return animator->GetCurrentAnimatorStateInfo(animator->GetLayerIndex(layerName)); }
+AnimatorStateInfo GetCurrentAnimatorStateInfo(Ref<Animator> animator, std::string_view layerName) {
+    return animator->GetCurrentAnimatorStateInfo(animator->GetLayerIndex(layerName));
+}
 
 void ResetParameters(Ref<Animator> animator) {
     using enum AnimatorParameterType;

@@ -7,7 +7,8 @@ namespace Tavo::Extension::inline AnimatorExtension {
 /// Those of its present controller; valid until that changes.
 const List<AnimatorParameter>& GetAnimatorParameters(Ref<Animator> animator);
 /// Of that kind, if one is given.
-bool CheckParameterExist(Ref<Animator> animator, std::string_view parameterName, std::optional<AnimatorParameterType> type = {});
+bool CheckParameterExist(Ref<Animator> animator, std::string_view parameterName,
+                         std::optional<AnimatorParameterType> type = {});
 bool CheckClipExist(Ref<Animator> animator, std::string_view clipName);
 bool CheckLayerExist(Ref<Animator> animator, std::string_view layerName);
 

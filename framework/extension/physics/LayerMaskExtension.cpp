@@ -1,7 +1,9 @@
 #include "framework/extension/physics/LayerMaskExtension.h"
 
 #include <bit>
+
 #include <fmt/format.h>
+
 #include "engine/base/Logger.h"
 #include "engine/scene/Layers.h"
 

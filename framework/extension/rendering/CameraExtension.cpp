@@ -17,7 +17,8 @@ float HalfViewHeight(const Camera& camera, float distance) {
 /// Points a target somewhere else for as long as it lives.
 class Redirection {
 public:
-    Redirection(Shared<RenderTexture>& target, Shared<RenderTexture> texture) : _target(target), _before(std::exchange(target, std::move(texture))) {}
+    Redirection(Shared<RenderTexture>& target, Shared<RenderTexture> texture)
+        : _target(target), _before(std::exchange(target, std::move(texture))) {}
     Redirection(const Redirection&) = delete;
     ~Redirection() { _target = std::move(_before); }
 
@@ -51,7 +52,8 @@ Shared<Texture2D> Capture(Ref<Camera> camera, Rect rect) {
     camera->Render();
 
     const Redirection reading(RenderTexture::Active, picture);
-    const auto texture = MakeShared<Texture2D>(TruncateTo(rect.Width), TruncateTo(rect.Height), TextureFormat::RGB24, false);
+    const auto texture =
+        MakeShared<Texture2D>(TruncateTo(rect.Width), TruncateTo(rect.Height), TextureFormat::RGB24, false);
     texture->ReadPixels(rect, 0, 0);
     texture->Apply();
     return texture;

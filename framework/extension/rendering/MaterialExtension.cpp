@@ -25,7 +25,9 @@ constexpr std::array<ModeSettings, 4> Modes{{
 
 }  // namespace
 
-RenderingMode GetRenderingMode(Shared<Material> material) { return static_cast<RenderingMode>(RoundTo(material->GetFloat("_Mode"))); }
+RenderingMode GetRenderingMode(Shared<Material> material) {
+    return static_cast<RenderingMode>(RoundTo(material->GetFloat("_Mode")));
+}
 
 void SetRenderingMode(Shared<Material> material, RenderingMode renderingMode) {
     const int number = static_cast<int>(renderingMode);

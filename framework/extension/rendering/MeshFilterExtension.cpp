@@ -9,7 +9,8 @@ Bounds GetBounds(Ref<MeshFilter> meshFilter, bool includeChildren) {
     if (!includeChildren) return meshFilter->SharedMesh->Bounds();
     Bounds bounds(meshFilter->GetTransform()->Position(), {});
     for (const auto& part : meshFilter->GetComponentsInChildren<MeshFilter>())
-        if (part->SharedMesh) bounds.Encapsulate(part->SharedMesh->Bounds().Transformed(part->GetTransform()->LocalToWorldMatrix()));
+        if (part->SharedMesh)
+            bounds.Encapsulate(part->SharedMesh->Bounds().Transformed(part->GetTransform()->LocalToWorldMatrix()));
     return bounds;
 }
 

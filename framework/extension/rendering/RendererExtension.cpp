@@ -5,7 +5,9 @@
 
 namespace Tavo::Extension::inline RendererExtension {
 
-bool IsVisible(Ref<Renderer> renderer, Ref<Camera> camera) { return camera->ViewFrustum().Intersects(renderer->Bounds()); }
+bool IsVisible(Ref<Renderer> renderer, Ref<Camera> camera) {
+    return camera->ViewFrustum().Intersects(renderer->Bounds());
+}
 
 Bounds GetBounds(Ref<Renderer> renderer, bool includeChildren) {
     if (!includeChildren) return renderer->Bounds();
@@ -27,7 +29,8 @@ void SetMaterial(Ref<Renderer> renderer, int materialIndex, Shared<Material> mat
 }
 
 void SetSharedMaterial(Ref<Renderer> renderer, int materialIndex, Shared<Material> material) {
-    if (materialIndex < renderer->SharedMaterials.Count()) renderer->SharedMaterials[materialIndex] = std::move(material);
+    if (materialIndex < renderer->SharedMaterials.Count())
+        renderer->SharedMaterials[materialIndex] = std::move(material);
 }
 
 }  // namespace Tavo::Extension::inline RendererExtension

@@ -5,7 +5,8 @@
 namespace Tavo::Extension::inline ShaderExtension {
 
 /// Of that kind, if one is given. A name that ends in "_ST" stands for the texture whose scale and offset it is.
-inline bool ContainsProperty(Shared<Shader> shader, std::string_view propertyName, std::optional<ShaderPropertyType> propertyType = {}) {
+inline bool ContainsProperty(Shared<Shader> shader, std::string_view propertyName,
+                             std::optional<ShaderPropertyType> propertyType = {}) {
     constexpr std::string_view tiling = "_ST";
     if (propertyName.ends_with(tiling)) propertyName.remove_suffix(tiling.size());
     const ShaderProperty* property = shader->FindProperty(propertyName);

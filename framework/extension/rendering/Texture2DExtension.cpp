@@ -5,15 +5,25 @@
 
 namespace Tavo::Extension::inline Texture2DExtension {
 
-bool LoadFromFile(Shared<Texture2D> texture, const std::filesystem::path& path) { return texture->LoadImage(BytesOf(Files::ReadAll(path))); }
+bool LoadFromFile(Shared<Texture2D> texture, const std::filesystem::path& path) {
+    return texture->LoadImage(BytesOf(Files::ReadAll(path)));
+}
 
-void SaveToFilePng(Shared<Texture2D> texture, const std::filesystem::path& path) { Files::WriteAll(path, TextOf(texture->EncodeToPng())); }
+void SaveToFilePng(Shared<Texture2D> texture, const std::filesystem::path& path) {
+    Files::WriteAll(path, TextOf(texture->EncodeToPng()));
+}
 
-void SaveToFileExr(Shared<Texture2D> texture, const std::filesystem::path& path) { Files::WriteAll(path, TextOf(texture->EncodeToExr())); }
+void SaveToFileExr(Shared<Texture2D> texture, const std::filesystem::path& path) {
+    Files::WriteAll(path, TextOf(texture->EncodeToExr()));
+}
 
-void SaveToFileTga(Shared<Texture2D> texture, const std::filesystem::path& path) { Files::WriteAll(path, TextOf(texture->EncodeToTga())); }
+void SaveToFileTga(Shared<Texture2D> texture, const std::filesystem::path& path) {
+    Files::WriteAll(path, TextOf(texture->EncodeToTga()));
+}
 
-void SaveToFileJpg(Shared<Texture2D> texture, const std::filesystem::path& path) { Files::WriteAll(path, TextOf(texture->EncodeToJpg())); }
+void SaveToFileJpg(Shared<Texture2D> texture, const std::filesystem::path& path) {
+    Files::WriteAll(path, TextOf(texture->EncodeToJpg()));
+}
 
 Shared<Texture2D> Rotate(Shared<Texture2D> texture, bool clockwise) {
     const int width = texture->Width();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+
 #include "engine/render/texture/Texture2D.h"
 
 /// A file that cannot be read or written throws IOError.

@@ -32,7 +32,9 @@ struct AxesOf {
 
     template <int Axis>
     struct Adder {
-        Ref<T> operator()(Ref<T> owner, float value) const { return Setter<Axis>{}(owner, Getter<Axis>{}(owner) + value); }
+        Ref<T> operator()(Ref<T> owner, float value) const {
+            return Setter<Axis>{}(owner, Getter<Axis>{}(owner) + value);
+        }
     };
 };
 

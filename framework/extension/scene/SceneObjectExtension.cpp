@@ -69,7 +69,8 @@ float GetParticleDuration(Ref<SceneObject> object, bool includeChildren, bool in
         return own ? GetDuration(own, allowLoop) : -1;
     }
     float longest = -1;
-    for (const auto& system : object->GetComponentsInChildren<ParticleSystem>(includeInactive)) longest = std::max(longest, GetDuration(system, allowLoop));
+    for (const auto& system : object->GetComponentsInChildren<ParticleSystem>(includeInactive))
+        longest = std::max(longest, GetDuration(system, allowLoop));
     return longest;
 }
 
@@ -80,8 +81,10 @@ float GetTrailRendererTime(Ref<SceneObject> object) {
 }
 
 Bounds GetBounds(Ref<SceneObject> object, bool includeChildren) {
-    if (const auto renderer = object->GetComponent<Renderer>()) return RendererExtension::GetBounds(renderer, includeChildren);
-    if (const auto filter = object->GetComponent<MeshFilter>()) return MeshFilterExtension::GetBounds(filter, includeChildren);
+    if (const auto renderer = object->GetComponent<Renderer>())
+        return RendererExtension::GetBounds(renderer, includeChildren);
+    if (const auto filter = object->GetComponent<MeshFilter>())
+        return MeshFilterExtension::GetBounds(filter, includeChildren);
     return {object->GetTransform()->Position(), {}};
 }
 

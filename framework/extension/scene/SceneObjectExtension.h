@@ -93,7 +93,8 @@ inline void SetTag(Ref<SceneObject> object, std::string tag) { object->SetTag(st
 void SetTagRecursion(Ref<SceneObject> object, const std::string& tag);
 
 /// The longest of the particle systems' durations, in seconds; -1 when there is none, or when all of them loop.
-float GetParticleDuration(Ref<SceneObject> object, bool includeChildren = true, bool includeInactive = false, bool allowLoop = false);
+float GetParticleDuration(Ref<SceneObject> object, bool includeChildren = true, bool includeInactive = false,
+                          bool allowLoop = false);
 /// The longest time of the trails on the object and its active descendants; 0 when there is none.
 float GetTrailRendererTime(Ref<SceneObject> object);
 /// By the object's renderer, or else its mesh filter; with neither, a point at its position.

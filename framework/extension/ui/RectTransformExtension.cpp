@@ -1,6 +1,5 @@
 #include "framework/extension/ui/RectTransformExtension.h"
 
-
 namespace Tavo::Extension::inline RectTransformExtension {
 
 void SetSize(Ref<RectTransform> rect, float width, float height) {

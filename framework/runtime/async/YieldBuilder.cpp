@@ -61,7 +61,9 @@ Routine WaitForMouseButton(int button) { return AsRoutine(Async::WaitForMouseBut
 Routine WaitForMouseButtonDown(int button) { return AsRoutine(Async::WaitForMouseButtonDown(button)); }
 Routine WaitForMouseButtonUp(int button) { return AsRoutine(Async::WaitForMouseButtonUp(button)); }
 
-Routine WaitForNavMeshAgentArrive(Ref<NavMeshAgent> navMeshAgent) { return AsRoutine(Async::WaitForNavMeshAgentArrive(navMeshAgent)); }
+Routine WaitForNavMeshAgentArrive(Ref<NavMeshAgent> navMeshAgent) {
+    return AsRoutine(Async::WaitForNavMeshAgentArrive(navMeshAgent));
+}
 
 Routine AsyncTask(Action action) {
     const auto outcome = std::make_shared<TaskOutcome>();

@@ -13,7 +13,9 @@ public:
     float ScaleValue = 0;
 
     static void Describe(TypeBuilder<ParticleScaler>& type) {
-        type.Base<Script>().Field("ScaleVector", &ParticleScaler::ScaleVector).Field("ScaleValue", &ParticleScaler::ScaleValue);
+        type.Base<Script>()
+            .Field("ScaleVector", &ParticleScaler::ScaleVector)
+            .Field("ScaleValue", &ParticleScaler::ScaleValue);
     }
 };
 

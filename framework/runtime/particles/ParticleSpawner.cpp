@@ -21,15 +21,19 @@ constexpr float Grace = 0.1f;
 
 Shared<Pool::EntityPool> ParticleSpawner::EntityPool() { return (*Pool::PoolManager::Ins())["Effect"]; }
 
-Ref<ParticleSpawner> ParticleSpawner::Spawn(Ref<SceneObject> particleTemplate, Ref<Transform> parent, Vector3 position, bool autoPlay, bool autoDeSpawn, bool realTime) {
+Ref<ParticleSpawner> ParticleSpawner::Spawn(Ref<SceneObject> particleTemplate, Ref<Transform> parent, Vector3 position,
+                                            bool autoPlay, bool autoDeSpawn, bool realTime) {
     const auto spawner = GetParticleSpawner(particleTemplate, parent);
-    if (parent.As<Engine::RectTransform>() && spawner->RectTransform) spawner->RectTransform->SetAnchoredPosition(position.XY());
-    else spawner->GetTransform()->SetPosition(position);
+    if (parent.As<Engine::RectTransform>() && spawner->RectTransform)
+        spawner->RectTransform->SetAnchoredPosition(position.XY());
+    else
+        spawner->GetTransform()->SetPosition(position);
     spawner->Begin(particleTemplate, 0, autoPlay, autoDeSpawn, realTime);
     return spawner;
 }
 
-Ref<ParticleSpawner> ParticleSpawner::Spawn(Ref<SceneObject> particleTemplate, Ref<Transform> parent, Vector3 position, float duration, bool autoPlay, bool autoDeSpawn, bool realTime) {
+Ref<ParticleSpawner> ParticleSpawner::Spawn(Ref<SceneObject> particleTemplate, Ref<Transform> parent, Vector3 position,
+                                            float duration, bool autoPlay, bool autoDeSpawn, bool realTime) {
     const auto spawner = GetParticleSpawner(particleTemplate, parent);
     spawner->GetTransform()->SetPosition(position);
     spawner->Begin(particleTemplate, duration, autoPlay, autoDeSpawn, realTime);
@@ -43,7 +47,8 @@ Ref<ParticleSpawner> ParticleSpawner::GetParticleSpawner(Ref<SceneObject> partic
     return spawner;
 }
 
-void ParticleSpawner::Begin(Ref<SceneObject> particleTemplate, float duration, bool autoPlay, bool autoDeSpawn, bool realTime) {
+void ParticleSpawner::Begin(Ref<SceneObject> particleTemplate, float duration, bool autoPlay, bool autoDeSpawn,
+                            bool realTime) {
     Duration = duration;
     AutoPlay = autoPlay;
     RealTime = realTime;

@@ -41,8 +41,9 @@ public:
     static Ref<ParticleSpawner> Spawn(Ref<SceneObject> particleTemplate, Ref<Transform> parent, Vector3 position,
                                       bool autoPlay = true, bool autoDeSpawn = true, bool realTime = false);
     /// Always at a world position.
-    static Ref<ParticleSpawner> Spawn(Ref<SceneObject> particleTemplate, Ref<Transform> parent, Vector3 position, float duration,
-                                      bool autoPlay = true, bool autoDeSpawn = true, bool realTime = false);
+    static Ref<ParticleSpawner> Spawn(Ref<SceneObject> particleTemplate, Ref<Transform> parent, Vector3 position,
+                                      float duration, bool autoPlay = true, bool autoDeSpawn = true,
+                                      bool realTime = false);
 
     /// Starts the effect from its beginning.
     void Play();

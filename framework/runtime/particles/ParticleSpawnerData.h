@@ -7,7 +7,7 @@ class LineRenderer;
 class ParticleSystem;
 class Renderer;
 class TrailRenderer;
-}
+}  // namespace Tavo::inline Engine
 
 namespace Tavo::Particle {
 

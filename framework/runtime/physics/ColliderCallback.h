@@ -24,8 +24,9 @@ struct ContactReceiver {
     template <std::invocable<TArgs...> F>
     ContactReceiver(F function) : Call(std::move(function)) {}
     template <class TOwner, class F>
-    requires std::invocable<F, TArgs...> || std::invocable<F, TOwner, TArgs...>
-    ContactReceiver(TOwner owner, F function) : Call(owner, std::move(function)) {}
+    requires std::invocable<F, TArgs...> || std::invocable<F, TOwner, TArgs...> ContactReceiver(TOwner owner,
+                                                                                                F function)
+        : Call(owner, std::move(function)) {}
 };
 
 /// One receiver of contacts.

@@ -44,22 +44,26 @@ public:
     }
 };
 
-struct ColliderListener : ContactListener<OwnCollider, OverlapEnterPhase, OverlapStayPhase, OverlapExitPhase>, IColliderListener {};
+struct ColliderListener : ContactListener<OwnCollider, OverlapEnterPhase, OverlapStayPhase, OverlapExitPhase>,
+                          IColliderListener {};
 struct ColliderListenerEnter : ContactListener<OwnCollider, OverlapEnterPhase> {};
 struct ColliderListenerStay : ContactListener<OwnCollider, OverlapStayPhase> {};
 struct ColliderListenerExit : ContactListener<OwnCollider, OverlapExitPhase> {};
 
-struct ColliderListener2D : ContactListener<OwnCollider2D, OverlapEnter2DPhase, OverlapStay2DPhase, OverlapExit2DPhase>, IColliderListener2D {};
+struct ColliderListener2D : ContactListener<OwnCollider2D, OverlapEnter2DPhase, OverlapStay2DPhase, OverlapExit2DPhase>,
+                            IColliderListener2D {};
 struct ColliderListenerEnter2D : ContactListener<OwnCollider2D, OverlapEnter2DPhase> {};
 struct ColliderListenerStay2D : ContactListener<OwnCollider2D, OverlapStay2DPhase> {};
 struct ColliderListenerExit2D : ContactListener<OwnCollider2D, OverlapExit2DPhase> {};
 
-struct CollisionListener : ContactListener<OwnRigidbody, HitEnterPhase, HitStayPhase, HitExitPhase>, ICollisionListener {};
+struct CollisionListener : ContactListener<OwnRigidbody, HitEnterPhase, HitStayPhase, HitExitPhase>,
+                           ICollisionListener {};
 struct CollisionListenerEnter : ContactListener<OwnRigidbody, HitEnterPhase> {};
 struct CollisionListenerStay : ContactListener<OwnRigidbody, HitStayPhase> {};
 struct CollisionListenerExit : ContactListener<OwnRigidbody, HitExitPhase> {};
 
-struct CollisionListener2D : ContactListener<OwnRigidbody2D, HitEnter2DPhase, HitStay2DPhase, HitExit2DPhase>, ICollisionListener2D {};
+struct CollisionListener2D : ContactListener<OwnRigidbody2D, HitEnter2DPhase, HitStay2DPhase, HitExit2DPhase>,
+                             ICollisionListener2D {};
 struct CollisionListenerEnter2D : ContactListener<OwnRigidbody2D, HitEnter2DPhase> {};
 struct CollisionListenerStay2D : ContactListener<OwnRigidbody2D, HitStay2DPhase> {};
 struct CollisionListenerExit2D : ContactListener<OwnRigidbody2D, HitExit2DPhase> {};

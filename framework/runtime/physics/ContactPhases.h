@@ -15,23 +15,24 @@ using Collision2DEvent = AuthoredEvent<const Collision2D&>;
 /// One phase of contact: the interface with its handler, and the part of a listener that passes the contact first to
 /// the receivers that code added and then to the event that assets can listen to.
 #define TAVO_CONTACT_PHASE(Phase, Interface, EngineHandler, Source, Handler, Callbacks, Event) \
-    struct Interface : virtual EngineHandler { \
-        void Handler(ContactOf<Source> other) override = 0; \
-    }; \
-    class Phase : public virtual Interface { \
-    public: \
-        ColliderCallback<Source> Callbacks; \
-        AuthoredEvent<ContactOf<Source>> Event; \
-        void Handler(ContactOf<Source> other) override { \
-            Callbacks.Trigger(other); \
-            Event.Invoke(other); \
-        } \
-    protected: \
-        void ClearPhase() { \
-            Callbacks.Clear(); \
-            Event.RemoveAllListeners(); \
-        } \
-        static void DescribePhase(auto& type) { type.Field(#Event, &Phase::Event); } \
+    struct Interface : virtual EngineHandler {                                                 \
+        void Handler(ContactOf<Source> other) override = 0;                                    \
+    };                                                                                         \
+    class Phase : public virtual Interface {                                                   \
+    public:                                                                                    \
+        ColliderCallback<Source> Callbacks;                                                    \
+        AuthoredEvent<ContactOf<Source>> Event;                                                \
+        void Handler(ContactOf<Source> other) override {                                       \
+            Callbacks.Trigger(other);                                                          \
+            Event.Invoke(other);                                                               \
+        }                                                                                      \
+                                                                                               \
+    protected:                                                                                 \
+        void ClearPhase() {                                                                    \
+            Callbacks.Clear();                                                                 \
+            Event.RemoveAllListeners();                                                        \
+        }                                                                                      \
+        static void DescribePhase(auto& type) { type.Field(#Event, &Phase::Event); }           \
     };
 
 // clang-format off

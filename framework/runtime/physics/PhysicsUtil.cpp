@@ -36,12 +36,14 @@ std::span<const Ref<Collider>> CollidersInSphere(Vector3 position, float radius,
     return CollidersAround(position, Physics::OverlapSphere(position, radius, ColliderCache, mask));
 }
 
-std::span<const Ref<Collider>> CollidersInBox(Vector3 center, Vector3 halfExtents, Quaternion rotation, LayerMask mask) {
+std::span<const Ref<Collider>> CollidersInBox(Vector3 center, Vector3 halfExtents, Quaternion rotation,
+                                              LayerMask mask) {
     return CollidersAround(center, Physics::OverlapBox(center, halfExtents, rotation, ColliderCache, mask));
 }
 
 std::span<const Ref<Collider>> CollidersInCapsule(Vector3 point0, Vector3 point1, float radius, LayerMask mask) {
-    return CollidersAround((point0 + point1) * 0.5f, Physics::OverlapCapsule(point0, point1, radius, ColliderCache, mask));
+    return CollidersAround((point0 + point1) * 0.5f,
+                           Physics::OverlapCapsule(point0, point1, radius, ColliderCache, mask));
 }
 
 Ray MouseToWorldRay() { return Camera::Main()->ScreenPointToRay(Input::PointerPosition()); }
@@ -57,7 +59,8 @@ bool Raycast(Vector3 position, Vector3 direction, RaycastHit& hit, float distanc
     return Raycast(RayCache, hit, distance, mask);
 }
 
-List<Vector3> GetReflectionPath(Vector3 startPos, Vector3 direction, float distance, LayerMask reflexLayer, Vector3 offset) {
+List<Vector3> GetReflectionPath(Vector3 startPos, Vector3 direction, float distance, LayerMask reflexLayer,
+                                Vector3 offset) {
     List<Vector3> path{startPos + offset};
     do {
         RaycastHit hit;

@@ -77,14 +77,17 @@ List<Ref<T>> OverlapCapsule(Vector3 point0, Vector3 point1, float radius, LayerM
 }
 template <class T, std::integral... TCount>
 auto OverlapCapsuleNearest(Vector3 point0, Vector3 point1, float radius, LayerMask mask, TCount... count) {
-    return FoundComponents::Nearest(OverlapCapsule<T>(point0, point1, radius, mask), (point0 + point1) * 0.5f, count...);
+    return FoundComponents::Nearest(OverlapCapsule<T>(point0, point1, radius, mask), (point0 + point1) * 0.5f,
+                                    count...);
 }
 template <class T, std::integral... TCount>
 auto OverlapCapsuleFarthest(Vector3 point0, Vector3 point1, float radius, LayerMask mask, TCount... count) {
-    return FoundComponents::Farthest(OverlapCapsule<T>(point0, point1, radius, mask), (point0 + point1) * 0.5f, count...);
+    return FoundComponents::Farthest(OverlapCapsule<T>(point0, point1, radius, mask), (point0 + point1) * 0.5f,
+                                     count...);
 }
 
 /// The corners of a ray that bounces off the given layers until it has gone `distance`, each shifted by `offset`.
-List<Vector3> GetReflectionPath(Vector3 startPos, Vector3 direction, float distance, LayerMask reflexLayer, Vector3 offset = {});
+List<Vector3> GetReflectionPath(Vector3 startPos, Vector3 direction, float distance, LayerMask reflexLayer,
+                                Vector3 offset = {});
 
 }  // namespace Tavo::Physical::PhysicsUtil

@@ -18,7 +18,9 @@ Dictionary<int, double> StartTimes;
 float MillisecondsSince(double start) { return static_cast<float>(std::floor((RealTime::Seconds() - start) * 1000)); }
 
 float Reported(float milliseconds, bool log) {
-    if (log) Logger::Info(Format("<color>[Stopwatch Test]</color>\t {0:yyyy-MM-dd HH:mm:ss}Z\t{1}", DateTime::Now(), milliseconds));
+    if (log)
+        Logger::Info(
+            Format("<color>[Stopwatch Test]</color>\t {0:yyyy-MM-dd HH:mm:ss}Z\t{1}", DateTime::Now(), milliseconds));
     return milliseconds;
 }
 

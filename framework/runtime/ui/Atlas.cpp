@@ -17,8 +17,10 @@ void Atlas::OnLoaded() {
     Dics.emplace();
     if (SpriteNames.Count() < Sprites->Count()) Logger::Error("Atlas:" + Name() + " has sprites without a name!");
     for (int i = 0; i < Sprites->Count(); ++i) {
-        if (!(*Sprites)[i]) Logger::Error("null sprite");
-        else if (SpriteNames.HasIndex(i)) Dics->Add(SpriteNames[i], (*Sprites)[i]);
+        if (!(*Sprites)[i])
+            Logger::Error("null sprite");
+        else if (SpriteNames.HasIndex(i))
+            Dics->Add(SpriteNames[i], (*Sprites)[i]);
     }
 }
 
@@ -30,10 +32,14 @@ Shared<Sprite> AtlasManager::GetSprite(const std::string& atlasName, const std::
     if (!AtlasList.ContainsKey(atlasName)) AtlasList.Add(atlasName, Resources::Load<Atlas>("Atlas/" + atlasName));
 
     const Ref<Atlas> atlas = AtlasList[atlasName];
-    if (!atlas) Logger::Error("Find Atlas：" + atlasName + "! But it is null!");
-    else if (!atlas->Dics) Logger::Error("Atlas:" + atlasName + " dic is null!");
-    else if (const auto* sprite = atlas->Dics->Find(spriteName)) return *sprite;
-    else Logger::Error("Sprite is not found：" + atlasName + ", " + spriteName);
+    if (!atlas)
+        Logger::Error("Find Atlas：" + atlasName + "! But it is null!");
+    else if (!atlas->Dics)
+        Logger::Error("Atlas:" + atlasName + " dic is null!");
+    else if (const auto* sprite = atlas->Dics->Find(spriteName))
+        return *sprite;
+    else
+        Logger::Error("Sprite is not found：" + atlasName + ", " + spriteName);
     return nullptr;
 }
 

@@ -8,7 +8,10 @@
 namespace Tavo::UI {
 
 /// A click, a press and a release as plain callbacks.
-class ClickOnListener : public Script, public IPointerClickHandler, public IPointerDownHandler, public IPointerUpHandler {
+class ClickOnListener : public Script,
+                        public IPointerClickHandler,
+                        public IPointerDownHandler,
+                        public IPointerUpHandler {
 public:
     Multicast<void()> ActClick;
     Multicast<void()> ActPress;

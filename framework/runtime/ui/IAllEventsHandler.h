@@ -5,6 +5,20 @@
 namespace Tavo::UI {
 
 /// Every event that the interface sends.
-struct IAllEventsHandler : IPointerClickHandler, IPointerDownHandler, IPointerEnterHandler, IPointerExitHandler, IPointerUpHandler, ISelectHandler, IUpdateSelectedHandler, IDeselectHandler, IDropHandler, IMoveHandler, IBeginDragHandler, IInitializePotentialDragHandler, IDragHandler, IEndDragHandler, IScrollHandler {};
+struct IAllEventsHandler : IPointerClickHandler,
+                           IPointerDownHandler,
+                           IPointerEnterHandler,
+                           IPointerExitHandler,
+                           IPointerUpHandler,
+                           ISelectHandler,
+                           IUpdateSelectedHandler,
+                           IDeselectHandler,
+                           IDropHandler,
+                           IMoveHandler,
+                           IBeginDragHandler,
+                           IInitializePotentialDragHandler,
+                           IDragHandler,
+                           IEndDragHandler,
+                           IScrollHandler {};
 
 }  // namespace Tavo::UI

@@ -11,6 +11,8 @@ inline Vector3 OffsetWithScreen(Vector3 offset, float orginalRate) {
     return offset / orginalRate * (screen.X / screen.Y);
 }
 
-inline Vector3 OffsetWithViewport(Vector3 offset, Ref<Camera> uiCamera) { return uiCamera->ViewportToWorldPoint(offset); }
+inline Vector3 OffsetWithViewport(Vector3 offset, Ref<Camera> uiCamera) {
+    return uiCamera->ViewportToWorldPoint(offset);
+}
 
 }  // namespace Tavo::UI::ScreenAdapter

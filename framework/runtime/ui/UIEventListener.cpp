@@ -23,13 +23,18 @@ void UIEventListener::OnPointerClick(PointerEventData& data) {
     if (isDouble) onDoubleClick(object, data);
 }
 
-void UIEventListener::OnBeginDrag(PointerEventData& data) { RaiseAndScroll(onBeginDrag, &ScrollRect::OnBeginDrag, data); }
-void UIEventListener::OnInitializePotentialDrag(PointerEventData& data) { RaiseAndScroll(onInitializePotentialDrag, &ScrollRect::OnInitializePotentialDrag, data); }
+void UIEventListener::OnBeginDrag(PointerEventData& data) {
+    RaiseAndScroll(onBeginDrag, &ScrollRect::OnBeginDrag, data);
+}
+void UIEventListener::OnInitializePotentialDrag(PointerEventData& data) {
+    RaiseAndScroll(onInitializePotentialDrag, &ScrollRect::OnInitializePotentialDrag, data);
+}
 void UIEventListener::OnDrag(PointerEventData& data) { RaiseAndScroll(onDrag, &ScrollRect::OnDrag, data); }
 void UIEventListener::OnEndDrag(PointerEventData& data) { RaiseAndScroll(onEndDrag, &ScrollRect::OnEndDrag, data); }
 void UIEventListener::OnScroll(PointerEventData& data) { RaiseAndScroll(onScroll, &ScrollRect::OnScroll, data); }
 
-void UIEventListener::RaiseAndScroll(const UIPointerEventDelegate& callbacks, void (ScrollRect::*handler)(PointerEventData&), PointerEventData& data) {
+void UIEventListener::RaiseAndScroll(const UIPointerEventDelegate& callbacks,
+                                     void (ScrollRect::*handler)(PointerEventData&), PointerEventData& data) {
     callbacks(GetSceneObject(), data);
     if (_scrollRect) (*_scrollRect.*handler)(data);
 }

@@ -8,7 +8,7 @@
 namespace Tavo::inline Engine {
 class RectTransform;
 class ScrollRect;
-}
+}  // namespace Tavo::inline Engine
 
 namespace Tavo::UI {
 
@@ -60,7 +60,8 @@ public:
     void OnScroll(PointerEventData& data) override;
 
 private:
-    void RaiseAndScroll(const UIPointerEventDelegate& callbacks, void (ScrollRect::*handler)(PointerEventData&), PointerEventData& data);
+    void RaiseAndScroll(const UIPointerEventDelegate& callbacks, void (ScrollRect::*handler)(PointerEventData&),
+                        PointerEventData& data);
 
     Ref<ScrollRect> _scrollRect;
     float _lastClickTime = -1;

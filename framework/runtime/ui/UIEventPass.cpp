@@ -16,7 +16,8 @@ List<Ref<SceneObject>> UIEventPass::ObjectsBeneath(const BaseEventData& data) {
 
     List<Ref<SceneObject>> objects;
     for (const RaycastResult& hit : EventSystem::RaycastAll(pointer->Position))
-        if (hit.Target != pointer->CurrentRaycast.Target && !EventPassList.Contains(hit.Target)) objects.Add(hit.Target);
+        if (hit.Target != pointer->CurrentRaycast.Target && !EventPassList.Contains(hit.Target))
+            objects.Add(hit.Target);
     return objects;
 }
 

@@ -26,8 +26,10 @@ public:
                    const std::type_identity_t<Delegate<void(Ref<TComponent>)>>& callback = {}) const {
         for (const Ref<SceneObject>& object : ObjectsBeneath(data)) {
             Ref<TComponent> target;
-            if constexpr (std::is_same_v<TComponent, SceneObject>) target = object;
-            else if (object) target = object->GetComponent<TComponent>();
+            if constexpr (std::is_same_v<TComponent, SceneObject>)
+                target = object;
+            else if (object)
+                target = object->GetComponent<TComponent>();
             if (!target) continue;
 
             EventSystem::Execute(object, data, function);
@@ -51,7 +53,9 @@ public:
     void OnDrop(PointerEventData& data) override { Pass(data, &IDropHandler::OnDrop); }
     void OnMove(AxisEventData& data) override { Pass(data, &IMoveHandler::OnMove); }
     void OnBeginDrag(PointerEventData& data) override { Pass(data, &IBeginDragHandler::OnBeginDrag); }
-    void OnInitializePotentialDrag(PointerEventData& data) override { Pass(data, &IInitializePotentialDragHandler::OnInitializePotentialDrag); }
+    void OnInitializePotentialDrag(PointerEventData& data) override {
+        Pass(data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+    }
     void OnDrag(PointerEventData& data) override { Pass(data, &IDragHandler::OnDrag); }
     void OnEndDrag(PointerEventData& data) override { Pass(data, &IEndDragHandler::OnEndDrag); }
     void OnScroll(PointerEventData& data) override { Pass(data, &IScrollHandler::OnScroll); }

@@ -3,6 +3,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
+find_package(JNI QUIET OPTIONAL_COMPONENTS JVM)
 include(GoogleTest)
 
 # One precompiled header serves all libraries, and a second all tests. Neither holds a header of ours, so they

@@ -3,6 +3,8 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/base/random/RandomSource.h"
 #include "engine/base/time/TimeZone.h"
 #include "engine/navigation/NavigationTypes.h"
@@ -34,6 +36,8 @@ void StartEngine(const StartupOptions& options) {
     StartNavigation();
     RegisterAnimationTypes();
     StartAnimation();
+    RegisterAudioTypes();
+    StartAudio();
     RegisterRenderTypes();
     Graphics::Install();
     RegisterUITypes();
@@ -47,6 +51,7 @@ void StartEngine(const StartupOptions& options) {
 void StopEngine() {
     Application::Quit();
     Resources::UnloadAll();
+    AudioDevice::Close();
     KeyValueStore::Close();
 }
 

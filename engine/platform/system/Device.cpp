@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* Unknown = "Unknown";
 
-std::optional<Platform> platformOverride;
+std::optional<PlatformKind> platformOverride;
 std::optional<bool> reachableOverride;
 
 /// The rest of the first line that starts with `label`, without the punctuation around it.
@@ -39,11 +39,11 @@ utsname SystemNames() {
 
 }  // namespace
 
-Platform CurrentPlatform() {
+PlatformKind CurrentPlatform() {
 #ifdef __ANDROID__
-    return platformOverride.value_or(Platform::Android);
+    return platformOverride.value_or(PlatformKind::Android);
 #else
-    return platformOverride.value_or(Platform::Linux);
+    return platformOverride.value_or(PlatformKind::Linux);
 #endif
 }
 
@@ -59,7 +59,8 @@ std::string Model() { return ReadFact("/sys/devices/virtual/dmi/id/product_name"
 std::string Name() { return SystemNames().nodename; }
 
 std::string Kind() {
-    return CurrentPlatform() == Platform::Android || CurrentPlatform() == Platform::IOS ? "Handheld" : "Desktop";
+    return CurrentPlatform() == PlatformKind::Android || CurrentPlatform() == PlatformKind::IOS ? "Handheld"
+                                                                                                : "Desktop";
 }
 
 std::string UniqueIdentifier() {
@@ -82,7 +83,7 @@ bool IsNetworkReachable() {
     return false;
 }
 
-void OverridePlatform(std::optional<Platform> platform) { platformOverride = platform; }
+void OverridePlatform(std::optional<PlatformKind> platform) { platformOverride = platform; }
 void OverrideNetworkReachable(std::optional<bool> reachable) { reachableOverride = reachable; }
 
 }  // namespace Tavo::inline Engine::Device

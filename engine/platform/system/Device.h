@@ -5,12 +5,12 @@
 
 namespace Tavo::inline Engine {
 
-enum class Platform { Linux, LinuxEditor, Windows, WindowsEditor, MacOS, MacOSEditor, Android, IOS, TvOS };
+enum class PlatformKind { Linux, LinuxEditor, Windows, WindowsEditor, MacOS, MacOSEditor, Android, IOS, TvOS };
 
 /// Facts about the machine. A text that the system will not tell is "Unknown".
 namespace Device {
 
-Platform CurrentPlatform();
+PlatformKind CurrentPlatform();
 std::string OperatingSystem();
 int MemoryMegabytes();
 std::string ProcessorType();
@@ -26,7 +26,7 @@ std::string UniqueIdentifier();
 bool IsNetworkReachable();
 
 /// Make the queries above give these answers, for tests; nothing gives the real answer back.
-void OverridePlatform(std::optional<Platform> platform);
+void OverridePlatform(std::optional<PlatformKind> platform);
 void OverrideNetworkReachable(std::optional<bool> reachable);
 
 }  // namespace Device

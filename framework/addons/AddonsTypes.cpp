@@ -1,0 +1,21 @@
+#include "framework/addons/AddonsTypes.h"
+
+#include "engine/reflect/Registry.h"
+#include "engine/scene/frame/Application.h"
+#include "framework/addons/audio/AudioManager.h"
+#include "framework/addons/audio/AudioPlayer.h"
+#include "framework/addons/audio/UIButtonAudio.h"
+#include "framework/addons/audio/UIVolumeSlider.h"
+#include "framework/addons/markup/MarkupSample.h"
+
+namespace Tavo {
+
+void RegisterAddonsTypes() {
+    using namespace Media::Audio;
+    Registry::Register<AudioManager, AudioPlayer, UIButtonAudio, UIVolumeSlider>();
+    Application::AfterFirstScene += AudioManager::Init;
+
+    Registry::Register<Sample::MarkupSample>();
+}
+
+}  // namespace Tavo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/kit/controls/PlayerControlMode.h"
+#include "game/kit/player/PlayerBase.h"
+
+namespace Tavo::Game {
+
+/// The part that turns touches into movement.
+class PlayerControl : public PlayerBase {
+public:
+    virtual PlayerControlMode ControlMode() const = 0;
+
+    void OnFrame() override;
+    /// Once a frame, while the game is being played and the player takes input.
+    virtual void UpdateImpl([[maybe_unused]] float deltaTime) {}
+    /// Forgets the touch that is being followed.
+    virtual void ClearInput() {}
+
+    static void Describe(TypeBuilder<PlayerControl>& type);
+};
+
+}  // namespace Tavo::Game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/maths/LayerMask.h"
+#include "game/kit/controls/PlayerControl.h"
+
+namespace Tavo::Game {
+
+/// Steers freely over the ground, in the direction from where the finger came down to where it is: up the screen is
+/// world +z. The length of the drag does not matter.
+///
+/// The player only turns on the spot unless `ClampPosQuad` or `ClampPosWithLayer` is set.
+class PlayerControlOmnidirectional : public PlayerControl {
+public:
+    bool FixedStartPoint = true;  ///< If not, the anchor is dragged along behind the finger.
+    bool ClampPosQuad = false;    ///< Keeps the player inside the box between the next two corners.
+    Vector3 ClampMinPos;
+    Vector3 ClampMaxPos;
+    bool ClampPosWithLayer = false;  ///< Drops any step that would end with no `WalkLayer` collider below.
+    LayerMask WalkLayer;
+
+    PlayerControlMode ControlMode() const override { return PlayerControlMode::Omnidirectional; }
+
+    void InitComponent() override { ClearInput(); }
+    void OnFrame() override;
+    void UpdateImpl(float deltaTime) override;
+    void ClearInput() override { _isMouseDown = false; }
+
+    static void Describe(TypeBuilder<PlayerControlOmnidirectional>& type);
+
+private:
+    void StepTo(Vector3 target);
+
+    float _checkDistance = 100;  ///< How many pixels a moving anchor may lag behind the finger.
+    Vector2 _lastMousePosition;  ///< The anchor.
+    bool _isMouseDown = false;
+};
+
+}  // namespace Tavo::Game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/kit/player/PlayerBase.h"
+
+namespace Tavo::Game {
+
+class PlayerHealth : public PlayerBase {
+public:
+    int MaxHp = 100;
+
+    static void Describe(TypeBuilder<PlayerHealth>& type);
+};
+
+}  // namespace Tavo::Game

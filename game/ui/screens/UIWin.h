@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/ui/pages/UIPageOf.h"
+
+namespace Tavo::Game {
+
+class UIWin : public UIPageOf<UIWin> {
+public:
+    /// Saves the level that was won, and starts the next.
+    void NextLevel();
+
+    static void Describe(TypeBuilder<UIWin>& type);
+};
+
+}  // namespace Tavo::Game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Tavo::Game {
+
+/// Makes the classes of game/ads known to the assets that name them.
+void RegisterAdsTypes();
+
+}  // namespace Tavo::Game

@@ -1,0 +1,30 @@
+#include "framework/tween/TweenTypes.h"
+
+#include "engine/reflect/Registry.h"
+#include "framework/tween/catalogue/Catalogue.h"
+#include "framework/tween/core/manager/VeloraManager.h"
+#include "framework/tween/core/manager/VeloraSetting.h"
+#include "framework/tween/core/players/AnimationForm.h"
+#include "framework/tween/core/players/TweenTrigger.h"
+#include "framework/tween/core/tweener/TweenValue.h"
+#include "framework/tween/timeline/VeloraPlayable.h"
+
+namespace Tavo::Velora {
+
+void RegisterTweenTypes() {
+    Registry::Register<VeloraManager, VeloraSetting, VeloraPlayer, TweenTrigger, VeloraPlayable>();
+    AddAnimationForm();
+    AddEndValueForms();
+
+    RegisterMaterialTweeners();
+    RegisterRendererTweeners();
+    RegisterPathTweeners();
+    RegisterTransformTweeners();
+    RegisterShakeTweener();
+    RegisterControlTweeners();
+    RegisterGraphicTweeners();
+    RegisterRectTransformTweeners();
+    RegisterTextTweeners();
+}
+
+}  // namespace Tavo::Velora

@@ -1,0 +1,17 @@
+#pragma once
+
+// Each family's table of tweeners stands in its own source file. RegisterTweenTypes calls them all.
+
+namespace Tavo::Velora {
+
+void RegisterMaterialTweeners();
+void RegisterRendererTweeners();
+void RegisterPathTweeners();
+void RegisterTransformTweeners();
+void RegisterShakeTweener();
+void RegisterControlTweeners();
+void RegisterGraphicTweeners();
+void RegisterRectTransformTweeners();
+void RegisterTextTweeners();
+
+}  // namespace Tavo::Velora

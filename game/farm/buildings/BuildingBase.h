@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/core/entity/EntityBase.h"
+#include "game/farm/map/WorldMapBlockInfo.h"
+
+namespace Tavo::Game {
+
+class WorldMapBlock;
+
+/// Stands on a building block, and acts when the train drives onto that.
+class BuildingBase : public EntityBase {
+public:
+    Ref<SceneObject> LockObj;    ///< Shown while its block is locked; optional.
+    Ref<SceneObject> UnlockObj;  ///< Shown while it is not; optional.
+    Ref<WorldMapBlock> Block;
+
+    const WorldMapBlockData& Data() const;
+    const Shared<WorldMapBlockInfo>& Info() const;
+
+    virtual void Init(Ref<WorldMapBlock> block);
+    virtual void Refresh();
+    virtual void OnEnter([[maybe_unused]] Ref<Game::Player> player) {}
+    virtual void OnExit([[maybe_unused]] Ref<Game::Player> player) {}
+
+    static void Describe(TypeBuilder<BuildingBase>& type);
+};
+
+/// Opens the upgrade page.
+class BuildingUpgrade : public BuildingBase {
+public:
+    void OnEnter(Ref<Game::Player> player) override;
+};
+
+}  // namespace Tavo::Game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/farm/buildings/BuildingBase.h"
+
+namespace Tavo::Game {
+
+/// The order board.
+class BuildingOrder : public BuildingBase {
+public:
+    Ref<SceneObject> OrderTip;  ///< Shown if some order's count was reached when the block last refreshed.
+
+    void Refresh() override;
+    void OnEnter(Ref<Game::Player> player) override;
+
+    static void Describe(TypeBuilder<BuildingOrder>& type);
+};
+
+}  // namespace Tavo::Game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/farm/crops/CropPhase.h"
+
+namespace Tavo::Game {
+
+class Train;
+
+/// Takes seeds from a train that drives onto it, and then grows the crop that is chosen in the shop, whichever seeds
+/// those were. It grows wherever the train is, but not while the game is closed.
+class BlockPlant : public CropPhase {
+public:
+    void Init(Ref<WorldMapArea> area, Ref<WorldMapBlock> block) override;
+    void OnEnter(Ref<Game::Player> player) override;
+    void RefreshProgress() override;
+    void OnLateFrame() override;
+
+    void CreatePlant() { SpawnPlant(); }
+
+private:
+    /// False, with nothing taken, when the train has too few.
+    bool TakeSeeds(Train& train);
+};
+
+}  // namespace Tavo::Game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/farm/phases/WorldMapBlockPhaseBase.h"
+
+namespace Tavo::Game {
+
+class Plant;
+class ProductTypeData;
+
+/// What the growing and the ripe phase share: the model of the block's crop.
+class CropPhase : public WorldMapBlockPhaseBase {
+public:
+    Ref<Transform> PlantTrans;  ///< Where the seed's `Plant` is spawned.
+    Ref<Plant> PlantInstance;
+
+    /// Whether the block has no seed.
+    bool IsEmpty() const;
+    /// Null when it is empty.
+    Shared<ProductTypeData> SeedTypeData() const;
+
+    void Init(Ref<WorldMapArea> area, Ref<WorldMapBlock> block) override;
+    /// A block that was done when the game closed moves on.
+    void AfterInit() override;
+    void DeSpawn() override;
+
+    static void Describe(TypeBuilder<CropPhase>& type);
+
+protected:
+    /// Does nothing when it is empty.
+    void SpawnPlant();
+    void DeSpawnPlant();
+};
+
+}  // namespace Tavo::Game

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/entity/EntityBase.h"
+#include "game/farm/phases/WorldBlockPhaseType.h"
+
+namespace Tavo::Game {
+
+class WorldMapBlock;
+
+/// A test that a tutorial step is authored with. One whose objects are missing answers false.
+class GuideCondition : public Object {
+public:
+    virtual bool Check() const = 0;
+
+    static Ref<AppManager> App() { return EntityBase::App(); }
+    static Ref<LevelManager> Level() { return EntityBase::Level(); }
+    static Ref<Game::Level> CurrentLevel() { return EntityBase::CurrentLevel(); }
+    static Ref<Game::Player> Player() { return EntityBase::Player(); }
+
+    static void Describe(TypeBuilder<GuideCondition>& type);
+};
+
+class GuideTrue : public GuideCondition {
+public:
+    bool Check() const override { return true; }
+};
+
+class GuideFalse : public GuideCondition {
+public:
+    bool Check() const override { return false; }
+};
+
+/// The step with that key is complete.
+class GuideComplete : public GuideCondition {
+public:
+    std::string Key;
+
+    bool Check() const override;
+    static List<DropdownItem> GetDefineKeys();
+
+    static void Describe(TypeBuilder<GuideComplete>& type);
+};
+
+/// The current page is of the class with that name, such as "UIShop".
+class GuideShowUI : public GuideCondition {
+public:
+    std::string Name;
+
+    bool Check() const override;
+
+    static void Describe(TypeBuilder<GuideShowUI>& type);
+};
+
+class GuideCheckBlockPhase : public GuideCondition {
+public:
+    Ref<WorldMapBlock> Block;
+    WorldBlockPhaseType Phase = WorldBlockPhaseType::Empty;
+
+    bool Check() const override;
+
+    static void Describe(TypeBuilder<GuideCheckBlockPhase>& type);
+};
+
+/// The train carries a seed.
+class GuideCheckHasSeed : public GuideCondition {
+public:
+    bool Check() const override;
+};
+
+class GuideCheckPlayerFull : public GuideCondition {
+public:
+    bool Check() const override;
+};
+
+/// The storage is full of that product.
+class GuideCheckProductMax : public GuideCondition {
+public:
+    std::string ProductType;
+
+    bool Check() const override;
+
+    static void Describe(TypeBuilder<GuideCheckProductMax>& type);
+};
+
+}  // namespace Tavo::Game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "framework/runtime/physics/ContactListeners.h"
+#include "game/core/entity/EntityBase.h"
+
+namespace Tavo::Game {
+
+class ProductData;
+class ProductTypeData;
+
+/// One piece of goods, on the ground or in the train's load. Its template has a trigger collider with an enter
+/// listener, on its object or below it.
+class Product : public EntityBase {
+public:
+    std::string Type;  ///< Its row in the product settings.
+    Ref<Tavo::Physical::ColliderListenerEnter> ColliderListenerEnter;
+    Shared<ProductTypeData> TypeData;
+
+    /// Takes one from the game pool into the level's "Product" folder, and initialises it.
+    static Ref<Product> Spawn(Ref<Product> productTemplate, Vector3 position = {});
+    /// The same for a saved one; null when its type no longer exists.
+    static Ref<Product> Restore(const Shared<ProductData>& saved, Vector3 position = {});
+
+    /// Leaves the trigger off. Throws MissingKeyError for an unknown type.
+    void Init();
+    /// Lets the player pick it up.
+    void EnableGetTrigger();
+    void DisableGetTrigger();
+    /// Into the player's load, unless that is full.
+    void Get(Ref<Game::Player> player);
+    /// Off the map and back to the pool.
+    void DeSpawn();
+
+    /// Flies along a parabola. A product that goes back to the pool on the way never lands.
+    void FlyTo(Vector3 target, float height, float duration, Action onLanded);
+
+    static List<std::string> GetProductTypeList();
+
+    void OnDisabled() override;
+
+    static void Describe(TypeBuilder<Product>& type);
+
+private:
+    int _flight = 0;  ///< Counts flights and their cancellations, so that a stale one knows itself.
+};
+
+}  // namespace Tavo::Game

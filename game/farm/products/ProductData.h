@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/maths/Vector3.h"
+#include "engine/base/object/Object.h"
+
+namespace Tavo::Game {
+
+/// The saved form of one product, on the ground or in the train.
+class ProductData : public Object {
+public:
+    std::string Type;
+    Vector3 Position;  ///< In the world; unused in the train.
+
+    static void Describe(TypeBuilder<ProductData>& type);
+};
+
+}  // namespace Tavo::Game

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "game/core/entity/EntityBase.h"
+#include "game/farm/phases/WorldBlockPhaseType.h"
+
+namespace Tavo::Game {
+
+class Product;
+class ProductTypeData;
+class StackList;
+class TrainToolBase;
+class WorldMapArea;
+class WorldMapBlock;
+
+/// The tool for one phase.
+struct TrainModeData {
+    WorldBlockPhaseType Phase = WorldBlockPhaseType::Empty;
+    Ref<TrainToolBase> Tool;  ///< On an object of its own below the train, and with the same `PhaseType`.
+
+    static void Describe(TypeBuilder<TrainModeData>& type);
+};
+
+/// The working part of the player. In each frame in which it has moved, it works the block under it with the tool for
+/// that block's phase; and it carries the load.
+class Train : public EntityBase {
+public:
+    using ProductFilter = bool (*)(const ProductTypeData&);
+
+    Ref<Transform> Arrow;        ///< Its z is turned to `ArrowTarget`; optional.
+    Ref<SceneObject> UpgradeFx;  ///< An effect's template.
+    Ref<Transform> ToolRoot;     ///< The point from which the nearest block is found.
+    Ref<SceneObject> FullTip;    ///< Shown while the load is full.
+    List<TrainModeData> ToolList;
+
+    Ref<Transform> ArrowTarget;  ///< Set by the tutorial; null hides the arrow.
+    /// The blocks that it touches, nearest first as of when one last came or went.
+    List<Ref<WorldMapBlock>> BlockList;
+    Ref<WorldMapArea> CurrentArea;
+    Ref<StackList> ProductList;  ///< The load, found among its children.
+    int Capacity = 0;
+    Vector3 LastPos;
+    Ref<TrainToolBase> CurrentTool;
+
+    Ref<WorldMapBlock> CurrentBlock() const { return BlockList.IsEmpty() ? nullptr : BlockList.Front(); }
+    bool IsCapacityFull() const;
+    float CapacityProgress() const;
+    /// The highest product of the load whose type passes, or null.
+    Ref<Product> TopProduct(ProductFilter filter) const;
+    int CountProducts(ProductFilter filter) const;
+
+    /// At each level start, after the map's.
+    void Init();
+    /// Reads the capacity and the speed from the upgrade tables.
+    void RefreshProperty();
+    void OnUpgrade();
+
+    /// Loads all that the level's record lists, even beyond the capacity.
+    void LoadStackList();
+    /// Writes the load into the level's record, which the caller saves.
+    void SaveStackList();
+    /// Takes a product off the load, and leaves it in the level where it is.
+    void Unload(Ref<Product> product);
+
+    void OnEnter(Ref<WorldMapBlock> block);
+    void OnExit(Ref<WorldMapBlock> block);
+    void OnEnter(Ref<WorldMapArea> area) { CurrentArea = area; }
+    void OnExit(Ref<WorldMapArea> area);
+    void ReSortBlockList();
+
+    /// False, with the tool unchanged, when none works that phase.
+    bool SwitchTool(WorldBlockPhaseType phaseType);
+    void SpawnWorkFx(Ref<WorldMapBlock> block);
+
+    void OnLateFrame() override;
+    void OnDisabled() override;
+
+    static void Describe(TypeBuilder<Train>& type);
+
+private:
+    void RefreshSigns();
+    void WorkCurrentBlock();
+    void OnBlockWorked(bool changed);
+};
+
+}  // namespace Tavo::Game

@@ -61,6 +61,8 @@ public:
 
     bool Remove(const TKey& key) { return _table.Remove(key); }
     void Clear() { _table.Clear(); }
+    /// Spares an empty dictionary from growing on its way to that many entries.
+    void Reserve(int count) { _table.Reserve(count); }
 
     List<TKey> Keys() const {
         List<TKey> keys;

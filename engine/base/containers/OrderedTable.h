@@ -95,6 +95,13 @@ public:
         return false;
     }
 
+    /// Makes room for that many entries, in a table that is empty.
+    void Reserve(int count) {
+        if (_count > 0 || count <= 0) return;
+        _nodes.reserve(count);
+        _buckets.assign(std::bit_ceil(_nodes.capacity()), None);
+    }
+
     void Clear() {
         if (_nodes.empty()) return;
         std::fill(_buckets.begin(), _buckets.end(), None);

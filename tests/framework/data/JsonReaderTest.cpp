@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/text/Strings.h"
 #include "engine/base/value/Value.h"
 #include "framework/data/json/JsonException.h"
 
@@ -75,6 +76,7 @@ TEST(JsonReader, SaysWhatIsWrongWithMalformedText) {
         {"[1e999]", "Invalid number '1e999'"},
         {"[1e+]", "Invalid number '1e+'"},
         {std::string(100'000, '['), "nested deeper"},
+        {Strings::Join(List<std::string>::Filled(1000, R"({"a":1,"b":)"), ""), "nested deeper"},
     };
     for (const auto& [text, message] : cases)
         EXPECT_THAT([&text = text] { TokensOf(text); },

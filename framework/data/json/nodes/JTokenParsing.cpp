@@ -1,3 +1,6 @@
+#include <span>
+#include <vector>
+
 #include "framework/data/json/nodes/JArray.h"
 #include "framework/data/json/nodes/JObject.h"
 #include "framework/data/json/nodes/JValue.h"
@@ -19,27 +22,73 @@ private:
     std::string _text;
 };
 
-template <class T>
-JNode NumberNode(T value, const JsonReader& reader, NumberSpelling spelling) {
-    if (spelling == NumberSpelling::Normalized) return value;
-    return JNode(std::make_shared<JSpelledNumber<T>>(value, reader.Text()));
-}
+/// Children wait on one stack until their collection closes, so that it is allocated once, at its final size.
+class TreeBuilder {
+public:
+    TreeBuilder(JsonReader& reader, NumberSpelling spelling) : _reader(reader), _spelling(spelling) {}
 
-JNode ParseObject(JsonReader& reader, NumberSpelling spelling) {
-    auto object = std::make_shared<JObject>();
-    while (reader.Read() && reader.Token() == JsonToken::PropertyName) {
-        std::string name(reader.Text());
-        reader.Read();
-        object->Add(std::move(name), JToken::ParseToken(reader, spelling));
+    JNode Build() {
+        switch (_reader.Token()) {
+            case JsonToken::ObjectStart: return BuildObject();
+            case JsonToken::ArrayStart: return BuildArray();
+            case JsonToken::Int: return Make<JInt>(*_reader.Scalar<int>());
+            case JsonToken::Long:
+                if (const auto* number = _reader.Scalar<std::int64_t>()) return Make<JLong>(*number);
+                // No kind of node holds so large an integer, but its text does.
+                return Fraction(static_cast<double>(*_reader.Scalar<std::uint64_t>()), NumberSpelling::Kept);
+            case JsonToken::Float: return Fraction(*_reader.Scalar<float>(), _spelling);
+            case JsonToken::Double: return Fraction(*_reader.Scalar<double>(), _spelling);
+            case JsonToken::String: return Make<JString>(std::string(_reader.Text()));
+            case JsonToken::Boolean: return Make<JBool>(*_reader.Scalar<bool>());
+            case JsonToken::Null: return Make<JNull>();
+            default: return nullptr;
+        }
     }
-    return JNode(std::move(object));
-}
 
-JNode ParseArray(JsonReader& reader, NumberSpelling spelling) {
-    auto array = std::make_shared<JArray>();
-    while (reader.Read() && reader.Token() != JsonToken::ArrayEnd) array->Add(JToken::ParseToken(reader, spelling));
-    return JNode(std::move(array));
-}
+private:
+    template <class TNode, class... TArgs>
+    static JNode Make(TArgs&&... args) {
+        return JNode(std::make_shared<TNode>(std::forward<TArgs>(args)...));
+    }
+
+    template <class T>
+    JNode Fraction(T value, NumberSpelling spelling) {
+        return spelling == NumberSpelling::Kept ? Make<JSpelledNumber<T>>(value, _reader.Text())
+                                                : Make<JValueOf<T>>(value);
+    }
+
+    JNode BuildObject() {
+        const std::size_t first = _children.size();
+        while (_reader.Read() && _reader.Token() == JsonToken::PropertyName) {
+            std::string name(_reader.Text());
+            _reader.Read();
+            _children.emplace_back(Build())->Name = std::move(name);
+        }
+
+        auto object = std::make_shared<JObject>();
+        object->Dict.Reserve(static_cast<int>(_children.size() - first));
+        for (JNode& member : std::span(_children).subspan(first)) {
+            const std::string& name = member->Name;
+            object->Dict.Set(name, std::move(member));
+        }
+        _children.resize(first);
+        return JNode(std::move(object));
+    }
+
+    JNode BuildArray() {
+        const auto first = std::ssize(_children);
+        while (_reader.Read() && _reader.Token() != JsonToken::ArrayEnd) _children.push_back(Build());
+
+        auto array = std::make_shared<JArray>();
+        array->List = List<JNode>(std::move_iterator(_children.begin() + first), std::move_iterator(_children.end()));
+        _children.resize(first);
+        return JNode(std::move(array));
+    }
+
+    JsonReader& _reader;
+    NumberSpelling _spelling;
+    std::vector<JNode> _children;
+};
 
 }  // namespace
 
@@ -57,22 +106,6 @@ JNode JToken::OptParse(std::string json, JNode fallback) {
     }
 }
 
-JNode JToken::ParseToken(JsonReader& reader, NumberSpelling spelling) {
-    switch (reader.Token()) {
-        case JsonToken::ObjectStart: return ParseObject(reader, spelling);
-        case JsonToken::ArrayStart: return ParseArray(reader, spelling);
-        case JsonToken::Int: return *reader.Scalar<int>();
-        case JsonToken::Long:
-            if (const auto* number = reader.Scalar<std::int64_t>()) return *number;
-            // No kind of node holds so large an integer, but its text does.
-            return NumberNode(static_cast<double>(*reader.Scalar<std::uint64_t>()), reader, NumberSpelling::Kept);
-        case JsonToken::Float: return NumberNode(*reader.Scalar<float>(), reader, spelling);
-        case JsonToken::Double: return NumberNode(*reader.Scalar<double>(), reader, spelling);
-        case JsonToken::String: return std::string(reader.Text());
-        case JsonToken::Boolean: return *reader.Scalar<bool>();
-        case JsonToken::Null: return OrNull(nullptr);
-        default: return nullptr;
-    }
-}
+JNode JToken::ParseToken(JsonReader& reader, NumberSpelling spelling) { return TreeBuilder(reader, spelling).Build(); }
 
 }  // namespace Tavo::Data::Json

@@ -26,7 +26,7 @@ constexpr ParserToken CloseBracket = CharToken(']');
 constexpr ParserToken OpenBrace = CharToken('{');
 constexpr ParserToken CloseBrace = CharToken('}');
 
-/// The LL(1) table: what a symbol expands to, given the next token.
+/// The LL(1) table: what a symbol expands to, given the next token. A quote stands for the whole string that it opens.
 class ParseTable {
 public:
     struct Production {
@@ -45,21 +45,19 @@ public:
         Add(Object, {OpenBrace}, {OpenBrace, ObjectPrime});
         Add(ObjectPrime, {Quote}, {Pair, PairRest, CloseBrace});
         Add(ObjectPrime, {CloseBrace}, {CloseBrace});
-        Add(Pair, {Quote}, {String, Colon, Value});
+        Add(Pair, {Quote}, {Quote, Colon, Value});
         Add(PairRest, {Comma}, {Comma, Pair, PairRest});
         Add(PairRest, {CloseBrace}, {Epsilon});
-        Add(String, {Quote}, {Quote, CharSeq, Quote});
-        Add(Value, {Quote}, {String});
         Add(Value, {OpenBracket}, {Array});
         Add(Value, {OpenBrace}, {Object});
-        for (const ParserToken scalar : {Number, True, False, Null}) Add(Value, {scalar}, {scalar});
+        for (const ParserToken scalar : {Quote, Number, True, False, Null}) Add(Value, {scalar}, {scalar});
         Add(ValueRest, {Comma}, {Comma, Value, ValueRest});
         Add(ValueRest, {CloseBracket}, {Epsilon});
     }
 
     /// Null where the grammar has no rule.
     constexpr const Production* Find(ParserToken symbol, ParserToken lookahead) const {
-        if (symbol < Text || symbol > String) return nullptr;
+        if (symbol < Text || symbol > ValueRest) return nullptr;
         const Production& production = _rows[RowOf(symbol)][ColumnOf(lookahead)];
         return production.Exists ? &production : nullptr;
     }
@@ -80,7 +78,7 @@ private:
     }
 
     static constexpr int Columns = 128;
-    Production _rows[static_cast<int>(String) - static_cast<int>(Text) + 1][Columns];
+    Production _rows[static_cast<int>(ValueRest) - static_cast<int>(Text) + 1][Columns];
 };
 
 constexpr ParseTable Grammar;
@@ -100,6 +98,12 @@ double ParseDouble(std::string_view text) {
     throw JsonException(fmt::format("Invalid number '{}' in input string", text));
 }
 
+[[noreturn]] void ThrowCutShort() { throw JsonException("Input doesn't evaluate to proper JSON text"); }
+
+[[noreturn]] void ThrowInvalidToken(ParserToken token) {
+    throw JsonException(token, std::make_exception_ptr(MissingKeyError()));
+}
+
 std::string ReadToEnd(std::istream* reader) {
     if (!reader) throw ArgumentError("The argument is null: reader");
     return {std::istreambuf_iterator<char>(*reader), {}};
@@ -107,8 +111,7 @@ std::string ReadToEnd(std::istream* reader) {
 
 }  // namespace
 
-JsonReader::JsonReader(std::string text)
-    : _source(std::move(text)), _lexer(_source), _automatonStack{End, ParserToken::Text} {}
+JsonReader::JsonReader(std::string text) : _source(std::move(text)), _lexer(_source) {}
 JsonReader::JsonReader(std::istream& reader) : JsonReader(ReadToEnd(&reader)) {}
 JsonReader::JsonReader(std::unique_ptr<std::istream> reader) : JsonReader(ReadToEnd(reader.get())) {}
 
@@ -117,21 +120,15 @@ bool JsonReader::Read() {
     _text = {};
     _scalar = {};
     if (_endOfInput) return false;
-    if (std::exchange(_endOfJson, false)) _automatonStack = {End, ParserToken::Text};
+    if (_stackSize == 0) _automatonStack[_stackSize++] = ParserToken::Text;
     if (!std::exchange(_readStarted, true) && !ReadToken()) return false;
 
-    _parserInString = _parserReturn = false;
-    while (!_parserReturn) {
-        const ParserToken symbol = _automatonStack.back();
-        if (symbol == End) throw JsonException(_lexer.Token());  // Only when reading on after an error.
-        _automatonStack.pop_back();
-        ProcessSymbol(symbol);
-        if (symbol != _lexer.Token())
-            Expand(symbol);
-        else if (!ReadToken() && _automatonStack.back() != End)
-            throw JsonException("Input doesn't evaluate to proper JSON text");
+    // Commas and colons report nothing.
+    while (_token == JsonToken::None) {
+        ProcessSymbol(ExpandToTerminal());
+        if (!ReadToken() && _stackSize > 0) ThrowCutShort();
     }
-    _endOfJson = _automatonStack.back() == End;
+    _endOfJson = _stackSize == 0;
     return true;
 }
 
@@ -155,35 +152,49 @@ bool JsonReader::ReadToken() {
     return false;
 }
 
-void JsonReader::Expand(ParserToken symbol) {
-    const auto* production = Grammar.Find(symbol, _lexer.Token());
-    if (!production) throw JsonException(_lexer.Token(), std::make_exception_ptr(MissingKeyError()));
-    for (int i = production->Length; i-- > 0;) _automatonStack.push_back(production->Symbols[i]);
-}
-
-void JsonReader::Report(JsonToken token) {
-    _token = token;
-    _parserReturn = true;
+ParserToken JsonReader::ExpandToTerminal() {
+    const ParserToken lookahead = _lexer.Token();
+    ParserToken symbol = _automatonStack.at(--_stackSize);
+    while (symbol != lookahead) {
+        const auto* production = Grammar.Find(symbol, lookahead);
+        if (!production) ThrowInvalidToken(lookahead);
+        if (symbol == Pair) _token = JsonToken::PropertyName;
+        for (int i = production->Length - 1; i > 0; --i) _automatonStack.at(_stackSize++) = production->Symbols[i];
+        symbol = production->Length > 0 ? production->Symbols[0] : _automatonStack.at(--_stackSize);
+    }
+    return symbol;
 }
 
 void JsonReader::ProcessSymbol(ParserToken symbol) {
     switch (static_cast<int>(symbol)) {
-        case '{':
-        case '[':
-            if (++_depth > MaxDepth) throw JsonException(fmt::format("The text is nested deeper than {}", MaxDepth));
-            return Report(symbol == OpenBrace ? JsonToken::ObjectStart : JsonToken::ArrayStart);
+        case '{': return Open(JsonToken::ObjectStart);
+        case '[': return Open(JsonToken::ArrayStart);
         case '}':
-        case ']': --_depth; return Report(symbol == CloseBrace ? JsonToken::ObjectEnd : JsonToken::ArrayEnd);
-        case '"':
-            if (std::exchange(_parserInString, true)) Report(_token == JsonToken::None ? JsonToken::String : _token);
+        case ']':
+            --_depth;
+            _token = symbol == CloseBrace ? JsonToken::ObjectEnd : JsonToken::ArrayEnd;
             return;
-        case static_cast<int>(Pair): _token = JsonToken::PropertyName; return;
-        case static_cast<int>(CharSeq): _text = _lexer.StringValue(); return;
+        case '"': return ProcessString();
         case static_cast<int>(Number): return ProcessNumber();
         case static_cast<int>(True):
-        case static_cast<int>(False): _scalar = symbol == True; return Report(JsonToken::Boolean);
-        case static_cast<int>(Null): return Report(JsonToken::Null);
+        case static_cast<int>(False):
+            _scalar = symbol == True;
+            _token = JsonToken::Boolean;
+            return;
+        case static_cast<int>(Null): _token = JsonToken::Null; return;
     }
+}
+
+void JsonReader::Open(JsonToken token) {
+    if (++_depth > MaxDepth) throw JsonException(fmt::format("The text is nested deeper than {}", MaxDepth));
+    _token = token;
+}
+
+void JsonReader::ProcessString() {
+    // The characters, and the closing quote.
+    if (!ReadToken() || !ReadToken()) ThrowCutShort();
+    _text = _lexer.StringValue();
+    if (_token == JsonToken::None) _token = JsonToken::String;
 }
 
 void JsonReader::ProcessNumber() {
@@ -191,7 +202,7 @@ void JsonReader::ProcessNumber() {
     const auto reads = [this]<class T>(T number, JsonToken token) {
         if (!TryParse(_text, number)) return false;
         _scalar = number;
-        Report(token);
+        _token = token;
         return true;
     };
 
@@ -203,7 +214,7 @@ void JsonReader::ProcessNumber() {
         return;
     }
     _scalar = ParseDouble(_text);
-    Report(JsonToken::Double);
+    _token = JsonToken::Double;
 }
 
 }  // namespace Tavo::Data::Json

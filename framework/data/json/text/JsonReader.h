@@ -1,12 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
 #include "framework/data/json/text/Lexer.h"
 
@@ -76,19 +76,21 @@ public:
 
 private:
     bool ReadToken();
+    /// Expands the symbols that are due until the next token matches one.
+    ParserToken ExpandToTerminal();
     void ProcessSymbol(ParserToken symbol);
     void ProcessNumber();
-    void Expand(ParserToken symbol);
-    void Report(JsonToken token);
+    void ProcessString();
+    void Open(JsonToken token);
 
     std::string _source;
     Lexer _lexer;
-    std::vector<ParserToken> _automatonStack;
+    /// Each open container keeps two symbols waiting, and the innermost a few more.
+    std::array<ParserToken, 2 * MaxDepth + 8> _automatonStack;
+    std::size_t _stackSize = 0;
     int _depth = 0;
     bool _endOfJson = false;
     bool _endOfInput = false;
-    bool _parserInString = false;
-    bool _parserReturn = false;
     bool _readStarted = false;
 
     JsonToken _token = JsonToken::None;

@@ -6,7 +6,7 @@
 #include "game/core/view/CameraReference.h"
 
 namespace Tavo::Physical {
-class ColliderListener;
+struct ColliderListener;
 }  // namespace Tavo::Physical
 
 namespace Tavo::Game {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/reflect/Registry.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "framework/extension/scene/SceneObjectExtension.h"
 #include "framework/runtime/physics/ContactListeners.h"
 #include "game/core/app/Conditions.h"
 #include "game/kit/items/ItemBase.h"
@@ -65,11 +67,11 @@ void ItemBaseOf<TTarget>::CacheComponents() {
     ItemBase::CacheComponents();
     const auto listen = [this](auto& filters, auto method) {
         const Delegate<void(Ref<TTarget>)> callback(this, method);
-        filters.Remove(callback);
-        filters.Add(callback, LayerMask);
+        filters.template Remove<TTarget>(callback);
+        filters.template Add<TTarget>(callback, LayerMask);
     };
     for (const auto& collider : ColliderList) {
-        const auto listener = Extension::GetOrAddComponent<Physical::ColliderListener>(collider->GetSceneObject());
+        const auto listener = Extension::GetOrAddComponent<Physical::ColliderListener>(collider);
         if (ClearTrigger) listener->Clear();
         listen(listener->onOverlapEnter, &ItemBaseOf::OnEnter);
         listen(listener->onOverlapStay, &ItemBaseOf::OnStay);

@@ -69,7 +69,7 @@ public:
     void Add(Ref<EntityBase> instance, bool refreshPos = true);
     void Add(int count, bool refreshPos);
     /// Adds at once, and flies the entity from where it stands into its slot, following the stack as that moves.
-    /// The flight lets go of an entity that leaves the stack meanwhile; `onDone` runs all the same.
+    /// The flight ends early, with `onDone`, when the entity leaves the stack.
     void AddParabola(Ref<EntityBase> instance, Action onDone = {});
     void AddParabola(Ref<EntityBase> instance, float height, float duration, Action onDone = {});
 

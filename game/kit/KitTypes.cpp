@@ -1,0 +1,42 @@
+#include "game/kit/KitTypes.h"
+
+#include "engine/reflect/Registry.h"
+#include "game/kit/buffs/BuffInvincible.h"
+#include "game/kit/buffs/BuffShift.h"
+#include "game/kit/buffs/PlayerBuff.h"
+#include "game/kit/controls/PlayerControlEmpty.h"
+#include "game/kit/controls/PlayerControlOmnidirectional.h"
+#include "game/kit/controls/PlayerControlPath.h"
+#include "game/kit/items/BuffItemData.h"
+#include "game/kit/items/ItemRvBuff.h"
+#include "game/kit/paths/LevelBlock.h"
+#include "game/kit/paths/LevelPathFollower.h"
+#include "game/kit/paths/LevelPathLine.h"
+#include "game/kit/paths/LevelPathSpline.h"
+#include "game/kit/placement/AutoPlaceTool.h"
+#include "game/kit/player/OptionalParts.h"
+#include "game/kit/player/Player.h"
+#include "game/kit/player/PlayerHealth.h"
+#include "game/kit/player/PlayerMove.h"
+#include "game/kit/player/PlayerRender.h"
+#include "game/kit/player/PlayerSetting.h"
+#include "game/kit/player/PlayerState.h"
+#include "game/kit/stack/EndlessRainbow.h"
+#include "game/kit/stack/StackDownAnimation.h"
+#include "game/kit/stack/StackList.h"
+
+namespace Tavo::Game {
+
+void RegisterKitTypes() {
+    using Registry::Register;
+    Register<Player, PlayerAI, PlayerAttack, PlayerFx, PlayerHealth, PlayerMove, PlayerRender, PlayerSetting,
+             PlayerState>();
+    Register<PlayerControlEmpty, PlayerControlOmnidirectional, PlayerControlPath>();
+    Register<LevelBlock, LevelPathFollower, LevelPathLine, LevelPathSpline>();
+    Register<BuffInvincible, BuffShift, PlayerBuff>();
+    Register<EndlessRainbow, StackDownAnimation, StackList>();
+    Register<BuffItemData, ItemBuff, ItemRvBuff>();
+    Register<AutoPlaceTool>();
+}
+
+}  // namespace Tavo::Game

@@ -1,0 +1,7 @@
+#include "game/kit/items/ItemBaseOf.h"
+
+namespace Tavo::Game {
+
+template class ItemBaseOf<Player>;
+
+}  // namespace Tavo::Game

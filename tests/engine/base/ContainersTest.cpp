@@ -7,12 +7,12 @@ using namespace Tavo;
 using testing::ElementsAre;
 
 TEST(List, BadIndicesThrow) {
-    List<int> list{1, 2};
+    List<std::string> list{"a", "b"};
     for (int index : {-1, 2}) {
         EXPECT_THROW(list[index], OutOfRangeError);
         EXPECT_THROW(list.RemoveAt(index), OutOfRangeError);
     }
-    EXPECT_THROW(list.Insert(3, 0), OutOfRangeError);
+    EXPECT_THROW(list.Insert(3, "c"), OutOfRangeError);
     EXPECT_THROW(list.RemoveRange(1, 2), OutOfRangeError);
     EXPECT_THROW(List<int>().Back(), OutOfRangeError);
 }

@@ -114,7 +114,7 @@ TEST_F(ControlsTest, AFieldEditsWholeCharacters) {
     Click({5, 5});
 
     field->ActivateInputField();
-    TypeText(std::string(100, 'm') + "x");
+    TypeText(std::string(100, 'm').append("x"));
     EXPECT_EQ(field->Content(), std::string(60, 'm')) << "replaces the selection, up to the limit";
     EXPECT_LE(field->Label->CurrentLayout().Size().X, field->Label->GetRectTransform()->Rect().Width);
     TapKey(KeyCode::Escape);

@@ -59,7 +59,7 @@ TEST(Regex, ReplacesSplitsAndGivesUp) {
     EXPECT_THAT(Regex("(-)|,").Split("a-b,,c"), ElementsAre("a", "-", "b", "", "c"));
     EXPECT_TRUE(Regex("^b$", {.IgnoreCase = true, .Multiline = true}).IsMatch("a\nB\nc"));
     EXPECT_THROW(Regex("("), ArgumentError);
-    EXPECT_THROW(Regex("^(a+)+$").IsMatch(std::string(50, 'a') + '!'), MatchLimitError);
+    EXPECT_THROW(Regex("^(a+)+$").IsMatch(std::string(50, 'a').append("!")), MatchLimitError);
 }
 
 TEST(Format, FillsAndAlignsItems) {

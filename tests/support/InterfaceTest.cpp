@@ -1,15 +1,11 @@
 #include "tests/support/InterfaceTest.h"
 
 #include "engine/platform/input/Input.h"
-#include "engine/ui/Interface.h"
+#include "tests/support/ScreenCentre.h"
 
 namespace Tavo::Testing {
 
-Vector2 InterfaceTest::CentreOf(Ref<SceneNode> node) {
-    Interface::Update();
-    const auto rect = node->GetComponent<RectTransform>();
-    return rect->LocalToScreenPoint(rect->Rect().Center(), Canvas::RootOf(*node)->EventCamera());
-}
+Vector2 InterfaceTest::CentreOf(Ref<SceneNode> node) { return ScreenCentreOf(node); }
 
 void InterfaceTest::MoveTo(Vector2 point) {
     Input::QueuePointerMove(point);

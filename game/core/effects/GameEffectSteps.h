@@ -9,7 +9,6 @@
 
 namespace Tavo::inline Engine {
 class Animator;
-class AudioClip;
 }  // namespace Tavo::inline Engine
 
 namespace Tavo::Velora {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ads/ab/ABTestValueReference.h"
 #include "game/core/entity/EntityBase.h"
 #include "game/core/level/LevelListData.h"
 
@@ -10,6 +11,8 @@ class LevelManager : public EntityBaseOf<LevelManager> {
 public:
     /// Started in place of the saved level, unless it is 0 or less.
     int TestLevelIndex = 1;
+    /// If enabled, chooses the list, and its group's value takes the place of the folder "Level/".
+    ABTestValueReference<Game::LevelListData> LevelAbTest;
     Game::LevelListData LevelListData;
     /// The highest level number; 0 or less for no limit.
     int MaxLevel = -1;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/base/containers/Dictionary.h"
-#include "engine/base/value/Value.h"
+#include "framework/data/store/SaveData.h"
 
 namespace Tavo::Game {
 
@@ -38,7 +38,7 @@ protected:
     /// The stored record, or else a new one with its defaults, which is not stored yet.
     template <class TInfo>
     static Shared<TInfo> LoadOrCreate(const std::string& saveKey, const auto&... key) {
-        const auto stored = Read(TypeOf<Shared<TInfo>>(), saveKey).template As<Shared<TInfo>>();
+        const auto stored = Data::Persistent::SaveData::GetObject<Shared<TInfo>>(saveKey);
         const Shared<TInfo> info = stored ? stored : MakeShared<TInfo>();
         info->Init(key...);
         if (!stored) info->SetDefaultValue();
@@ -55,12 +55,8 @@ protected:
 
     static void SaveEach(const auto& cache) {
         for (const auto& info : cache.Values()) info->Save();
-        Flush();
+        Data::Persistent::SaveData::Save();
     }
-
-private:
-    static Value Read(const Type& handleType, const std::string& saveKey);
-    static void Flush();
 };
 
 }  // namespace Tavo::Game

@@ -1,5 +1,7 @@
 #include "framework/extension/scene/TransformExtension.h"
 
+#include "engine/platform/window/Screen.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Instantiate.h"
 
 namespace Tavo::Extension::inline TransformExtension {
@@ -26,6 +28,21 @@ Vector3 CounteractLocalScale(Ref<Transform> transform, Vector3 scaleTo) {
         for (int axis = 0; axis < 3; ++axis) scaleTo[axis] /= above->LocalScale()[axis];
     transform->SetLocalScale(scaleTo);
     return scaleTo;
+}
+
+Vector2 ScreenPos(Ref<Transform> transform) { return Camera::Main()->WorldToScreenPoint(transform->Position()).XY(); }
+
+Vector2 ScreenPosRatio(Ref<Transform> transform) {
+    const Vector2 pixels = ScreenPos(transform), size = Screen::Size();
+    return {pixels.X / size.X, pixels.Y / size.Y};
+}
+
+bool IsInView(Ref<Transform> transform, Ref<Camera> camera) {
+    const Ref<Transform> eye = camera->GetTransform();
+    const Vector3 direction = (transform->Position() - eye->Position()).Normalized();
+    const Vector3 inView = camera->WorldToViewportPoint(transform->Position());
+    return Vector3::Dot(direction, eye->Forward()) > 0 && inView.X >= 0 && inView.X <= 1 && inView.Y >= 0 &&
+           inView.Y <= 1;
 }
 
 Ref<Transform> ForeachChild(Ref<Transform> transform, const Delegate<void(Ref<Transform>)>& action) {

@@ -4,6 +4,10 @@
 #include "framework/extension/scene/SceneObjectExtension.h"
 #include "framework/extension/scene/TransformAxes.h"
 
+namespace Tavo::inline Engine {
+class Camera;
+}
+
 namespace Tavo::Extension::inline TransformExtension {
 
 using SceneObjectExtension::Depth;
@@ -29,6 +33,13 @@ Ref<Transform> FindInAllChildFuzzy(Ref<Transform> transform, std::string_view na
 /// Sets the local scale that gives the world size `scaleTo` under scaled parents, and returns it. Their rotations are
 /// not taken into account.
 Vector3 CounteractLocalScale(Ref<Transform> transform, Vector3 scaleTo = Vector3::One());
+
+/// In pixels, through the main camera.
+Vector2 ScreenPos(Ref<Transform> transform);
+/// The same as fractions of the screen's width and height.
+Vector2 ScreenPosRatio(Ref<Transform> transform);
+/// In front of the camera and within its picture, however near or far.
+bool IsInView(Ref<Transform> transform, Ref<Camera> camera);
 
 // The rest return the transform.
 

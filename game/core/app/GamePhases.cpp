@@ -21,7 +21,7 @@ namespace Tavo::Game {
 
 namespace {
 
-using Analysis::AnalysisManager;
+namespace AnalysisManager = Analysis::AnalysisManager;
 
 /// What a camera follows of the player; null without one.
 Ref<Transform> PlayerView() {

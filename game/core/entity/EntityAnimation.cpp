@@ -2,7 +2,7 @@
 
 #include "framework/extension/animation/AnimatorExtension.h"
 #include "framework/extension/scene/ScriptExtension.h"
-#include "framework/tween/core/Velora.h"
+#include "framework/tween/catalogue/plain/PlainNumbers.h"
 #include "game/core/entity/EntityBase.h"
 
 namespace Tavo::Game {

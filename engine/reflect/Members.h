@@ -105,9 +105,12 @@ public:
     /// or type throws, as does whatever the method throws.
     Value Invoke(ValueRef instance, std::span<const Value> arguments = {}) const;
 
+    // Invoke in two halves, for callers that call one instance often. `Call` does not count its arguments.
+    using MemberInfo::Self;
+    virtual Value Call(void* self, const Value* arguments) const = 0;
+
 protected:
     MethodInfo(TypeGetter result, bool isStatic, std::initializer_list<TypeGetter> parameters);
-    virtual Value Call(void* self, const Value* arguments) const = 0;
 
 private:
     friend class TypeBuilderBase;

@@ -10,17 +10,17 @@ TypeShape Detail::ShapeOf<void>() {
     return shape;
 }
 
-template const Type& TypeOf<bool>();
-template const Type& TypeOf<int>();
-template const Type& TypeOf<std::int64_t>();
-template const Type& TypeOf<float>();
-template const Type& TypeOf<double>();
-template const Type& TypeOf<std::string>();
-template const Type& TypeOf<const Type*>();
-template const Type& TypeOf<Value>();
-template const Type& TypeOf<List<Value>>();
-template const Type& TypeOf<Object>();
-template const Type& TypeOf<Ref<Object>>();
-template const Type& TypeOf<Shared<Object>>();
+template const Type& Detail::Define<bool>();
+template const Type& Detail::Define<int>();
+template const Type& Detail::Define<std::int64_t>();
+template const Type& Detail::Define<float>();
+template const Type& Detail::Define<double>();
+template const Type& Detail::Define<std::string>();
+template const Type& Detail::Define<const Type*>();
+template const Type& Detail::Define<Value>();
+template const Type& Detail::Define<List<Value>>();
+template const Type& Detail::Define<Object>();
+template const Type& Detail::Define<Ref<Object>>();
+template const Type& Detail::Define<Shared<Object>>();
 
 }  // namespace Tavo::inline Engine

@@ -209,28 +209,35 @@ void Describe([[maybe_unused]] Type& type) {
     }
 }
 
-}  // namespace Detail
+template <class T>
+inline std::atomic<const Type*> KnownType = nullptr;
 
 template <class T>
+const Type& Define() {
+    return DefineType(KnownType<T>, ShapeOf<T>(), &Describe<T>);
+}
+
+}  // namespace Detail
+
+// Small enough to be inlined, since every unboxing asks it.
+template <class T>
 const Type& TypeOf() {
-    static std::atomic<const Type*> cache = nullptr;
-    if (const Type* type = cache.load(std::memory_order_acquire)) [[likely]]
-        return *type;
-    return Detail::DefineType(cache, Detail::ShapeOf<T>(), &Detail::Describe<T>);
+    const Type* type = Detail::KnownType<T>.load(std::memory_order_acquire);
+    return type ? *type : Detail::Define<T>();
 }
 
 // Nearly every file meets these, so they are compiled once.
-extern template const Type& TypeOf<bool>();
-extern template const Type& TypeOf<int>();
-extern template const Type& TypeOf<std::int64_t>();
-extern template const Type& TypeOf<float>();
-extern template const Type& TypeOf<double>();
-extern template const Type& TypeOf<std::string>();
-extern template const Type& TypeOf<const Type*>();
-extern template const Type& TypeOf<Value>();
-extern template const Type& TypeOf<List<Value>>();
-extern template const Type& TypeOf<Object>();
-extern template const Type& TypeOf<Ref<Object>>();
-extern template const Type& TypeOf<Shared<Object>>();
+extern template const Type& Detail::Define<bool>();
+extern template const Type& Detail::Define<int>();
+extern template const Type& Detail::Define<std::int64_t>();
+extern template const Type& Detail::Define<float>();
+extern template const Type& Detail::Define<double>();
+extern template const Type& Detail::Define<std::string>();
+extern template const Type& Detail::Define<const Type*>();
+extern template const Type& Detail::Define<Value>();
+extern template const Type& Detail::Define<List<Value>>();
+extern template const Type& Detail::Define<Object>();
+extern template const Type& Detail::Define<Ref<Object>>();
+extern template const Type& Detail::Define<Shared<Object>>();
 
 }  // namespace Tavo::inline Engine

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "framework/runtime/events/SirrelCallback.h"
 
 namespace Tavo::Events {
 namespace {
@@ -19,47 +18,31 @@ std::span<const ParameterInfo> EventHandler::Parameters() const {
     return Method ? Method->Parameters() : std::span<const ParameterInfo>();
 }
 
-bool EventHandler::Invoke(const Value& event, Arguments args) const {
-    bool wasCalled = false;
-    try {
-        wasCalled = Call(event, args);
-    } catch (const std::exception& error) {
-        SirrelCallback::OnError(*this, event, args, error);
-    }
-    if (SirrelCallback::OnDispatched) SirrelCallback::OnDispatched(*this, event, args);
-    return wasCalled;
-}
-
-bool EventHandler::Call(const Value& event, Arguments args) const {
-    if (!Action) return InvokeMethod(*this, event, args);
+bool EventHandler::Call(const Value&, Arguments) const {
+    if (!Action) return false;
     Action.CallInPlace();
     return true;
 }
 
-bool EventHandler::InvokeMethod(const EventHandler& handler, const Value& event, Arguments args) {
-    if (!handler.Method) return false;
-    const auto call = [&](Arguments fitted) {
-        handler.Method->Invoke(handler.Method->IsStatic() ? ValueRef() : ValueRef(*handler.Target), fitted);
-        return true;
-    };
-    const auto parameters = handler.Method->Parameters();
-    if (parameters.empty()) return call({});
+void EventHandler::PrepareMethodCall() const {
+    const auto parameters = Parameters();
+    const std::size_t lead = !parameters.empty() && TakesEvent(parameters.front(), Type) ? 1 : 0;
+    _call = {Method, Target.Get(), Method->IsStatic() ? nullptr : Method->Self(*Target), parameters.size(), lead,
+             parameters.size() == lead + 1 && parameters.back().IsArguments()};
+}
 
-    const std::size_t lead = TakesEvent(parameters.front(), handler.Type) ? 1 : 0;
-    if (parameters.size() == lead + 1 && parameters.back().IsArguments()) {
-        const std::array<Value, 2> both{event, BorrowedArguments{args}};
-        return call(Arguments(both).last(lead + 1));
-    }
-    if (parameters.size() == lead) return call({&event, 1});
-    if (args.size() == parameters.size() || (!lead && args.size() > parameters.size()))
-        return call(args.first(parameters.size()));
-
+void EventHandler::CallFitted(const Value& event, Arguments args) const {
+    const std::size_t count = _call.Count;
     std::array<Value, 8> few;
-    std::vector<Value> many(parameters.size() > few.size() ? parameters.size() : 0);
-    const std::span<Value> fitted(many.empty() ? few.data() : many.data(), parameters.size());
-    if (lead) fitted.front() = event;
-    std::copy_n(args.begin(), std::min(args.size(), fitted.size() - lead), fitted.subspan(lead).begin());
-    return call(fitted);
+    std::vector<Value> many(count > few.size() ? count : 0);
+    Value* fitted = many.empty() ? few.data() : many.data();
+
+    if (_call.Lead) fitted[0] = event;
+    if (_call.TakesAllArguments)
+        fitted[_call.Lead] = BorrowedArguments{args};
+    else
+        std::copy_n(args.begin(), std::min(args.size(), count - _call.Lead), fitted + _call.Lead);
+    Method->Call(_call.Self, fitted);
 }
 
 const Type& EventHandler::GetInternalType(const Value& event) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/object/Delegate.h"
 #include "engine/base/value/Value.h"
+#include "framework/runtime/events/SirrelCallback.h"
 
 namespace Tavo::Events {
 
@@ -46,9 +47,53 @@ public:
 protected:
     EventHandler() = default;
 
-    /// False when there is nothing to call.
+    /// Calls the callable; false when there is none.
     virtual bool Call(const Value& event, Arguments args) const;
+
+private:
+    /// What a call of the method needs that does not change between calls.
+    struct MethodCall {
+        const MethodInfo* Method = nullptr;
+        const Object* Target = nullptr;
+        void* Self = nullptr;
+        std::size_t Count = 0;  ///< Of parameters.
+        std::size_t Lead = 0;  ///< 1 when the first parameter takes the event.
+        bool TakesAllArguments = false;
+    };
+
+    void PrepareMethodCall() const;
+    void CallFitted(const Value& event, Arguments args) const;
+
+    mutable MethodCall _call;
 };
+
+// These two are the inside of every dispatch loop.
+
+[[gnu::always_inline]] inline bool EventHandler::InvokeMethod(const EventHandler& handler, const Value& event, Arguments args) {
+    if (!handler.Method) return false;
+    const MethodCall& call = handler._call;
+    if (call.Method != handler.Method || call.Target != handler.Target.Get()) handler.PrepareMethodCall();
+
+    const std::size_t count = call.Count;
+    if (count == call.Lead)
+        call.Method->Call(call.Self, &event);
+    else if (!call.TakesAllArguments && (args.size() == count || (args.size() > count && !call.Lead)))
+        call.Method->Call(call.Self, args.data());
+    else
+        handler.CallFitted(event, args);
+    return true;
+}
+
+[[gnu::always_inline]] inline bool EventHandler::Invoke(const Value& event, Arguments args) const {
+    bool wasCalled = false;
+    try {
+        wasCalled = Method ? InvokeMethod(*this, event, args) : Call(event, args);
+    } catch (const std::exception& error) {
+        SirrelCallback::OnError(*this, event, args, error);
+    }
+    if (SirrelCallback::OnDispatched) SirrelCallback::OnDispatched(*this, event, args);
+    return wasCalled;
+}
 
 /// A handler that may also take the event as a T, the arguments, or both. The form follows from what it is made of:
 /// a lambda, a function, a Delegate, `{this, &Train::Stop}`, or `{this, [this] { … }}`.

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/base/object/Multicast.h"
-#include "framework/runtime/events/EventHandler.h"
+#include "engine/base/value/Value.h"
+
+namespace Tavo::Events {
+class EventHandler;
+}
 
 /// Hooks into the event bus. An error in one of them ends the operation that fired it.
 namespace Tavo::Events::SirrelCallback {

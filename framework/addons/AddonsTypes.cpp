@@ -6,6 +6,8 @@
 #include "framework/addons/audio/AudioPlayer.h"
 #include "framework/addons/audio/UIButtonAudio.h"
 #include "framework/addons/audio/UIVolumeSlider.h"
+#include "framework/addons/drawing/FennicTextureExample.h"
+#include "framework/addons/drawing/GizmosUtil.h"
 #include "framework/addons/markup/MarkupSample.h"
 
 namespace Tavo {
@@ -15,6 +17,7 @@ void RegisterAddonsTypes() {
     Registry::Register<AudioManager, AudioPlayer, UIButtonAudio, UIVolumeSlider>();
     Application::AfterFirstScene += AudioManager::Init;
 
+    Registry::Register<Render::Draw::GizmosUtil, Render::Draw::Samples::FennicTextureExample>();
     Registry::Register<Sample::MarkupSample>();
 }
 

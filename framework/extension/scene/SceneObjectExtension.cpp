@@ -1,5 +1,8 @@
 #include "framework/extension/scene/SceneObjectExtension.h"
 
+#include "engine/animation/animator/Animator.h"
+#include "engine/animation/clips/Animation.h"
+#include "engine/physics/3d/Rigidbody.h"
 #include "engine/render/renderers/TrailRenderer.h"
 #include "framework/extension/physics/LayerMaskExtension.h"
 #include "framework/extension/rendering/MeshFilterExtension.h"
@@ -7,6 +10,12 @@
 #include "framework/extension/rendering/RendererExtension.h"
 
 namespace Tavo::Extension::inline SceneObjectExtension {
+
+bool HasRigidbody(Ref<SceneNode> node) { return HasComponent<Rigidbody>(node); }
+
+bool HasAnimation(Ref<SceneNode> node) { return HasComponent<Animation>(node); }
+
+bool HasAnimator(Ref<SceneNode> node) { return HasComponent<Animator>(node); }
 
 Ref<Component> GetOrAddComponent(Ref<SceneNode> node, const Type& type) {
     const Ref<Component> present = node->GetComponent(type);

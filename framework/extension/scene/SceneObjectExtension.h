@@ -19,6 +19,10 @@ bool HasComponent(Ref<SceneNode> node) {
     return node->GetComponent<T>() != nullptr;
 }
 
+bool HasRigidbody(Ref<SceneNode> node);
+bool HasAnimation(Ref<SceneNode> node);
+bool HasAnimator(Ref<SceneNode> node);
+
 template <class T>
 bool TryGetComponent(Ref<SceneNode> node, Ref<T>& component) {
     return (component = node->GetComponent<T>()) != nullptr;

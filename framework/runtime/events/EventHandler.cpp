@@ -2,7 +2,6 @@
 
 #include <array>
 
-
 namespace Tavo::Events {
 namespace {
 
@@ -27,7 +26,11 @@ bool EventHandler::Call(const Value&, Arguments) const {
 void EventHandler::PrepareMethodCall() const {
     const auto parameters = Parameters();
     const std::size_t lead = !parameters.empty() && TakesEvent(parameters.front(), Type) ? 1 : 0;
-    _call = {Method, Target.Get(), Method->IsStatic() ? nullptr : Method->Self(*Target), parameters.size(), lead,
+    _call = {Method,
+             Target.Get(),
+             Method->IsStatic() ? nullptr : Method->Self(*Target),
+             parameters.size(),
+             lead,
              parameters.size() == lead + 1 && parameters.back().IsArguments()};
 }
 

@@ -57,7 +57,7 @@ private:
         const Object* Target = nullptr;
         void* Self = nullptr;
         std::size_t Count = 0;  ///< Of parameters.
-        std::size_t Lead = 0;  ///< 1 when the first parameter takes the event.
+        std::size_t Lead = 0;   ///< 1 when the first parameter takes the event.
         bool TakesAllArguments = false;
     };
 
@@ -69,7 +69,8 @@ private:
 
 // These two are the inside of every dispatch loop.
 
-[[gnu::always_inline]] inline bool EventHandler::InvokeMethod(const EventHandler& handler, const Value& event, Arguments args) {
+[[gnu::always_inline]] inline bool EventHandler::InvokeMethod(const EventHandler& handler, const Value& event,
+                                                              Arguments args) {
     if (!handler.Method) return false;
     const MethodCall& call = handler._call;
     if (call.Method != handler.Method || call.Target != handler.Target.Get()) handler.PrepareMethodCall();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Script.h"
 #include "framework/extension/scene/ComponentExtension.h"
 #include "framework/extension/scene/TransformExtension.h"
@@ -63,6 +64,17 @@ TEST_F(SceneExtensions, AxisSettersKeepTheOtherComponents) {
     EXPECT_THAT(CopyTrans(copy, Leaf, true)->Position(), IsNear(Vector3(6, 6, 4)));
     EXPECT_THAT(ResetLocal(Leaf)->Position(), IsNear(Vector3(0, 5, 0)));
     EXPECT_THAT(TransformExtension::Reset(Leaf)->Position(), IsNear(Vector3()));
+}
+
+TEST_F(SceneExtensions, OnlyWhatLiesAheadAndWithinThePictureIsInView) {
+    const auto camera = Spawn<Camera>();
+    camera->GetSceneObject()->SetTag("MainCamera");
+    camera->FieldOfView = 90;
+    for (auto [position, isInView] : {std::pair{Vector3(0, 0, -4), false}, {{0, 5, 4}, false}, {{0, 2, 4}, true}}) {
+        Leaf->SetPosition(position);
+        EXPECT_EQ(IsInView(Leaf, camera), isInView) << position.ToString();
+    }
+    EXPECT_THAT(ScreenPosRatio(Leaf), IsNear(Vector2(0.5f, 0.75f)));
 }
 
 TEST_F(SceneExtensions, ChildrenAreReusedAndOnlyDeactivated) {

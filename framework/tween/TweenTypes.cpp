@@ -19,6 +19,7 @@ void RegisterTweenTypes() {
     RegisterMaterialTweeners();
     RegisterRendererTweeners();
     RegisterPathTweeners();
+    RegisterGravityTweener();
     RegisterTransformTweeners();
     RegisterShakeTweener();
     RegisterControlTweeners();

@@ -7,6 +7,7 @@ namespace Tavo::Velora {
 void RegisterMaterialTweeners();
 void RegisterRendererTweeners();
 void RegisterPathTweeners();
+void RegisterGravityTweener();
 void RegisterTransformTweeners();
 void RegisterShakeTweener();
 void RegisterControlTweeners();

@@ -28,6 +28,11 @@ struct TargetPositionData {
 enum class TargetDirectionMode { TransformForward, CustomValue };
 TAVO_ENUM(TargetDirectionMode, TransformForward, CustomValue)
 
+/// As an editing tool shows it.
+constexpr std::string_view DisplayNameOf(TargetDirectionMode mode) {
+    return mode == TargetDirectionMode::CustomValue ? "Custom Value" : "Transform Forward";
+}
+
 /// A fixed direction, or wherever a transform faces when asked. Without its transform it is the world's forward.
 struct TargetDirectionData {
     TargetDirectionMode Mode = TargetDirectionMode::TransformForward;

@@ -1,5 +1,6 @@
 #include "framework/tween/core/util/InternalExtension.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/render/material/Material.h"
 #include "engine/render/renderers/Renderer.h"
 
@@ -46,6 +47,16 @@ Engine::Rect Reduce(const Engine::Rect& rect, float reduceSize) { return Expand(
 
 Engine::Rect Expand(const Engine::Rect& rect, float expandSize) {
     return {rect.X - expandSize, rect.Y - expandSize, rect.Width + 2 * expandSize, rect.Height + 2 * expandSize};
+}
+
+Shared<AudioMixer> SetVolume(Shared<AudioMixer> mixer, const std::string& groupName, float volume) {
+    mixer->SetFloat(groupName + "Volume", Mathf::Lerp(AudioMixerMinVolume, AudioMixerMaxVolume, volume));
+    return mixer;
+}
+
+float GetVolume(const Shared<AudioMixer>& mixer, const std::string& groupName) {
+    const float decibels = mixer->GetFloat(groupName + "Volume").value_or(0);
+    return (decibels - AudioMixerMinVolume) / (AudioMixerMaxVolume - AudioMixerMinVolume);
 }
 
 }  // namespace Tavo::Velora::InternalExtension

@@ -8,6 +8,7 @@
 #include "engine/base/object/Ref.h"
 
 namespace Tavo::inline Engine {
+class AudioMixer;
 class Material;
 class Renderer;
 class Shader;
@@ -29,5 +30,13 @@ Vector3 Rotate(const Vector3& point, const Vector3& center, const Vector3& rotat
 /// On every side.
 Engine::Rect Reduce(const Engine::Rect& rect, float reduceSize);
 Engine::Rect Expand(const Engine::Rect& rect, float expandSize);
+
+inline constexpr float AudioMixerMinVolume = -80;
+inline constexpr float AudioMixerMaxVolume = 0;
+
+/// A group's volume from 0 to 1, which is linear in decibels between those two.
+Shared<AudioMixer> SetVolume(Shared<AudioMixer> mixer, const std::string& groupName, float volume);
+/// 1 when the mixer does not expose the group's volume.
+float GetVolume(const Shared<AudioMixer>& mixer, const std::string& groupName);
 
 }  // namespace Tavo::Velora::InternalExtension

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 
 #include "framework/extension/collections/Sequence.h"
 
@@ -24,7 +23,7 @@ public:
         Iterator() = default;
         Iterator(const SelectedSequence* owner, Position at) : _owner(owner), _at(at) { Settle(); }
 
-        reference operator*() const { return _current.value(); }
+        reference operator*() const { return _current; }
         Iterator& operator++() {
             ++_at;
             Settle();
@@ -36,15 +35,14 @@ public:
     private:
         void Settle() {
             for (; _at != std::cend(_owner->_source); ++_at) {
-                _current.emplace(CallChecked(_owner->_selector, *_at));
-                if (_owner->_allowNull || !IsNullReference(*_current)) return;
+                _current = CallChecked(_owner->_selector, *_at);
+                if (_owner->_allowNull || !IsNullReference(_current)) return;
             }
-            _current.reset();
         }
 
         const SelectedSequence* _owner = nullptr;
         Position _at{};
-        std::optional<value_type> _current;
+        value_type _current{};
     };
 
     SelectedSequence(TSource&& source, TSelector selector, bool allowNull)

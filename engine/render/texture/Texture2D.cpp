@@ -79,9 +79,13 @@ void Texture2D::SetPixels(int x, int y, int width, int height, const List<Color>
     SetPixels32(x, y, width, height, bytes);
 }
 
-void Texture2D::SetPixels32(int x, int y, int width, int height, std::span<const Color32> colors) {
+void Texture2D::CheckColors(int x, int y, int width, int height, std::span<const Color32> colors) const {
     CheckArea(x, y, width, height);
     if (std::ssize(colors) != width * height) throw ArgumentError("The number of colours does not match the area.");
+}
+
+void Texture2D::SetPixels32(int x, int y, int width, int height, std::span<const Color32> colors) {
+    CheckColors(x, y, width, height, colors);
     if (colors.empty()) return;
     Bitmap& image = Editable();
     for (int row = 0; row < height; ++row) {
@@ -146,6 +150,13 @@ void Texture2D::Replace(Bitmap image) {
     _format = image.HasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24;
     _edited = std::make_shared<Bitmap>(std::move(image));
     Apply();
+}
+
+void Texture2D::PatchPixels32(int x, int y, int width, int height, std::span<const Color32> colors) {
+    CheckColors(x, y, width, height, colors);
+    _applied.reset();
+    SetPixels32(x, y, width, height, colors);
+    Apply(false);
 }
 
 Bitmap& Texture2D::Editable() {

@@ -53,6 +53,9 @@ public:
     void SetPixels32(const List<Color32>& colors) { SetPixels32(0, 0, Width(), Height(), colors.Span()); }
     void SetPixels32(int x, int y, int width, int height, std::span<const Color32> colors);
 
+    /// `SetPixels32` and `Apply(false)` in one. Unlike a first edit after `Apply`, it does not copy the whole image.
+    void PatchPixels32(int x, int y, int width, int height, std::span<const Color32> colors);
+
     /// Copies `source` of the active render texture, or else of the screen, to (x, y). What falls outside either
     /// picture is left out.
     void ReadPixels(const Rect& source, int x, int y);
@@ -82,6 +85,7 @@ private:
     Bitmap& Editable();
     Color32 AsStored(Color32 color) const;
     void CheckArea(int x, int y, int width, int height) const;
+    void CheckColors(int x, int y, int width, int height, std::span<const Color32> colors) const;
 
     std::shared_ptr<Bitmap> _edited;  ///< The same image as `_applied` until the first edit.
     std::shared_ptr<const Bitmap> _applied;

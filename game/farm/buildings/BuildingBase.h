@@ -19,6 +19,7 @@ public:
 
     virtual void Init(Ref<WorldMapBlock> block);
     virtual void Refresh();
+    void ShowLock(bool isLocked);
     virtual void OnEnter([[maybe_unused]] Ref<Game::Player> player) {}
     virtual void OnExit([[maybe_unused]] Ref<Game::Player> player) {}
 

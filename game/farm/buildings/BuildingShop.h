@@ -12,6 +12,9 @@ public:
     /// Lets the player move again when the train is full, or at once when no seed is chosen.
     Routine GetSeedCo();
     void StartGetSeed();
+
+private:
+    void LoadSeed(Ref<Product> seedTemplate);
 };
 
 }  // namespace Tavo::Game

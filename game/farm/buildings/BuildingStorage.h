@@ -4,6 +4,8 @@
 
 namespace Tavo::Game {
 
+class ProductTypeData;
+
 /// Takes sale products off the train while it stands here, and pays for each as it lands.
 class BuildingStorage : public UnloadingBuilding {
 public:
@@ -15,10 +17,11 @@ public:
     void GetProduct(Ref<Product> product);
 
 private:
-    Ref<Product> NextProduct() const override;
+    Ref<Product> NextProduct(const Train& train) const override;
     void Receive(Ref<Product> product) override;
     /// A product in the air is in no saved list, so it is taken in before a save, and before the level goes.
     void TakeInFlyingProducts();
+    void ShowSale(const ProductTypeData& type) const;
 
     List<Ref<Product>> _flying;
 };

@@ -5,6 +5,7 @@
 namespace Tavo::Game {
 
 class Product;
+class Train;
 
 /// A building that moves products to or from the train at a steady rate.
 class TransferBuilding : public BuildingBase {
@@ -29,11 +30,9 @@ public:
     void OnExit(Ref<Game::Player> player) override;
     Routine TransferCo();
 
-    static void Describe(TypeBuilder<UnloadingBuilding>& type);
-
 protected:
     /// The one to take next; null when the train has nothing more for this building.
-    virtual Ref<Product> NextProduct() const = 0;
+    virtual Ref<Product> NextProduct(const Train& train) const = 0;
     /// Flies a product that has just left the train to `GetPos`.
     virtual void Receive(Ref<Product> product) = 0;
     void FlyIn(Ref<Product> product, Action onLanded);
@@ -44,7 +43,7 @@ private:
 
 /// Throws away all that the train carries.
 class BuildingTrash : public UnloadingBuilding {
-    Ref<Product> NextProduct() const override;
+    Ref<Product> NextProduct(const Train& train) const override;
     void Receive(Ref<Product> product) override;
 };
 

@@ -46,7 +46,7 @@ public:
     static List<DropdownItem> GetDefineKeys();
 
     const std::string& SaveKey() const;
-    bool SaveGuideState() const { return IsGuideComplete(SaveKey()); }
+    bool SaveGuideState() const;
     /// Reaches the device with the store's next flush.
     void SetSaveGuideState(bool isComplete);
     bool IsComplete() const { return SaveGuideState(); }

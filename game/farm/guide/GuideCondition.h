@@ -7,6 +7,7 @@
 
 namespace Tavo::Game {
 
+class Train;
 class WorldMapBlock;
 
 /// A test that a tutorial step is authored with. One whose objects are missing answers false.
@@ -18,6 +19,8 @@ public:
     static Ref<LevelManager> Level() { return EntityBase::Level(); }
     static Ref<Game::Level> CurrentLevel() { return EntityBase::CurrentLevel(); }
     static Ref<Game::Player> Player() { return EntityBase::Player(); }
+    /// Null while there is no player.
+    static Ref<Train> PlayerTrain();
 
     static void Describe(TypeBuilder<GuideCondition>& type);
 };

@@ -14,7 +14,11 @@ inline constexpr int SelectSeed = 3;
 inline constexpr int GoToSeed = 4;
 inline constexpr int GoToOrder = 5;
 
-/// Each name with its number, for an authoring tool.
+inline constexpr std::pair<std::string_view, int> Names[] = {{"LaunchGame", LaunchGame},   {"GoToSell", GoToSell},
+                                                             {"GoToBuySeed", GoToBuySeed}, {"SelectSeed", SelectSeed},
+                                                             {"GoToSeed", GoToSeed},       {"GoToOrder", GoToOrder}};
+
+/// The same as texts, for an authoring tool.
 List<DropdownItem> GetDefineKeys();
 
 }  // namespace GuideKeyDefine

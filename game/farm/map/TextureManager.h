@@ -53,10 +53,10 @@ public:
     /// The share of that block's pixels that are clear.
     float WorkedShare(int blockX, int blockY) const;
 
-    static void Describe(TypeBuilder<TextureManager>& type);
-
 private:
-    Color GetPixel(int x, int y) const;
+    Color32 GetPixel(int x, int y) const;
+    /// The part of the mask that belongs to blocks.
+    RectInt BlockPixels() const;
     void Adopt(Shared<Texture2D> mask);
     /// Adds the worked pixels of a rectangle to their blocks' counts, or with a `sign` of -1 takes them off.
     void Tally(const RectInt& pixels, int sign);

@@ -5,6 +5,7 @@
 #include "game/core/entity/EntityBase.h"
 #include "game/core/view/CameraReference.h"
 #include "game/farm/map/WorldMapAreaInfo.h"
+#include "game/farm/phases/WorldBlockPhaseType.h"
 
 namespace Tavo::inline Engine {
 class TextGraphic;
@@ -84,6 +85,7 @@ public:
 
 private:
     void StopPaying();
+    void MoveOnTogether(WorldBlockPhaseType phaseType);
 };
 
 }  // namespace Tavo::Game

@@ -33,6 +33,8 @@ public:
     float GrowTimer = 0;
     bool GetPlant = false;  ///< The crop has been harvested.
 
+    bool HasSeed() const { return SeedType && !SeedType->empty(); }
+
     using SaveInfoDic::Init;
     /// A record without a phase takes the default phase and lock.
     void Init(const WorldMapBlockData& data);

@@ -8,6 +8,9 @@ class TextGraphic;
 
 namespace Tavo::Game {
 
+/// "42%" for 0.42.
+std::string PercentText(float progress);
+
 /// A small progress bar in the world. Both of its parts are optional.
 class EntityProgress : public EntityBase {
 public:

@@ -74,6 +74,7 @@ public:
 
 private:
     void ShowLock(bool isLocked);
+    void DropProducts(float worked);
 };
 
 /// Ground that the train ignores.

@@ -5,6 +5,10 @@
 #include "framework/runtime/physics/ContactListeners.h"
 #include "game/core/entity/EntityBase.h"
 
+namespace Tavo::Velora {
+class TweenAnimation;
+}
+
 namespace Tavo::Game {
 
 class ProductData;
@@ -19,9 +23,9 @@ public:
     Shared<ProductTypeData> TypeData;
 
     /// Takes one from the game pool into the level's "Product" folder, and initialises it.
-    static Ref<Product> Spawn(Ref<Product> productTemplate, Vector3 position = {});
+    static Ref<Product> Spawn(Ref<Product> productTemplate);
     /// The same for a saved one; null when its type no longer exists.
-    static Ref<Product> Restore(const Shared<ProductData>& saved, Vector3 position = {});
+    static Ref<Product> Restore(const Shared<ProductData>& saved);
 
     /// Leaves the trigger off. Throws MissingKeyError for an unknown type.
     void Init();
@@ -43,7 +47,9 @@ public:
     static void Describe(TypeBuilder<Product>& type);
 
 private:
-    int _flight = 0;  ///< Counts flights and their cancellations, so that a stale one knows itself.
+    void CancelFlight();
+
+    Ref<Velora::TweenAnimation> _flight;
 };
 
 }  // namespace Tavo::Game

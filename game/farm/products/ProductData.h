@@ -13,6 +13,9 @@ public:
     std::string Type;
     Vector3 Position;  ///< In the world; unused in the train.
 
+    ProductData() = default;
+    explicit ProductData(std::string type, Vector3 position = {}) : Type(std::move(type)), Position(position) {}
+
     static void Describe(TypeBuilder<ProductData>& type);
 };
 

@@ -80,6 +80,8 @@ private:
     void RefreshSigns();
     void WorkCurrentBlock();
     void OnBlockWorked(bool changed);
+
+    Delegate<void(bool)> _onBlockWorked{this, &Train::OnBlockWorked};
 };
 
 }  // namespace Tavo::Game

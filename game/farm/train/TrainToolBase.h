@@ -32,6 +32,8 @@ public:
     int CurrentToolIndex() const;
     /// Null for a tool without sizes.
     const TraiToolData* CurrentToolData() const;
+    /// The current size's work point, or without one the tool's own position.
+    Vector3 WorkPosition() const;
 
     virtual void Init(Ref<Game::Train> train);
     /// Shows the current size.

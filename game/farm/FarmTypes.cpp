@@ -1,0 +1,64 @@
+#include "game/farm/FarmTypes.h"
+
+#include "engine/reflect/Registry.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "game/farm/buildings/BuildingOrder.h"
+#include "game/farm/buildings/BuildingShop.h"
+#include "game/farm/buildings/BuildingStorage.h"
+#include "game/farm/crops/BlockGain.h"
+#include "game/farm/crops/BlockPlant.h"
+#include "game/farm/crops/Plant.h"
+#include "game/farm/foliage/FieldTiltInteractionManager.h"
+#include "game/farm/foliage/GrassManager.h"
+#include "game/farm/foliage/GrassNode.h"
+#include "game/farm/guide/Guide.h"
+#include "game/farm/guide/GuideCondition.h"
+#include "game/farm/guide/GuideWidgets.h"
+#include "game/farm/map/TextureManager.h"
+#include "game/farm/map/WorldMap.h"
+#include "game/farm/map/WorldMapArea.h"
+#include "game/farm/map/WorldMapBlock.h"
+#include "game/farm/orders/OrderData.h"
+#include "game/farm/orders/OrderInfo.h"
+#include "game/farm/orders/OrderManager.h"
+#include "game/farm/orders/UIOrder.h"
+#include "game/farm/pages/UIGame.h"
+#include "game/farm/pages/UIProduct.h"
+#include "game/farm/pages/UIShop.h"
+#include "game/farm/pages/UIUpgrade.h"
+#include "game/farm/phases/BlockBuilding.h"
+#include "game/farm/phases/BlockPhaseSetting.h"
+#include "game/farm/phases/EntityProgress.h"
+#include "game/farm/phases/GroundPhases.h"
+#include "game/farm/products/Product.h"
+#include "game/farm/products/ProductInfo.h"
+#include "game/farm/products/ProductManager.h"
+#include "game/farm/products/ProductSetting.h"
+#include "game/farm/rewards/OfflineEarnings.h"
+#include "game/farm/rewards/UIOfflineEarnings.h"
+#include "game/farm/train/FarmUpgradeData.h"
+#include "game/farm/train/Train.h"
+#include "game/farm/train/TrainTools.h"
+
+namespace Tavo::Game {
+
+void RegisterFarmTypes() {
+    Registry::Register<WorldMap, WorldMapArea, WorldMapBlock, TextureManager>();
+    Registry::Register<BlockEmpty, BlockSeed, BlockGrass, BlockPlow, BlockOre, BlockBuilding, BlockPlant, BlockGain,
+                       Plant, BlockPhaseSetting, EntityProgress>();
+    Registry::Register<Train, TrainToolDefault, TrainToolGrass, TrainToolPlow, TrainToolOre, TrainToolPlant,
+                       TrainToolGain>();
+    Registry::Register<PlayerCapacityData, PlayerMoveSpeedData, PlayerWorkSizeData, StoreCapacityData>();
+    Registry::Register<GrassManager, GrassNode, GrassPlaceholder, FieldTiltInteractionManager, FieldTiltInteractionNode,
+                       FieldTiltInteractionPlaceholder>();
+    Registry::Register<Product, ProductManager, ProductSetting, ProductTypeData>();
+    Registry::Register<BuildingStorage, BuildingTrash, BuildingShop, BuildingOrder, BuildingUpgrade>();
+    Registry::Register<OrderData, OrderManager, UIOrder, UIOrderList, UIOrderItem>();
+    Registry::Register<Guide, GuideTrue, GuideFalse, GuideComplete, GuideShowUI, GuideCheckBlockPhase,
+                       GuideCheckHasSeed, GuideCheckPlayerFull, GuideCheckProductMax, UIHandTip, UIStepTip,
+                       UITutorialMask>();
+    Registry::Register<OfflineEarnings, UIOfflineEarnings>();
+    Registry::Register<UIGame, UIProduct, UIProductList, UIProductItem, UIShop, UIShopList, UIShopItem, UIUpgrade>();
+}
+
+}  // namespace Tavo::Game

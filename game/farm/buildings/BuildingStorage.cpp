@@ -1,0 +1,67 @@
+#include "game/farm/buildings/BuildingStorage.h"
+
+#include "game/core/save/SaveManager.h"
+#include "game/farm/products/Product.h"
+#include "game/farm/products/ProductManager.h"
+#include "game/farm/products/ProductSetting.h"
+#include "game/farm/train/Train.h"
+#include "game/ui/tips/UITip.h"
+#include "game/ui/tips/UITipItem.h"
+
+namespace Tavo::Game {
+
+void BuildingStorage::OnEnabled() {
+    UnloadingBuilding::OnEnabled();
+    Save()->BeforeSave += {this, &BuildingStorage::TakeInFlyingProducts};
+}
+
+void BuildingStorage::OnDisabled() {
+    UnloadingBuilding::OnDisabled();
+    // Quitting has saved, and taken them in, before anything is torn down.
+    if (Application::IsTearingDown()) return;
+    Save()->BeforeSave -= {this, &BuildingStorage::TakeInFlyingProducts};
+    TakeInFlyingProducts();
+}
+
+void BuildingStorage::OnEnter(Ref<Game::Player> player) {
+    UnloadingBuilding::OnEnter(player);
+    Dispatch(GameEvent::SellProduct);
+}
+
+Ref<Product> BuildingStorage::NextProduct(const Train& train) const {
+    return train.TopProduct(ProductTypeData::IsForSale);
+}
+
+void BuildingStorage::Receive(Ref<Product> product) {
+    _flying.Add(product);
+    const auto land = [this, product] {
+        if (_flying.Remove(product)) GetProduct(product);
+    };
+    FlyIn(product, {Ref(this), land});
+}
+
+void BuildingStorage::TakeInFlyingProducts() {
+    for (const auto& product : std::exchange(_flying, {}))
+        if (product) GetProduct(product);
+}
+
+void BuildingStorage::GetProduct(Ref<Product> product) {
+    const ProductTypeData& type = *product->TypeData;
+    if (type.AutoSell) {
+        ShowSale(type);
+        Save()->Coin.SetValue(Save()->Coin + type.CostSell);
+    }
+    if (type.ShowInStorage) ProductManager::Ins()->AddProduct(type.Type, 1);
+    product->DeSpawn();
+}
+
+void BuildingStorage::ShowSale(const ProductTypeData& type) const {
+    const Ref<UITip> tips = UITip::Ins();
+    if (!tips) return;
+    const bool pays = type.CostSell > 0;
+    tips->ShowTip(WorldToUIAnchoredPosition())
+        ->Set(pays ? ProductSetting::Ins()->CoinIcon : type.Icon)
+        ->Set(pays ? std::to_string(type.CostSell) : "1");
+}
+
+}  // namespace Tavo::Game

@@ -1,0 +1,75 @@
+#include "game/farm/crops/BlockPlant.h"
+
+#include <algorithm>
+
+#include "framework/runtime/util/RandUtil.h"
+#include "game/core/level/LevelSaveInfo.h"
+#include "game/farm/crops/Plant.h"
+#include "game/farm/map/WorldMapArea.h"
+#include "game/farm/products/Product.h"
+#include "game/farm/products/ProductSetting.h"
+#include "game/farm/train/Train.h"
+#include "game/kit/player/Player.h"
+
+namespace Tavo::Game {
+
+void BlockPlant::Init(Ref<WorldMapArea> area, Ref<WorldMapBlock> block) {
+    CropPhase::Init(area, block);
+    CreatePlant();
+}
+
+void BlockPlant::OnEnter(Ref<Game::Player> player) {
+    CropPhase::OnEnter(player);
+    if (!IsEmpty()) return;
+
+    const std::optional<std::string> seedType = CurrentLevelInfo()->SelectSeedType;
+    if (!seedType || !ProductSetting::Ins()->DataDic.ContainsKey(*seedType)) return;
+    Train& train = *player->Train();
+    if (!TakeSeeds(train)) return;
+    train.SpawnWorkFx(Block);
+
+    Info()->GrowTimer = 0;
+    Info()->SeedType = seedType;
+    Info()->Save();
+    CreatePlant();
+    Dispatch(GameEvent::CreatePlant);
+}
+
+bool BlockPlant::TakeSeeds(Train& train) {
+    const Ref<Product> top = train.TopProduct(ProductTypeData::IsSeed);
+    if (!top) return false;
+    const int need = top->TypeData->RequireSeedCount;
+    if (train.CountProducts(ProductTypeData::IsSeed) < need) return false;
+
+    for (int i = 0; i < need; ++i) {
+        const Ref<Product> seed = train.TopProduct(ProductTypeData::IsSeed);
+        train.Unload(seed);
+        seed->FlyTo(Position(), 2, Util::RandFloat(0.3f, 0.5f), {seed, &Product::DeSpawn});
+    }
+    return true;
+}
+
+void BlockPlant::RefreshProgress() {
+    if (IsEmpty()) {
+        Progress = 0;
+        return;
+    }
+    if (IsComplete()) {
+        Progress = 1;
+    } else if (PlantInstance) {
+        const float duration = SeedTypeData()->GrowDuration;
+        Progress = Info()->GrowTimer < duration ? Info()->GrowTimer / duration : 1;
+    }
+    if (PlantInstance) PlantInstance->SetProgress(Progress);
+}
+
+void BlockPlant::OnLateFrame() {
+    if (!Area || IsComplete() || IsEmpty()) return;
+    WorldMapBlockInfo& info = *Info();
+    info.GrowTimer = std::min(info.GrowTimer + DeltaTime(), SeedTypeData()->GrowDuration);
+    RefreshProgress();
+    info.Save();
+    if (IsComplete()) Area->CheckBlockGoNextPhase();
+}
+
+}  // namespace Tavo::Game

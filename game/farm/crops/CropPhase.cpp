@@ -1,0 +1,42 @@
+#include "game/farm/crops/CropPhase.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "framework/runtime/pool/EntityPool.h"
+#include "game/farm/crops/Plant.h"
+#include "game/farm/map/WorldMapArea.h"
+#include "game/farm/products/ProductSetting.h"
+
+namespace Tavo::Game {
+
+bool CropPhase::IsEmpty() const { return !Info()->HasSeed(); }
+
+Shared<ProductTypeData> CropPhase::SeedTypeData() const {
+    return IsEmpty() ? nullptr : ProductSetting::Ins()->DataDic[*Info()->SeedType];
+}
+
+void CropPhase::Init(Ref<WorldMapArea> area, Ref<WorldMapBlock> block) {
+    WorldMapBlockPhaseBase::Init(area, block);
+    // A level start gives all plants back to the pool without telling their phases.
+    PlantInstance = nullptr;
+}
+
+void CropPhase::AfterInit() {
+    if (IsComplete()) Area->CheckBlockGoNextPhase();
+}
+
+void CropPhase::DeSpawn() {
+    DeSpawnPlant();
+    WorldMapBlockPhaseBase::DeSpawn();
+}
+
+void CropPhase::SpawnPlant() {
+    if (Info() && !IsEmpty()) PlantInstance = GamePool()->Spawn(SeedTypeData()->Plant, PlantTrans);
+}
+
+void CropPhase::DeSpawnPlant() { GamePool()->DeSpawn(std::exchange(PlantInstance, nullptr)); }
+
+void CropPhase::Describe(TypeBuilder<CropPhase>& type) {
+    type.Base<WorldMapBlockPhaseBase>().Field("PlantTrans", &CropPhase::PlantTrans);
+}
+
+}  // namespace Tavo::Game

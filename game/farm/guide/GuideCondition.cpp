@@ -1,0 +1,60 @@
+#include "game/farm/guide/GuideCondition.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "game/farm/guide/Guide.h"
+#include "game/farm/map/WorldMapBlock.h"
+#include "game/farm/products/ProductInfo.h"
+#include "game/farm/products/ProductTypeData.h"
+#include "game/farm/train/Train.h"
+#include "game/kit/player/Player.h"
+#include "game/ui/pages/UIController.h"
+#include "game/ui/pages/UIPage.h"
+
+namespace Tavo::Game {
+
+Ref<Train> GuideCondition::PlayerTrain() { return Player() ? Player()->Train() : nullptr; }
+
+void GuideCondition::Describe(TypeBuilder<GuideCondition>& type) { type.Method("Check", &GuideCondition::Check); }
+
+bool GuideComplete::Check() const { return Guide::IsGuideComplete(Key); }
+
+List<DropdownItem> GuideComplete::GetDefineKeys() { return Guide::GetDefineKeys(); }
+
+void GuideComplete::Describe(TypeBuilder<GuideComplete>& type) {
+    type.Base<GuideCondition>().Field("Key", &GuideComplete::Key);
+}
+
+bool GuideShowUI::Check() const {
+    const Ref<UIController> pages = EntityBase::UI();
+    return pages && pages->Current && pages->Current->GetType().Name() == Name;
+}
+
+void GuideShowUI::Describe(TypeBuilder<GuideShowUI>& type) {
+    type.Base<GuideCondition>().Field("Name", &GuideShowUI::Name);
+}
+
+bool GuideCheckBlockPhase::Check() const { return Block && Block->Info && Block->Info->CurrentPhase == Phase; }
+
+void GuideCheckBlockPhase::Describe(TypeBuilder<GuideCheckBlockPhase>& type) {
+    type.Base<GuideCondition>()
+        .Field("Block", &GuideCheckBlockPhase::Block)
+        .Field("Phase", &GuideCheckBlockPhase::Phase);
+}
+
+bool GuideCheckHasSeed::Check() const {
+    const Ref<Train> train = PlayerTrain();
+    return train && train->TopProduct(ProductTypeData::IsSeed);
+}
+
+bool GuideCheckPlayerFull::Check() const {
+    const Ref<Train> train = PlayerTrain();
+    return train && train->IsCapacityFull();
+}
+
+bool GuideCheckProductMax::Check() const { return ProductInfo::GetInfo(ProductType)->IsMax(); }
+
+void GuideCheckProductMax::Describe(TypeBuilder<GuideCheckProductMax>& type) {
+    type.Base<GuideCondition>().Field("ProductType", &GuideCheckProductMax::ProductType);
+}
+
+}  // namespace Tavo::Game

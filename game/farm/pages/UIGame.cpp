@@ -1,0 +1,74 @@
+#include "game/farm/pages/UIGame.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/texture/Texture2D.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/text/TextGraphic.h"
+#include "game/core/level/LevelManager.h"
+#include "game/core/save/SaveManager.h"
+#include "game/farm/map/TextureManager.h"
+#include "game/farm/map/WorldMapArea.h"
+#include "game/farm/map/WorldMapBlock.h"
+#include "game/farm/pages/UIProduct.h"
+#include "game/farm/phases/BlockPhaseSetting.h"
+#include "game/farm/phases/EntityProgress.h"
+#include "game/farm/products/ProductManager.h"
+#include "game/farm/train/Train.h"
+#include "game/kit/player/Player.h"
+#include "game/kit/stack/StackList.h"
+
+namespace Tavo::Game {
+
+void UIGame::Refresh(bool) { ProductList->Init(ProductManager::Ins()->GetStorageInfoList()); }
+
+void UIGame::OnLateFrame() {
+    const Ref<Train> train = Player() ? Player()->Train() : nullptr;
+    if (!train) return;
+    if (CutProgressObj) ShowAreaProgress(train->CurrentArea);
+    ShowLoad(*train);
+}
+
+void UIGame::ShowAreaProgress(Ref<WorldMapArea> area) {
+    const bool isShown = area && area->ShowProgress;
+    CutProgressObj->SetActive(isShown);
+    if (!isShown) return;
+
+    const float progress = area->GetAreaProgress();
+    CutProgress->SetFillAmount(progress);
+    TextCutProgress->SetContent(PercentText(progress));
+    if (ImgMaskPreview) ImgMaskPreview->SetTexture(area->TextureManager->MaskTex);
+    ImgProgressIcon->SetSprite(BlockPhaseSetting::Ins()->DataDic[area->BlockList.Front()->Info->CurrentPhase].Icon);
+}
+
+void UIGame::ShowLoad(const Train& train) {
+    CapacityProgress->SetFillAmount(train.CapacityProgress());
+    CapacityFullObj->SetActive(train.IsCapacityFull());
+    CapacityNotFullObj->SetActive(!train.IsCapacityFull());
+    TextCapacityValue->SetContent(std::to_string(train.ProductList->Count()));
+    TextCapacityCount->SetContent(std::to_string(train.Capacity));
+}
+
+void UIGame::Retry() {
+    // The load, the ground and the masks are saved only here and on pause, while coins and phases are saved at once.
+    Save()->SaveSync();
+    Level()->LevelStart();
+}
+
+void UIGame::Describe(TypeBuilder<UIGame>& type) {
+    type.Base<UIPage>()
+        .Field("ProductList", &UIGame::ProductList, GetComponentInChildrenAttribute{})
+        .Field("CutProgressObj", &UIGame::CutProgressObj)
+        .Field("CutProgress", &UIGame::CutProgress)
+        .Field("TextCutProgress", &UIGame::TextCutProgress)
+        .Field("ImgMaskPreview", &UIGame::ImgMaskPreview)
+        .Field("ImgProgressIcon", &UIGame::ImgProgressIcon)
+        .Field("CapacityProgress", &UIGame::CapacityProgress)
+        .Field("TextCapacityValue", &UIGame::TextCapacityValue)
+        .Field("TextCapacityCount", &UIGame::TextCapacityCount)
+        .Field("CapacityNotFullObj", &UIGame::CapacityNotFullObj)
+        .Field("CapacityFullObj", &UIGame::CapacityFullObj)
+        .Method("Retry", &UIGame::Retry);
+}
+
+}  // namespace Tavo::Game

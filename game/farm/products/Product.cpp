@@ -1,0 +1,87 @@
+#include "game/farm/products/Product.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "framework/runtime/pool/EntityPool.h"
+#include "framework/tween/catalogue/paths/TweenParabola.h"
+#include "framework/tween/core/animation/TweenAnimationExtension.h"
+#include "game/core/level/Level.h"
+#include "game/core/view/LayerManager.h"
+#include "game/farm/map/WorldMap.h"
+#include "game/farm/products/ProductData.h"
+#include "game/farm/products/ProductSetting.h"
+#include "game/farm/train/Train.h"
+#include "game/kit/player/Player.h"
+#include "game/kit/stack/StackList.h"
+
+namespace Tavo::Game {
+
+Ref<Product> Product::Spawn(Ref<Product> productTemplate) {
+    const Ref<Product> product = GamePool()->Spawn(productTemplate, CurrentLevel()->GetChildTrans("Product"));
+    product->Init();
+    return product;
+}
+
+Ref<Product> Product::Restore(const Shared<ProductData>& saved) {
+    const Shared<ProductTypeData> type = saved ? ProductSetting::Ins()->FindSaved(saved->Type) : nullptr;
+    return type ? Spawn(type->Template) : nullptr;
+}
+
+void Product::Init() {
+    DisableGetTrigger();
+    TypeData = ProductSetting::Ins()->DataDic[Type];
+}
+
+void Product::EnableGetTrigger() {
+    Collider->SetEnabled(true);
+    ColliderListenerEnter->Clear();
+    ColliderListenerEnter->onOverlapEnter.Add<Game::Player>({this, &Product::Get}, Layer()->Player);
+}
+
+void Product::DisableGetTrigger() {
+    Collider->SetEnabled(false);
+    ColliderListenerEnter->Clear();
+}
+
+void Product::Get(Ref<Game::Player> player) {
+    const Ref<Train> train = player->Train();
+    if (train->IsCapacityFull()) return;
+    // The map switches on the triggers of all its products once, even of one that is still falling.
+    CancelFlight();
+    WorldMap::Ins()->ProductList.Remove(this);
+    DisableGetTrigger();
+    train->ProductList->AddParabola(this);
+}
+
+void Product::DeSpawn() {
+    WorldMap::Ins()->ProductList.Remove(this);
+    GamePool()->DeSpawn(Ref(this));
+}
+
+void Product::FlyTo(Vector3 target, float height, float duration, Action onLanded) {
+    CancelFlight();
+    _flight = Velora::Parabola(Trans, Position(), target, height, duration)->Animation;
+    const auto land = [this, onLanded = std::move(onLanded)] {
+        _flight = nullptr;
+        onLanded();
+    };
+    Velora::SetOnStop(_flight, {Ref(this), land});
+}
+
+void Product::CancelFlight() {
+    if (const auto flight = std::exchange(_flight, nullptr)) Velora::SetOnStop(flight, nullptr)->Stop();
+}
+
+void Product::OnDisabled() {
+    EntityBase::OnDisabled();
+    CancelFlight();
+}
+
+List<std::string> Product::GetProductTypeList() { return ProductTypeData::GetProductTypeList(); }
+
+void Product::Describe(TypeBuilder<Product>& type) {
+    type.Base<EntityBase>()
+        .Field("Type", &Product::Type)
+        .Field("ColliderListenerEnter", &Product::ColliderListenerEnter, GetComponentInChildrenAttribute{});
+}
+
+}  // namespace Tavo::Game

@@ -1,0 +1,178 @@
+#include "game/farm/train/Train.h"
+
+#include <algorithm>
+
+#include "engine/reflect/TypeBuilder.h"
+#include "framework/extension/collections/ListExtension.h"
+#include "game/core/level/LevelSaveInfo.h"
+#include "game/farm/map/WorldMapArea.h"
+#include "game/farm/map/WorldMapBlock.h"
+#include "game/farm/products/Product.h"
+#include "game/farm/products/ProductData.h"
+#include "game/farm/products/ProductTypeData.h"
+#include "game/farm/train/FarmUpgradeData.h"
+#include "game/farm/train/TrainToolBase.h"
+#include "game/kit/player/Player.h"
+#include "game/kit/player/PlayerMove.h"
+#include "game/kit/stack/StackList.h"
+
+namespace Tavo::Game {
+
+void TrainModeData::Describe(TypeBuilder<TrainModeData>& type) {
+    type.Field("Phase", &TrainModeData::Phase).Field("Tool", &TrainModeData::Tool);
+}
+
+bool Train::IsCapacityFull() const { return ProductList->Count() >= Capacity; }
+
+float Train::CapacityProgress() const {
+    return static_cast<float>(ProductList->Count()) / static_cast<float>(Capacity);
+}
+
+Ref<Product> Train::TopProduct(ProductFilter filter) const {
+    for (int i = ProductList->Count(); i-- > 0;)
+        if (const auto product = ProductList->List[i].As<Product>(); product && filter(*product->TypeData))
+            return product;
+    return nullptr;
+}
+
+int Train::CountProducts(ProductFilter filter) const {
+    int count = 0;
+    for (const Ref<EntityBase>& entity : ProductList->List)
+        if (const auto product = entity.As<Product>()) count += filter(*product->TypeData);
+    return count;
+}
+
+void Train::Init() {
+    ArrowTarget = nullptr;
+    BlockList.Clear();
+    for (const TrainModeData& mode : ToolList)
+        if (mode.Tool) mode.Tool->Init(this);
+    SwitchTool(WorldBlockPhaseType::Grass);
+    RefreshProperty();
+    ProductList->Init();
+    LoadStackList();
+}
+
+void Train::OnDisabled() {
+    EntityBase::OnDisabled();
+    CurrentArea = nullptr;
+    // The level start that puts the train away gives the load back to the pool, where the next map may find it.
+    if (ProductList) ProductList->List.Clear();
+}
+
+void Train::RefreshProperty() {
+    Capacity = CurrentUpgrade<PlayerCapacityData>()->IntValue();
+    Player()->Move->MoveSpeed = static_cast<float>(CurrentUpgrade<PlayerMoveSpeedData>()->IntValue());
+    if (CurrentTool) CurrentTool->Refresh();
+}
+
+void Train::OnUpgrade() { SpawnFx(UpgradeFx); }
+
+void Train::LoadStackList() {
+    for (const Shared<ProductData>& saved : CurrentLevelInfo()->TrainProductList)
+        if (const Ref<Product> product = Product::Restore(saved)) ProductList->Add(product, true);
+}
+
+void Train::SaveStackList() {
+    List<Shared<ProductData>>& saved = CurrentLevelInfo()->TrainProductList;
+    saved.Clear();
+    for (const Ref<EntityBase>& entity : ProductList->List)
+        if (const auto product = entity.As<Product>()) saved.Add(MakeShared<ProductData>(product->Type));
+}
+
+void Train::Unload(Ref<Product> product) {
+    ProductList->Remove(product, false);
+    product->SetParentToLevel();
+}
+
+void Train::OnEnter(Ref<WorldMapBlock> block) {
+    if (BlockList.Contains(block) || block->IsInPhase(WorldBlockPhaseType::Empty)) return;
+    BlockList.Add(block);
+    ReSortBlockList();
+}
+
+void Train::OnExit(Ref<WorldMapBlock> block) {
+    if (!BlockList.Remove(block)) return;
+    ReSortBlockList();
+    if (CurrentArea) CurrentArea->CheckBlockGoNextPhase();
+}
+
+void Train::OnExit(Ref<WorldMapArea> area) {
+    if (CurrentArea == area) CurrentArea = nullptr;
+}
+
+void Train::ReSortBlockList() {
+    const Vector3 tool = ToolRoot->Position();
+    Extension::ListExtension::SortAsc(
+        BlockList, [tool](const Ref<WorldMapBlock>& block) { return (block->Position() - tool).SqrMagnitude(); });
+}
+
+bool Train::SwitchTool(WorldBlockPhaseType phaseType) {
+    const auto fits = [phaseType](const TrainModeData& mode) { return mode.Tool && mode.Tool->PhaseType == phaseType; };
+    if (std::ranges::none_of(ToolList, fits)) return false;
+
+    for (const TrainModeData& mode : ToolList) {
+        if (!mode.Tool) continue;
+        if (mode.Phase == phaseType) {
+            CurrentTool = mode.Tool;
+            CurrentTool->Refresh();
+        }
+        mode.Tool->GetSceneObject()->SetActive(mode.Phase == phaseType);
+    }
+    return true;
+}
+
+void Train::SpawnWorkFx(Ref<WorldMapBlock> block) {
+    if (CurrentTool && CurrentTool->CurrentToolData()) CurrentTool->SpawnWorkFx(block);
+}
+
+void Train::OnLateFrame() {
+    RefreshSigns();
+    if (Vector3::Approximately(Position(), LastPos)) return;
+    LastPos = Position();
+
+    if (CurrentArea)
+        WorkCurrentBlock();
+    else
+        BlockList.Clear();
+}
+
+void Train::RefreshSigns() {
+    if (Arrow) {
+        Arrow->GetSceneObject()->SetActive(bool(ArrowTarget));
+        if (ArrowTarget) Arrow->SetForward(ArrowTarget->Position() - Position());
+    }
+    if (FullTip) FullTip->SetActive(IsCapacityFull());
+}
+
+void Train::WorkCurrentBlock() {
+    const Ref<WorldMapBlock> block = CurrentBlock();
+    if (!block || !block->PhaseInstance) return;
+
+    const Ref<WorldMapBlockPhaseBase> phase = block->PhaseInstance;
+    if (!CurrentTool || CurrentTool->PhaseType != phase->PhaseType) SwitchTool(phase->PhaseType);
+    if (!CurrentTool || !CurrentTool->CheckCanWork()) return;
+
+    CurrentTool->BeforeWork();
+    CurrentTool->Work(phase);
+    CurrentTool->AfterWork(_onBlockWorked);
+    CurrentArea->CheckBlockGoNextPhase();
+}
+
+void Train::OnBlockWorked(bool changed) {
+    if (changed) SpawnWorkFx(CurrentBlock());
+}
+
+void Train::Describe(TypeBuilder<Train>& type) {
+    type.Base<EntityBase>()
+        .Field("Arrow", &Train::Arrow)
+        .Field("UpgradeFx", &Train::UpgradeFx)
+        .Field("ToolRoot", &Train::ToolRoot)
+        .Field("FullTip", &Train::FullTip)
+        .Field("ToolList", &Train::ToolList)
+        .Field("ProductList", &Train::ProductList, GetComponentInChildrenAttribute{})
+        .Method("RefreshProperty", &Train::RefreshProperty, ListenAttribute{GameEvent::Upgrade})
+        .Method("OnUpgrade", &Train::OnUpgrade, ListenAttribute{GameEvent::Upgrade});
+}
+
+}  // namespace Tavo::Game

@@ -78,7 +78,7 @@ const Figure Ratio("tween_vs_bare", [] {
 
 // Every frame also starts a short tween, so that the pools and the manager's sets turn over.
 const Figure Allocations("warm_allocations", [] {
-    const auto crowd = StartTweens(Crowd);
+    StartTweens(Crowd);
     const auto marker = SceneObject::Create("Marker")->GetTransform();
     return WarmAllocations([&] {
         Velora::Scale(marker, 0, 1, 0.1f);

@@ -22,7 +22,7 @@ void AimAtOwnObject(const AssetReader& reader, const AssetNode& node, Tweener& t
     if (!tweener.SupportTarget() || !target || target->GetType().Kind() != TypeKind::Ref) return;
     AssetNode self = node;
     self.Shape = AssetNode::Form::Scalar;
-    self.Text = ".";
+    self.Text = std::string(".");
     reader.Read(self, target->In(tweener));
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
-
+#include "engine/scene/Scene.h"
 #include "framework/data/DataTypes.h"
 #include "framework/runtime/RuntimeTypes.h"
 #include "game/ads/AdsTypes.h"
 #include "game/ads/services/IPublisherSdk.h"
-#include "engine/scene/Scene.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tavo::Testing {

@@ -16,7 +16,8 @@ using Channel = Testing::ScriptedChannel<>;
 
 TEST_F(Adverts, ARewardFromAnotherThreadCompletesOnTheMainOneAfterTheClose) {
     auto& video = Testing::OfferVideo("Coins");
-    ADManager::Instance->ShowRewardedVideo([this](bool result) { Outcomes.push_back(result && Tasks::IsMainThread()); });
+    ADManager::Instance->ShowRewardedVideo(
+        [this](bool result) { Outcomes.push_back(result && Tasks::IsMainThread()); });
     std::jthread([&] { video.OnReward(); }).join();
     RunFrames(3);
     EXPECT_THAT(Outcomes, IsEmpty());
@@ -91,7 +92,8 @@ protected:
     /// How often each of the three units has been asked to load, after that much more time.
     std::vector<int> RequestsAfter(float seconds) {
         RunSeconds(seconds);
-        return {First.LoadRequests, Second.LoadRequests, Network->GetSource("c").As<Testing::ScriptedInterstitial>()->LoadRequests};
+        return {First.LoadRequests, Second.LoadRequests,
+                Network->GetSource("c").As<Testing::ScriptedInterstitial>()->LoadRequests};
     }
 
     using Loading = Testing::ScriptedChannel<AutoLoadingChannel>;

@@ -44,7 +44,9 @@ TEST_F(Analytics, ADesignEventIsLoggedWithItsFieldsAndSentByName) {
     AnalysisDesign channel;
     channel.MissionCompleted("unsent");
     channel.Event("Sell", AnalysisUtil::ParamToDic({"Crop", "Oats", "Buyer", Value(), "odd"}));
-    EXPECT_THAT(LogLines, ElementsAre("<color=red>[Analysis]</color>\tParam should be pair!", "<color=green>[Analysis]</color>\tEvent :Sell + Crop : Oats + Buyer : ", "[Analytics]\tSell"));
+    EXPECT_THAT(LogLines, ElementsAre("<color=red>[Analysis]</color>\tParam should be pair!",
+                                      "<color=green>[Analysis]</color>\tEvent :Sell + Crop : Oats + Buyer : ",
+                                      "[Analytics]\tSell"));
 }
 
 }  // namespace

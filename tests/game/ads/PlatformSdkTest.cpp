@@ -29,7 +29,9 @@ TEST_F(PlatformSdk, ALoginReportsByItsAnswerAndABrokenOneIsOnlyLogged) {
     for (const auto& [answer, outcomes, line] : {
              Case{R"({"code":"0","playerID":"p"})", {true}, "<color=green>[SDK]</color>\tLogin Success !"},
              {R"({"code":"0","playerID":""})", {false}, "Login SDK Fail ! plsyrtID is null !"},
-             {R"({"code":"-3","reason":"busy"})", {false}, "<color=red>[SDK]</color>\tLogin Fail ! \t Code : -3\t Reason : busy"},
+             {R"({"code":"-3","reason":"busy"})",
+              {false},
+              "<color=red>[SDK]</color>\tLogin Fail ! \t Code : -3\t Reason : busy"},
              {SDKResult::Fail().ToString(), {false}, "Code : -1\t Reason : "},
              {R"({"code":"0"})", {}, "Login Execute fail ! \t {\"code\":\"0\"} Msg : "},
              {R"({"code":0})", {}, "Execute fail"},
@@ -48,7 +50,8 @@ TEST_F(PlatformSdk, WithoutAChannelThePlainBridgeAnswers) {
     EXPECT_EQ(SDKManager::Instance()->GetLoginID(), "0_ann");
     EXPECT_EQ(SDKPlayerInfo::Get()->ToString(),
               R"({"UserID":"ann","UserName":"","UserLevel":1,"VipLevel":0,"Coin":0,"Diamond":0,"PartyName":"",)"
-              R"("ServerID":"0","ServerName":"Default","UserCreateTime":0,"LastLoginTime":)" + std::to_string(Util::TimeUtil::TimeStamp()) + "}");
+              R"("ServerID":"0","ServerName":"Default","UserCreateTime":0,"LastLoginTime":)" +
+                  std::to_string(Util::TimeUtil::TimeStamp()) + "}");
     SDKManager::Instance()->ExitGame();
     EXPECT_TRUE(Application::IsQuitRequested());
 }
@@ -75,7 +78,9 @@ protected:
     }
 
     /// What the Java side was asked since the last time.
-    static std::string TakeCalls() { return JavaObject::Class(SDKGlobal::DefaultSDKPackageName)->CallStatic<std::string>("takeCalls"); }
+    static std::string TakeCalls() {
+        return JavaObject::Class(SDKGlobal::DefaultSDKPackageName)->CallStatic<std::string>("takeCalls");
+    }
 };
 
 TEST_F(AndroidChannel, StartingLeadsThroughTheLoginToThePlayersRecord) {
@@ -86,7 +91,8 @@ TEST_F(AndroidChannel, StartingLeadsThroughTheLoginToThePlayersRecord) {
     EXPECT_TRUE(bridge->IsInited);
     EXPECT_EQ(TakeCalls(), "checkUpdate;login ;");
     bridge->OnLogin(R"({"code":"0","playerID":"p"})");
-    EXPECT_THAT(TakeCalls(), testing::AllOf(testing::StartsWith(R"(showFloatWindow;pushPlayerInfo {"UserID":"ann")"), testing::HasSubstr(R"("ServerID":"7","ServerName":"Orchard")")));
+    EXPECT_THAT(TakeCalls(), testing::AllOf(testing::StartsWith(R"(showFloatWindow;pushPlayerInfo {"UserID":"ann")"),
+                                            testing::HasSubstr(R"("ServerID":"7","ServerName":"Orchard")")));
 }
 
 TEST_F(AndroidChannel, RequestsAndQuestionsReachTheSingleton) {
@@ -99,7 +105,9 @@ TEST_F(AndroidChannel, RequestsAndQuestionsReachTheSingleton) {
     bridge->ExitGame();
     EXPECT_EQ(TakeCalls(), "login 2 bo;login cy;hideFloatWindow;logout;exitGame;");
     EXPECT_TRUE(bridge->IsSupport("share") && !bridge->IsSupport("pay"));
-    EXPECT_THAT(std::tuple(bridge->GetLoginID(), bridge->GetNetworkID(), bridge->GetProvinceId(), bridge->GetCityId(), bridge->GetVersionCode()), testing::FieldsAre("7_ann", 1, 2, 3, ""));
+    EXPECT_THAT(std::tuple(bridge->GetLoginID(), bridge->GetNetworkID(), bridge->GetProvinceId(), bridge->GetCityId(),
+                           bridge->GetVersionCode()),
+                testing::FieldsAre("7_ann", 1, 2, 3, ""));
 
     EXPECT_EQ(bridge->GetDeviceID() + bridge->GetDeviceID(), "phonephone");
     bridge->OnSwitchAccount(SDKResult::Success().ToString());
@@ -113,7 +121,11 @@ TEST_F(AndroidChannel, RequestsAndQuestionsReachTheSingleton) {
 
 TEST_F(AndroidChannel, TheAdvertisingIdentifierSaysHowItIsMissing) {
     const auto player = JavaObject::Class("com.tavo.engine.Player");
-    for (auto [activity, id] : {std::pair{"38400000", "38400000"}, {"", "none"}, {"no id", "none"}, {"no info", "DEFAULT"}, {"error", "NULL"}}) {
+    for (auto [activity, id] : {std::pair{"38400000", "38400000"},
+                                {"", "none"},
+                                {"no id", "none"},
+                                {"no info", "DEFAULT"},
+                                {"error", "NULL"}}) {
         player->CallStatic("open", activity);
         EXPECT_EQ(Game::SDKUtil::GetAdvertisingId(), id) << activity;
     }

@@ -11,7 +11,9 @@ using testing::ElementsAre;
 
 class RewardVideo : public Testing::AdsTest {
 protected:
-    void Ask(const std::string& key = "Coins") { SDKUtil::RewardVideo(key, Noting("success"), Noting("fail"), Noting("no ads")); }
+    void Ask(const std::string& key = "Coins") {
+        SDKUtil::RewardVideo(key, Noting("success"), Noting("fail"), Noting("no ads"));
+    }
     Action Noting(std::string line) {
         return [this, line] { Heard.push_back(line); };
     }
@@ -31,7 +33,8 @@ TEST_F(RewardVideo, WithoutAChannelEveryRequestFailsAndIsLogged) {
 TEST_F(RewardVideo, TheGameStandsStillUntilTheVideoEndsOneWayOrAnother) {
     auto& video = Testing::OfferVideo("Coins");
     Ask("Unknown");
-    const List<Action> endings{[&] { WatchToTheEnd(video); }, [&] { video.OnClose(); }, [&] { video.OnShow(false, "expired"); }};
+    const List<Action> endings{[&] { WatchToTheEnd(video); }, [&] { video.OnClose(); },
+                               [&] { video.OnShow(false, "expired"); }};
     for (const Action& end : endings) {
         video.OnLoad(true);
         Ask();

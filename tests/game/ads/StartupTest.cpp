@@ -40,7 +40,8 @@ TEST_F(ServiceStartup, LoadingEndsOnceOnTheMainThreadInTheSecondFrame) {
 TEST_F(ServiceStartup, TheShippedSettingsLoadAndNameVariantsThatExist) {
     EXPECT_EQ(SDK::SDKSetting::Ins()->AppMarketUrl(), "market://details?id=com.tavo.furrow");
     EXPECT_EQ(Game::SDKSetting::Ins()->BannerKey, "Banner");
-    for (const auto& group : ABTestSetting::Ins()->GroupList) EXPECT_TRUE(group->GetConfig(PublisherSdk()->GetRemoteValue(group->SdkKey, "unset"))) << group->Group;
+    for (const auto& group : ABTestSetting::Ins()->GroupList)
+        EXPECT_TRUE(group->GetConfig(PublisherSdk()->GetRemoteValue(group->SdkKey, "unset"))) << group->Group;
     EXPECT_FALSE(ABTestSetting::Ins()->GetValue<bool>("RVPopUp"));
 }
 

@@ -8,6 +8,7 @@
 #include "game/kit/controls/PlayerControlOmnidirectional.h"
 #include "game/kit/controls/PlayerControlPath.h"
 #include "game/kit/items/BuffItemData.h"
+#include "game/kit/items/ItemChangeGamePhase.h"
 #include "game/kit/items/ItemRvBuff.h"
 #include "game/kit/paths/LevelBlock.h"
 #include "game/kit/paths/LevelPathFollower.h"
@@ -35,7 +36,7 @@ void RegisterKitTypes() {
     Register<LevelBlock, LevelPathFollower, LevelPathLine, LevelPathSpline>();
     Register<BuffInvincible, BuffShift, PlayerBuff>();
     Register<EndlessRainbow, StackDownAnimation, StackList>();
-    Register<BuffItemData, ItemBuff, ItemRvBuff>();
+    Register<BuffItemData, ItemBuff, ItemChangeGamePhase, ItemRvBuff>();
     Register<AutoPlaceTool>();
 }
 

@@ -64,6 +64,10 @@ List<Shared<AnimationClip>> AnimatorController::AnimationClips() const {
 
 void AnimatorController::OnLoaded() {
     for (const AnimatorLayer& layer : Layers) {
+        // Clips are played by name, and one that is written in place has no file to be named after.
+        for (const AnimatorState& state : layer.States)
+            if (state.Clip && state.Clip->Name().empty()) state.Clip->SetName(state.Name);
+
         for (const AnimatorTransition& transition : layer.Transitions) {
             const auto isKnown = [&](const AnimatorCondition& condition) {
                 return std::ranges::count(Parameters, condition.Parameter, &AnimatorParameter::Name) > 0;

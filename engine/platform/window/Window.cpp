@@ -141,10 +141,15 @@ long long ReadGraphicsCardNumber(std::string_view name) {
 
 void Open() {
     Close();
+    const bool isDriverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    // Where Wayland cannot be, its library is not asked, since it would complain on standard error.
+    const bool skipWayland = !isDriverChosen && !SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY");
+    if (skipWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
     StartVideo();
+    if (skipWayland) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     // With no display SDL falls back on drivers that nobody can see.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    if ((driver == "offscreen" || driver == "dummy") && !isDriverChosen) {
         SDL_SetError("neither X11 nor Wayland answers");
         Fail("there is no display");
     }

@@ -1,0 +1,59 @@
+#include "engine/ui/text/RichText.h"
+#include "game/core/business/BusinessBlockInfo.h"
+#include "game/core/business/ItemUnlockBusinessBlock.h"
+#include "game/core/level/LevelManager.h"
+#include "tests/support/game/GameTest.h"
+
+namespace Tavo::Game {
+namespace {
+
+class BusinessBlockTest : public Testing::GameTest {
+protected:
+    BusinessBlockTest() {
+        StartPlaying();
+        EntityBase::CurrentLevel()->RefreshBusinessBlocks();
+    }
+
+    static List<Ref<BusinessBlock>>& Row() { return EntityBase::CurrentLevel()->BusinessBlockInsList; }
+
+    void StandOnTheFirstTill() {
+        EntityBase::Player()->SetPosition(Row()[0]->UnLock->Position());
+        RunSeconds(1.5f);
+    }
+};
+
+TEST_F(BusinessBlockTest, PayingThePriceOnceUnlocksTheNextBlockAndLengthensTheRow) {
+    ASSERT_EQ(Row().Count(), 2);
+    EXPECT_FALSE(Row()[0]->First->ActiveSelf());
+
+    StandOnTheFirstTill();
+    EXPECT_EQ(Coins(), 25);
+    ASSERT_EQ(Row().Count(), 3);
+    EXPECT_EQ(Row()[2]->PositionX(), 20);
+    EXPECT_TRUE(Row()[0]->First->ActiveSelf());
+    EXPECT_FALSE(Row()[0]->UnLock->IsActiveAndEnabled());
+
+    LevelManager::Ins()->LevelStart();
+    BusinessBlockInfo::Clear();
+    EntityBase::CurrentLevel()->RefreshBusinessBlocks();
+    ASSERT_EQ(Row().Count(), 3);
+    EXPECT_TRUE(Row()[2]->IsActiveAndEnabled()) << "a reused level places its row again";
+    EXPECT_TRUE(Row()[1]->Info->UnLock);
+}
+
+TEST_F(BusinessBlockTest, AShortBalanceIsRoundedDownAndWhatWasPaidIsStored) {
+    // Steps of 1.5 coins: four of them, then one whole coin of the 1.4 that are left.
+    SetCoins(Decimal::Parse("7.4"));
+    StandOnTheFirstTill();
+    EXPECT_EQ(Coins(), Decimal::Parse("0.4"));
+    SetCoins(Decimal::Parse("0.6"));
+    RunSeconds(0.1f);
+    EXPECT_EQ(Coins(), Decimal::Parse("0.6"));
+    EXPECT_EQ(Decimal::Parse(Row()[0]->UnLock->TextCost->Content()), 68);
+
+    BusinessBlockInfo::Clear();
+    EXPECT_EQ(BusinessBlockInfo::GetInfo(0)->UnLockSpent, 7);
+}
+
+}  // namespace
+}  // namespace Tavo::Game

@@ -1,0 +1,204 @@
+#include "engine/physics/3d/Rigidbody.h"
+#include "game/core/app/GamePhases.h"
+#include "game/kit/buffs/BuffInvincible.h"
+#include "game/kit/buffs/BuffShift.h"
+#include "game/kit/buffs/PlayerBuff.h"
+#include "game/kit/controls/PlayerControlOmnidirectional.h"
+#include "game/kit/controls/PlayerControlPath.h"
+#include "game/kit/paths/LevelBlock.h"
+#include "game/kit/paths/LevelPathFollower.h"
+#include "game/kit/player/PlayerMove.h"
+#include "game/kit/player/PlayerRender.h"
+#include "game/kit/player/PlayerSetting.h"
+#include "tests/support/IsNear.h"
+#include "tests/support/game/SmallSceneTest.h"
+
+namespace Tavo::Game {
+
+namespace {
+
+class PlayerTest : public Testing::SmallSceneTest {
+protected:
+    /// Ground from -5 to 5 in x and z, on layer 9.
+    void BuildGround() {
+        Build<Transform>("{ Layer: 9, Components: { BoxCollider: { Size: [10, 1, 10], Center: [0, -1.1, 0] } } }");
+    }
+
+    /// Presses, and holds the finger that far away for a number of frames.
+    void Steer(Vector2 drag, int frames) {
+        Press(Anchor);
+        MoveTo(Anchor + drag);
+        RunFrames(frames - 1);
+    }
+
+    Ref<Player> BuildRunner() {
+        const auto player = BuildPlayer("PlayerControlPath:");
+        const auto block = Build<LevelBlock>(R"(
+Components: { LevelBlock: { PathList: [.] }, LevelPathLine: { Width: 2, Start: ., End: ./End } }
+Children: [{ Name: End, Position: [0, 0, 100] }])");
+        block->Init();
+        player->Move->LevelPathFollower->SwitchBlockList({block});
+        return player;
+    }
+
+    static constexpr Vector2 Anchor{300, 300};
+};
+
+TEST_F(PlayerTest, DraggingSteersAtFullSpeedHoweverShortTheDrag) {
+    BuildGround();
+    const auto player = BuildPlayer("PlayerControlOmnidirectional: { ClampPosWithLayer: true, WalkLayer: 512 }");
+
+    for (const auto& [drag, end] :
+         {std::pair{Vector2(0, 200), Vector3(0, 0, 3)}, {{3, 0}, {3, 0, 0}}, {{-30, -40}, {-1.8f, 0, -2.4f}}}) {
+        player->Init();
+        Steer(drag, 30);
+        Release();
+        RunFrames(10);
+        EXPECT_THAT(player->Position(), IsNear(end, 1e-3f));
+        EXPECT_LT(Vector3::Angle(player->Forward(), end), 5);
+    }
+
+    player->Init();
+    Steer({}, 10);
+    EXPECT_EQ(player->Position(), Vector3::Zero());
+}
+
+TEST_F(PlayerTest, StaysOnTheGroundEvenInsideItsBox) {
+    BuildGround();
+    const auto player =
+        BuildPlayer("PlayerControlOmnidirectional: { ClampPosWithLayer: true, WalkLayer: 512, ClampPosQuad: true, "
+                    "ClampMinPos: [-2, 0, -20], ClampMaxPos: [2, 0, 20] }");
+
+    Steer({0, 100}, 120);
+    EXPECT_NEAR(player->PositionZ(), 5, 0.11f);
+    MoveTo(Anchor + Vector2(100, 0));
+    RunFrames(60);
+    EXPECT_FLOAT_EQ(player->PositionX(), 2);
+}
+
+TEST_F(PlayerTest, AMovingAnchorTrailsTheFinger) {
+    const auto player = BuildPlayer("PlayerControlOmnidirectional: { FixedStartPoint: false, ClampPosQuad: true, "
+                                    "ClampMinPos: -9, ClampMaxPos: 9 }");
+    Steer({250, 0}, 1);
+
+    // Still right of where it came down, but left of the anchor, which is now at 150.
+    MoveTo(Anchor + Vector2(140, 0));
+    RunFrames(9);
+    EXPECT_NEAR(player->PositionX(), 0.1f - 1, 1e-3f);
+}
+
+TEST_F(PlayerTest, LosingInputForgetsTheTouchAndRestingStopsTheBody) {
+    const auto player =
+        BuildPlayer("PlayerControlOmnidirectional: { ClampPosQuad: true, ClampMinPos: -9, ClampMaxPos: 9 }");
+    Steer({100, 0}, 10);
+    player->Move->DisableMove(true);
+    player->Move->EnableMove();
+    RunFrames(10);
+    EXPECT_NEAR(player->PositionX(), 1, 1e-3f);
+
+    player->Rigidbody->SetVelocity({3, 0, 0});
+    RunFrames();
+    EXPECT_EQ(player->Rigidbody->Velocity(), Vector3::Zero());
+
+    DestroyImmediate(player->Rigidbody);
+    RunFrames();  // A player without a body logs no error.
+}
+
+TEST_F(PlayerTest, RunsAlongThePathAndNeverLeavesItsLane) {
+    const auto player = BuildRunner();
+    const auto model = player->Render->RenderTrans;
+
+    Steer({100, 0}, 29);
+    EXPECT_NEAR(player->PositionZ(), 3, 1e-3f);
+    EXPECT_NEAR(model->LocalPosition().X, 0.5f, 1e-3f);
+    MoveTo(Anchor + Vector2(-290, 0));
+    EXPECT_NEAR(model->LocalPosition().X, -1, 1e-3f);
+    EXPECT_LT(Mathf::DeltaAngle(0, model->LocalEulerAngles().Y), -4);
+}
+
+TEST_F(PlayerTest, BouncesBackOnceAndThenRunsOn) {
+    const auto player = BuildRunner();
+    player->Move->AutoMovePath(10, 0.73f);
+    RunSeconds(1);
+    ASSERT_NEAR(player->PositionZ(), 10, 1e-3f);
+
+    player->Move->NotAllowMoveBounce();
+    RunFrames(10);
+    EXPECT_EQ(player->Move->MoveSpeedActually(), 0);
+    player->Move->NotAllowMoveBounce();
+    RunSeconds(1);
+    EXPECT_NEAR(player->PositionZ(), 9, 1e-3f);
+    EXPECT_EQ(player->RendererTrans->LocalPosition().Z, 0);
+    EXPECT_EQ(player->Move->MoveSpeedActually(), 6);
+}
+
+TEST_F(PlayerTest, SwitchingControlReachesEveryPart) {
+    const auto player = BuildPlayer("PlayerControlEmpty:\n  PlayerControlOmnidirectional: { Enabled: false }");
+    const auto empty = player->Control;
+    player->SwitchControl(PlayerControlMode::Omnidirectional);
+    EXPECT_FALSE(empty->Enabled());
+    EXPECT_TRUE(player->Move->Control->Enabled());
+    EXPECT_EQ(player->Move->Control->ControlMode(), PlayerControlMode::Omnidirectional);
+}
+
+TEST_F(PlayerTest, FailingPutsTheCoinsBackAndWinningKeepsThem) {
+    const auto player = BuildPlayer();
+    player->State->IsPlayer = false;  // So that the phase stays.
+
+    for (const auto& [end, coins] : {std::pair{&Player::Lose, 100}, {&Player::Die, 100}, {&Player::Win, 130}}) {
+        player->Init();
+        player->Buff->AddBuff<BuffInvincible>(10);
+        SetCoins(130);
+        (*player.*end)();
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(player->IsDie(), end == &Player::Die);
+        EXPECT_FALSE(player->State->EnableInput);
+        EXPECT_FALSE(player->State->IsInvincible);
+    }
+
+    player->Init();
+    AppManager::Ins()->GamePhase = GamePhaseType::Ready;
+    player->Die();
+    EXPECT_TRUE(player->IsAlive());
+}
+
+TEST_F(PlayerTest, WearsTheLastRankThatItsPointsReach) {
+    for (const char* name : {"Low", "High", "Middle"}) Define(std::string("Test/") + name, "Tag: Model");
+    WriteAsset("Setting/PlayerSetting.yaml", "PlayerDatas: [{ Point: 0 }, { Point: 10 }, { Point: 5 }]");
+    WriteAsset("Setting/AvatarSetting.yaml", "Datas: [{ Templates: [Test/Low, Test/High, Test/Middle] }]");
+    const auto player = BuildPlayer();
+
+    player->State->ChangePoint(12);
+    EXPECT_THAT(player->Render->RenderInstance->Name(), testing::StartsWith("Middle"));
+    player->State->ChangePoint(-20);
+    EXPECT_EQ(player->State->Point, 0);
+    EXPECT_THAT(player->Render->RenderInstance->Name(), testing::StartsWith("Low"));
+    EXPECT_EQ(player->Render->RenderTrans->ChildCount(), 1);
+}
+
+TEST_F(PlayerTest, ABuffAddedAgainLastsLongerButActsOnce) {
+    const auto player = BuildPlayer();
+    player->Buff->AddBuff<BuffShift>(1, {List<float>{0.5f}});
+    RunSeconds(0.4f);
+    player->Buff->AddBuff<BuffShift>(1, {9});
+    player->Buff->AddBuff(&TypeOf<Player>(), 1);
+    EXPECT_EQ(player->Buff->BuffManager.BuffList.Count(), 1);
+
+    AppManager::Ins()->GamePhase = GamePhaseType::Pause;
+    RunSeconds(3);
+    AppManager::Ins()->GamePhase = GamePhaseType::Gaming;
+    RunSeconds(1.5f);
+    EXPECT_EQ(player->Move->MoveSpeedActually(), 9);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(player->Buff->HasBuff<BuffShift>());
+    player->Buff->StopAll();
+    EXPECT_EQ(player->Move->MoveSpeedActually(), 6);
+
+    player->Buff->AddBuff<BuffShift>(1, {2});
+    EXPECT_EQ(player->Buff->GetBuff<BuffShift>()->RemainTime(), 1);
+    EXPECT_EQ(player->Move->MoveSpeedActually(), 18);
+}
+
+}  // namespace
+
+}  // namespace Tavo::Game

@@ -7,6 +7,7 @@
 #include "game/core/app/Conditions.h"
 #include "game/core/app/GamePhases.h"
 #include "game/core/app/GameState.h"
+#include "game/core/debug/TestManager.h"
 #include "game/core/level/EnvironmentSetting.h"
 #include "game/core/level/Level.h"
 #include "game/core/level/LevelData.h"
@@ -15,6 +16,7 @@
 #include "game/core/save/SaveManager.h"
 #include "game/core/settings/AudioSetting.h"
 #include "game/core/view/CameraManager.h"
+#include "game/kit/paths/LevelBlock.h"
 #include "game/kit/player/Player.h"
 #include "game/kit/player/PlayerState.h"
 #include "tests/support/game/GameTest.h"
@@ -174,6 +176,27 @@ LevelEnvironmentDatas: [{ Index: 1 }, { Index: 0 }]
         EXPECT_EQ(RenderSettings::Current().FogColor, fog) << saved;
         EXPECT_EQ(Scene::FindWithTag("Background").Count(), backgrounds) << saved;
     }
+}
+
+TEST_F(GameFlowTest, ARunnerCourseIsLaidEndToEndAndTheCheatJumpsToItsFinish) {
+    WriteAsset("Stretch.template.yaml", R"(
+Components: { LevelBlock: { PathList: [.] }, LevelPathLine: { Start: ./Start, End: ./End } }
+Children: [{ Name: Start }, { Name: End, Position: [0, 0, 10] }]
+)");
+    WriteAsset("Finish.template.yaml", R"(
+Template: Stretch
+Children: [{ Components: { ItemChangeGamePhase: { GamePhase: Win } } }]
+)");
+    WriteAsset("Level/Level_01.template.yaml",
+               "Components: { Level: { RunnerBlockList: [Stretch, Stretch, Finish] } }");
+    // Before the items are gathered and the player takes the course.
+    Events::Sirrel::Listen(GameEvent::LoadData, Action([] { CurrentLevel()->InitRunnerBlocks(); }));
+    Launch();
+    LevelManager::Ins()->LevelStart();
+    EXPECT_EQ(Scene::FindAllOfType<LevelBlock>().Count(), 3);
+
+    TestManager::Ins()->GoToEndless();
+    EXPECT_EQ(EntityBase::Player()->Position(), Vector3(0, 0, 20));
 }
 
 TEST_F(GameFlowTest, ACameraSwitchThatChangesNothingIsSilent) {

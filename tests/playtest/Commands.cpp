@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 #include "tests/playtest/Command.h"
 #include "tests/playtest/Session.h"
+#include "tests/playtest/farm/FarmCommands.h"
 
 namespace Tavo::Playtest {
 
@@ -28,6 +29,10 @@ constexpr Command Table[] = {
     {"resume", "", [](Session& session, const Words&) { session.SetPaused(false); }},
     {.Name = "clock", .Parameters = "SECONDS", .Run = MoveClock, .NeedsGame = false},
     {"shot", "FILE", [](Session&, const Words& words) { Graphics::SaveScreenshot(words.Text()); }},
+    {"drive", "X Z", Drive},
+    {"auto", "SECONDS", AutoPlay},
+    {"monkey", "SECONDS", MonkeyAbout},
+    {"state", "", PrintState},
 };
 
 }  // namespace

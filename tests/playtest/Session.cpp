@@ -78,7 +78,7 @@ void Session::RunFrame() {
 
     Frame::Run(1.0f / FramesPerSecond);
     Tasks::WaitForAll();
-    AfterFrame();
+    _firsts.Observe(Time());
 }
 
 void Session::Wait(double seconds) {

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "engine/base/maths/Vector2.h"
-#include "engine/base/object/Multicast.h"
 #include "engine/base/time/TimeSpan.h"
 #include "engine/platform/input/KeyCode.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/playtest/Options.h"
+#include "tests/playtest/farm/Milestones.h"
 #include "tests/support/TempFolder.h"
 
 namespace Tavo::Playtest {
@@ -19,9 +19,6 @@ class Session {
 public:
     static constexpr int FramesPerSecond = 60;
 
-    /// Runs at the end of every frame, for those who watch the game.
-    Multicast<void()> AfterFrame;
-
     explicit Session(Options options);
     /// Quits the game as closing its window would.
     ~Session();
@@ -30,6 +27,7 @@ public:
     void Launch();
     /// Seconds since the launch.
     double Time() const { return static_cast<double>(_frameCount) / FramesPerSecond; }
+    const Milestones& Firsts() const { return _firsts; }
 
     /// While the game is paused only the clocks move.
     void RunFrame();
@@ -59,6 +57,7 @@ private:
     std::optional<Testing::TempFolder> _temporaryData;
     /// In UTC; before the launch, only what it has been moved by. Other threads read it.
     std::atomic<std::int64_t> _wallTicks = 0;
+    Milestones _firsts;
     std::int64_t _frameCount = 0;
     bool _isLaunched = false;
     bool _hasWallClock = false;

@@ -1,0 +1,86 @@
+#include "engine/assets/Resources.h"
+#include "engine/platform/window/Screen.h"
+#include "engine/reflect/Registry.h"
+#include "engine/scene/frame/Tasks.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "game/Startup.h"
+#include "game/core/app/AppManager.h"
+#include "game/kit/player/Player.h"
+#include "game/kit/player/PlayerState.h"
+#include "game/ui/pages/UIController.h"
+#include "tests/support/InterfaceTest.h"
+
+namespace Tavo::Game {
+namespace {
+
+/// The game as it ships, just after the first touch.
+class ShippedPagesTest : public Testing::InterfaceTest {
+protected:
+    ShippedPagesTest() {
+        RegisterGameTypes();
+        Resources::LoadScene("Scene/Main");
+        RunFrames();
+        Tasks::WaitForAll();
+        RunFrames(2);
+        Click(Screen::Size() / 2);
+    }
+
+    static Ref<UIPage> Page() { return UIController::Ins()->Current; }
+    static std::string PageName() { return Page()->GetType().Name(); }
+
+    /// Opens it, and lets it pop in.
+    void Open(std::string_view name) {
+        UIController::Ins()->Show(*Registry::Find(name));
+        RunSeconds(0.5f);
+        ASSERT_EQ(PageName(), name);
+    }
+};
+
+TEST_F(ShippedPagesTest, WinningAndLosingLeadBackToTheFarm) {
+    for (const auto& [phase, page] : {std::pair{GamePhaseType::Win, "UIWin"}, {GamePhaseType::Lose, "UILose"}}) {
+        ASSERT_EQ(PageName(), "UIGame");
+        AppManager::Ins()->Enter(phase);
+        RunSeconds(4);
+        ASSERT_EQ(PageName(), page);
+
+        Click(Page()->GetComponentInChildren<Button>());
+        RunFrames(2);
+        ASSERT_EQ(PageName(), "UIReady");
+        Click(Screen::Size() / 2);
+    }
+}
+
+TEST_F(ShippedPagesTest, DialogsCloseByButtonAndByEscapeAndGiveMovementBack) {
+    for (const char* name : {"UIShop", "UIOrder", "UIProduct", "UIUpgrade"}) {
+        SCOPED_TRACE(name);
+        Open(name);
+        Click(Page()->BtnClose);
+        EXPECT_EQ(PageName(), "UIGame");
+
+        Open(name);
+        TapKey(KeyCode::Escape);
+        TapKey(KeyCode::Escape);
+        EXPECT_TRUE(Page()->GetSceneObject()->ActiveSelf()) << "the game page must not close too";
+        EXPECT_EQ(PageName(), "UIGame");
+        EXPECT_TRUE(EntityBase::Player()->State->EnableInput);
+    }
+}
+
+TEST_F(ShippedPagesTest, EveryPageFitsTheWidestAndTheTallestScreen) {
+    for (const auto& [width, height] : {std::pair{768, 1024}, {540, 1260}}) {
+        Screen::SetSize(width, height);
+        const Rect screen(-1, -1, static_cast<float>(width + 2), static_cast<float>(height + 2));
+        for (const char* name : {"UIGame", "UIReady", "UIShop", "UIOrder", "UIProduct", "UIUpgrade",
+                                 "UIOfflineEarnings", "UIWin", "UILose"}) {
+            Open(name);
+            for (const auto& graphic : Page()->GetComponentsInChildren<Graphic>())
+                for (const Vector3& corner : graphic->GetRectTransform()->WorldCorners())
+                    ASSERT_TRUE(screen.Contains(corner.XY())) << graphic->Name() << " of " << name << " at " << width;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Tavo::Game

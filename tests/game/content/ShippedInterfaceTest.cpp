@@ -1,10 +1,12 @@
 #include "engine/assets/Resources.h"
+#include "engine/platform/system/Haptics.h"
 #include "engine/platform/window/Screen.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/frame/Tasks.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "framework/runtime/particles/ParticleSpawner.h"
 #include "game/Startup.h"
 #include "game/core/app/AppManager.h"
 #include "game/kit/player/Player.h"
@@ -16,9 +18,9 @@ namespace Tavo::Game {
 namespace {
 
 /// The game as it ships, just after the first touch.
-class ShippedPagesTest : public Testing::InterfaceTest {
+class ShippedInterfaceTest : public Testing::InterfaceTest {
 protected:
-    ShippedPagesTest() {
+    ShippedInterfaceTest() {
         RegisterGameTypes();
         Resources::LoadScene("Scene/Main");
         RunFrames();
@@ -38,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(ShippedPagesTest, WinningAndLosingLeadBackToTheFarm) {
+TEST_F(ShippedInterfaceTest, WinningAndLosingLeadBackToTheFarm) {
     for (const auto& [phase, page] : {std::pair{GamePhaseType::Win, "UIWin"}, {GamePhaseType::Lose, "UILose"}}) {
         ASSERT_EQ(PageName(), "UIGame");
         AppManager::Ins()->Enter(phase);
@@ -52,7 +54,7 @@ TEST_F(ShippedPagesTest, WinningAndLosingLeadBackToTheFarm) {
     }
 }
 
-TEST_F(ShippedPagesTest, DialogsCloseByButtonAndByEscapeAndGiveMovementBack) {
+TEST_F(ShippedInterfaceTest, DialogsCloseByButtonAndByEscapeAndGiveMovementBack) {
     for (const char* name : {"UIShop", "UIOrder", "UIProduct", "UIUpgrade"}) {
         SCOPED_TRACE(name);
         Open(name);
@@ -68,7 +70,7 @@ TEST_F(ShippedPagesTest, DialogsCloseByButtonAndByEscapeAndGiveMovementBack) {
     }
 }
 
-TEST_F(ShippedPagesTest, EveryPageFitsTheWidestAndTheTallestScreen) {
+TEST_F(ShippedInterfaceTest, EveryPageFitsTheWidestAndTheTallestScreen) {
     for (const auto& [width, height] : {std::pair{768, 1024}, {540, 1260}}) {
         Screen::SetSize(width, height);
         const Rect screen(-1, -1, static_cast<float>(width + 2), static_cast<float>(height + 2));
@@ -80,6 +82,19 @@ TEST_F(ShippedPagesTest, EveryPageFitsTheWidestAndTheTallestScreen) {
                     ASSERT_TRUE(screen.Contains(corner.XY())) << graphic->Name() << " of " << name << " at " << width;
         }
     }
+}
+
+TEST_F(ShippedInterfaceTest, EachSpawnedEffectPulsesOnceAndGoesBackToItsPool) {
+    RunSeconds(1);  // Past the pulse of setting off.
+    int pulses = 0;
+    Haptics::Redirect([&pulses](HapticKind) { ++pulses; });
+    for (const std::string name : {"CutGrass", "Plow", "Drill", "Plant", "Harvest", "NextPhase", "Unlock", "Upgrade"}) {
+        const auto effect = EntityBase::Player()->SpawnFx(Resources::Load<SceneObject>("Effect/" + name));
+        RunFrames(30, 0.1f);
+        EXPECT_EQ(std::exchange(pulses, 0), 1) << name;
+        EXPECT_FALSE(effect->GetSceneObject()->ActiveSelf()) << name;
+    }
+    Haptics::Redirect({});
 }
 
 }  // namespace

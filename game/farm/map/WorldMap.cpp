@@ -16,6 +16,8 @@ namespace {
 
 constexpr float PickUpDelay = 0.5f;
 
+Ref<WorldMap> LastEnabled;
+
 List<Shared<Material>> CopiesOf(const List<Shared<Material>>& materials) {
     List<Shared<Material>> copies;
     for (const Shared<Material>& material : materials) copies.Add(material ? Instantiate(material) : nullptr);
@@ -23,6 +25,13 @@ List<Shared<Material>> CopiesOf(const List<Shared<Material>>& materials) {
 }
 
 }  // namespace
+
+Ref<WorldMap> WorldMap::Ins() { return LastEnabled ? LastEnabled : EntityBaseOf::Ins(); }
+
+void WorldMap::OnEnabled() {
+    EntityBaseOf::OnEnabled();
+    LastEnabled = this;
+}
 
 void WorldMap::Init() {
     GrassMatInsList = CopiesOf(GrassMatList);

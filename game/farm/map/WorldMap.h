@@ -30,6 +30,11 @@ public:
 
     List<Ref<Product>> ProductList;  ///< On the ground, or falling to it.
 
+    /// The map of the level that started last. Pooled levels keep theirs, so it need not be the newest.
+    static Ref<WorldMap> Ins();
+
+    void OnEnabled() override;
+
     /// Runs at each level start, after the upgrade tables are loaded and before there is a player.
     void Init();
     virtual void Refresh();

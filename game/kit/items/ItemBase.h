@@ -89,7 +89,9 @@ public:
 
     void OnCreated() override;
 
-    virtual const Engine::Type* TargetType() const { return nullptr; }
+    /// An ItemBaseOf answers its own kind of target, whatever is set.
+    virtual const Engine::Type* TargetType() const { return _targetType; }
+    virtual void SetTargetType(const Engine::Type* type) { _targetType = type; }
 
     /// Activates the item and makes it as new. It may be called any number of times.
     virtual void Init();
@@ -120,6 +122,9 @@ protected:
     /// Counts a step of staying, and gives the number of effects that it brings due.
     int CountStay();
     void RefreshGuides();
+
+private:
+    const Engine::Type* _targetType = nullptr;
 };
 
 }  // namespace Tavo::Game

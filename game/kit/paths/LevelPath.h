@@ -21,10 +21,15 @@ public:
     float HalfWidth() const { return Width / 2; }
     Vector2 TurnRange() const { return {-HalfWidth(), HalfWidth()}; }
 
-    virtual Vector3 StartPosition() const { return GetPositionByFactor(0); }
-    virtual Vector3 EndPosition() const { return GetPositionByFactor(1); }
-    virtual Vector3 StartForward() const = 0;
-    virtual Vector3 EndForward() const = 0;
+    // These are only stored. A path that works them out from its shape ignores what is set.
+    virtual Vector3 StartPosition() const { return _startPosition; }
+    virtual void SetStartPosition(Vector3 position) { _startPosition = position; }
+    virtual Vector3 EndPosition() const { return _endPosition; }
+    virtual void SetEndPosition(Vector3 position) { _endPosition = position; }
+    virtual Vector3 StartForward() const { return _startForward; }
+    virtual void SetStartForward(Vector3 forward) { _startForward = forward; }
+    virtual Vector3 EndForward() const { return _endForward; }
+    virtual void SetEndForward(Vector3 forward) { _endForward = forward; }
 
     virtual void Init() { CurrentPosition = GetPositionByFactor(0); }
     virtual Vector3 GetPositionByFactor(float factor) const = 0;
@@ -34,6 +39,12 @@ public:
     virtual void OnDrawGuides() const;
 
     static void Describe(TypeBuilder<LevelPath>& type);
+
+private:
+    Vector3 _startPosition;
+    Vector3 _endPosition;
+    Vector3 _startForward;
+    Vector3 _endForward;
 };
 
 }  // namespace Tavo::Game

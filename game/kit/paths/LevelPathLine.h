@@ -10,6 +10,8 @@ public:
     Ref<Transform> Start;
     Ref<Transform> End;
 
+    Vector3 StartPosition() const override { return GetPositionByFactor(0); }
+    Vector3 EndPosition() const override { return GetPositionByFactor(1); }
     /// Both are as long as the path.
     Vector3 StartForward() const override { return EndPosition() - StartPosition(); }
     Vector3 EndForward() const override { return StartForward(); }

@@ -13,6 +13,8 @@ class LevelPathSpline : public LevelPath {
 public:
     Ref<Spline> Path;
 
+    Vector3 StartPosition() const override { return GetPositionByFactor(0); }
+    Vector3 EndPosition() const override { return GetPositionByFactor(1); }
     Vector3 StartForward() const override { return GetForward(0); }
     Vector3 EndForward() const override { return GetForward(1); }
     virtual Vector3 GetForward(float factor) const;

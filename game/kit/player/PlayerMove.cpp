@@ -23,7 +23,7 @@ void PlayerMove::CacheComponent() {
 
 void PlayerMove::InitComponent() {
     if (LevelPathFollower) LevelPathFollower->Init(Self);
-    IsBounce = false;
+    if (std::exchange(IsBounce, false)) Extension::SetLocalPositionZ(RendererTrans, 0);
 }
 
 float PlayerMove::MoveSpeedActually() const {
@@ -105,11 +105,11 @@ void PlayerMove::NotAllowMoveBounce(float duration, float distance) {
     // Only the model slides back; the player follows in one step at the end. `Init` calls a bounce off.
     const Ref<PlayerMove> move = this;
     const auto slide = Velora::Value(0.0f, -distance, duration, [move](float z) {
-        if (!move) return;
-        if (move->IsBounce) move->State->SpeedMultiply = 0;
+        move->State->SpeedMultiply = 0;
         Extension::SetLocalPositionZ(move->RendererTrans, z);
     });
     SetEase(slide, Velora::EaseType::OutBack);
+    SetStopCondition(slide, [move] { return !move || !move->IsBounce; });
     SetOnStop(slide, [move, distance] {
         if (move) move->EndBounce(distance);
     });

@@ -1,5 +1,8 @@
 #include "engine/physics/3d/Rigidbody.h"
 #include "game/core/app/GamePhases.h"
+#include "game/farm/map/WorldMapBlock.h"
+#include "game/farm/train/Train.h"
+#include "game/farm/train/TrainTools.h"
 #include "game/kit/buffs/BuffInvincible.h"
 #include "game/kit/buffs/BuffShift.h"
 #include "game/kit/buffs/PlayerBuff.h"
@@ -130,6 +133,28 @@ TEST_F(PlayerTest, BouncesBackOnceAndThenRunsOn) {
     EXPECT_NEAR(player->PositionZ(), 9, 1e-3f);
     EXPECT_EQ(player->RendererTrans->LocalPosition().Z, 0);
     EXPECT_EQ(player->Move->MoveSpeedActually(), 6);
+}
+
+TEST_F(PlayerTest, ANewRunCallsABounceOff) {
+    const auto player = BuildPlayer();
+    player->Move->NotAllowMoveBounce();
+    RunFrames(10);
+    player->Init();
+
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames();
+        ASSERT_EQ(player->RendererTrans->LocalPosition().Z, 0);
+        ASSERT_EQ(player->Move->MoveSpeedActually(), 6);
+    }
+}
+
+TEST_F(PlayerTest, ItsToolSlowsItOnlyOnABlock) {
+    const auto player = BuildPlayer();
+    const auto train = player->Render->Train = Spawn<Train>();
+    train->CurrentTool = Spawn<TrainToolDefault>();
+    EXPECT_EQ(player->Move->MoveSpeedActually(), 6);
+    train->BlockList.Add(Spawn<WorldMapBlock>());
+    EXPECT_EQ(player->Move->MoveSpeedActually(), 3);
 }
 
 TEST_F(PlayerTest, SwitchingControlReachesEveryPart) {

@@ -63,6 +63,15 @@ TEST_F(UIFlyIconTest, AFullSkyHoldsIconsBackAndLosesNone) {
     EXPECT_EQ(LandedWhenDone, 25);
 }
 
+TEST_F(UIFlyIconTest, AFailingActionIsLoggedAndKeepsNoIconInTheAir) {
+    const Action fail = [] { throw InvalidOperationError("The purse is torn."); };
+    Layer->Fly(UIFlyIcon::Coin, {}, 2, fail, OnDone);
+    RunSeconds(1.5f);
+    EXPECT_EQ(TakeErrors().size(), 2u);
+    EXPECT_EQ(InFlight(), 0);
+    EXPECT_EQ(LandedWhenDone, 0);
+}
+
 TEST_F(UIFlyIconTest, PaysAtOnceWithoutAnIcon) {
     Layer->Fly(UIFlyIcon::Diamond, {}, 3, OnEach, OnDone);
     EXPECT_EQ(LandedWhenDone, 3);

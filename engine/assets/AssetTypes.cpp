@@ -7,6 +7,7 @@
 #include "engine/base/maths/AnimationCurve.h"
 #include "engine/base/maths/Gradient.h"
 #include "engine/base/maths/LayerMask.h"
+#include "engine/base/text/Encoding.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/Layers.h"
 
@@ -83,13 +84,17 @@ bool ReadLayerNames(const AssetReader&, const AssetNode& node, ValueRef target) 
     return true;
 }
 
+/// A spreadsheet may have put a byte-order mark before a table's first line.
+Shared<Asset> LoadText(const AssetFile& file) {
+    return MakeShared<TextAsset>(Encoding::Utf8().GetMarkedString(BytesOf(file.Content)));
+}
+
 }  // namespace
 
 void RegisterAssetTypes() {
     Registry::Register<DataAsset, TextAsset, ProjectSettings>();
     for (const char* extension : {".csv", ".txt", ".json"})
-        Resources::AddLoader(TypeOf<TextAsset>(), extension,
-                             [](const AssetFile& file) { return MakeShared<TextAsset>(file.Content); });
+        Resources::AddLoader(TypeOf<TextAsset>(), extension, LoadText);
 
     AssetReader::AddForm(TypeOf<Vector2>(), ReadUniformVector<Vector2>);
     AssetReader::AddForm(TypeOf<Vector3>(), ReadUniformVector<Vector3>);

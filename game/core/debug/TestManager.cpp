@@ -48,10 +48,20 @@ void TestManager::Describe(TypeBuilder<TestManager>& type) {
         .Method("NextLevel", &TestManager::NextLevel)
         .Method("GoToEndless", &TestManager::GoToEndless)
         .Method("AddCoin", &TestManager::AddCoin)
+        .Method("AddCoin100", &TestManager::AddCoin100)
+        .Method("AddCoin1000", &TestManager::AddCoin1000)
+        .Method("AddCoin10000", &TestManager::AddCoin10000)
+        .Method("AddCoin100000", &TestManager::AddCoin100000)
         .Method("ClearCoin", &TestManager::ClearCoin)
         .Method("AddDiamond", &TestManager::AddDiamond)
+        .Method("AddDiamond10", &TestManager::AddDiamond10)
+        .Method("AddDiamond100", &TestManager::AddDiamond100)
+        .Method("AddDiamond1000", &TestManager::AddDiamond1000)
+        .Method("AddDiamond10000", &TestManager::AddDiamond10000)
         .Method("ClearDiamond", &TestManager::ClearDiamond)
         .Method("AddKey", &TestManager::AddKey)
+        .Method("AddKey2", &TestManager::AddKey2)
+        .Method("AddKey3", &TestManager::AddKey3)
         .Method("ClearSaveData", &TestManager::ClearSaveData);
 }
 

@@ -4,8 +4,10 @@
 #include "framework/extension/collections/IListExtension.h"
 #include "framework/extension/scene/SceneObjectExtension.h"
 #include "framework/tween/core/players/VeloraPlayer.h"
+#include "game/core/app/AppManager.h"
 #include "game/core/effects/GameEffect.h"
 #include "game/core/level/Level.h"
+#include "game/core/level/LevelManager.h"
 #include "game/kit/items/ItemBase.h"
 
 namespace Tavo::Game {
@@ -56,7 +58,9 @@ void GameEffectCallback::Describe(TypeBuilder<GameEffectCallback>& type) {
 
 void GameEffectFx::PlayImpl(Ref<EntityBase> entity, Ref<EntityBase> other) {
     if (Target == GameEffectTargetMode::Scene) {
-        if (const Ref<Level> level = EntityBase::CurrentLevel()) Spawn(*level, level->Trans, entity->Position());
+        const Ref<LevelManager> levels = LevelManager::Ins();
+        const Ref<EntityBase> host = levels ? Ref<EntityBase>(levels->Level) : Ref<EntityBase>(AppManager::Ins());
+        if (host) Spawn(*host, host->GetTransform(), entity->Position());
     } else if (const Ref<EntityBase> target = Target == GameEffectTargetMode::Self ? entity : other) {
         const Ref<Transform> anchor = target->RendererTrans ? target->RendererTrans : target->GetTransform();
         Spawn(*target, anchor, anchor->Position());

@@ -20,6 +20,11 @@ void EnterState(Animator& animator, const std::string& state) {
     }
 }
 
+/// A name that is no state of the first layer, such as a parameter's, leaves that layer as it is.
+void JumpToState(Animator& animator, const std::string& state, float normalizedTime) {
+    if (animator.HasState(0, state)) animator.Play(state, 0, normalizedTime);
+}
+
 }  // namespace
 
 void EntityBase::CacheAnimator() {
@@ -48,7 +53,7 @@ void EntityBase::Play(const std::string& animationClipName, bool immediately) {
     if (!immediately && isSwitch(animationClipName))
         Animator->SetBool(animationClipName, true);
     else if (Extension::CheckClipExist(Animator, animationClipName))
-        immediately ? Animator->Play(animationClipName) : EnterState(*Animator, animationClipName);
+        immediately ? JumpToState(*Animator, animationClipName, 0) : EnterState(*Animator, animationClipName);
     else
         return;
     CurrentAnimationClip = _lastAnimationClipName = animationClipName;
@@ -78,7 +83,7 @@ float EntityBase::GetNormalizeTime() const {
 
 void EntityBase::SetNormalizedTime(float normalizedProgress) {
     if (!Animator || !Animator->IsActiveAndEnabled()) return;
-    Animator->Play(CurrentAnimationClip, 0, normalizedProgress);
+    JumpToState(*Animator, CurrentAnimationClip, normalizedProgress);
     Animator->Update(0);
     Animator->Speed = 1;
 }

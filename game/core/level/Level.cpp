@@ -22,7 +22,7 @@ namespace Tavo::Game {
 
 namespace {
 
-/// A tool has no pools, and no record of what an earlier session placed, so it destroys whatever it finds.
+/// A tool has no pools, and no record of what it placed last time, so it destroys whatever it finds.
 template <class TBlock>
 void RemoveBlocks(const Level& level, List<Ref<TBlock>>& placed) {
     if (Application::IsPlaying())

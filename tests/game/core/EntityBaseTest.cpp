@@ -194,6 +194,14 @@ Components:
     entity->Play("Sit", true);
     EXPECT_EQ(entity->GetNormalizeTime(), 0);
 
+    entity->SetNormalizedTime(0.25f);
+    EXPECT_EQ(entity->GetNormalizeTime(), 0.25f);
+    for (const auto& [name, immediately] : {std::pair{"Run", false}, {"Wave", true}}) {
+        entity->Play(name, immediately);
+        entity->SetNormalizedTime(0.75f);
+        EXPECT_EQ(entity->GetNormalizeTime(), 0.25f) << name << " is no state of the first layer";
+    }
+
     animator->SetLayerWeight(1, 0);
     entity->PlayWithLayer("Wave", 0.2f);
     RunSeconds(0.5f);

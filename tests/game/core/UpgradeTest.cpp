@@ -67,6 +67,11 @@ TEST_F(UpgradeTest, TableCellsTakeTheirFieldsTypes) {
     EXPECT_EQ(Parse("\nID\n7")[1]->ID, 0) << "only the very first line is a header";
 }
 
+TEST_F(UpgradeTest, ATableMayStartWithAByteOrderMark) {
+    WriteAsset("Config/Marked/LevelData.csv", "\uFEFFID,Value\n1,42\n");
+    EXPECT_EQ(Manager->GetData<LevelData>(0, "Marked")->Value, 42);
+}
+
 TEST_F(UpgradeTest, ABadTableSaysWhere) {
     for (const auto& [text, place] : {std::pair{"ID,Price\n1,2", "line 1, column 2"},
                                       {"ID,Value,CostCoin\n1,2,3\n\n2,3", "line 4, column 3"},

@@ -20,20 +20,23 @@ bool IsExtensionMethod(const MethodInfo& method) {
     return method.IsStatic() && method.HasAttribute<ExtensionMethodAttribute>();
 }
 
+MethodAccess GetAccess(const MethodInfo& method) {
+    if (const auto* declared = method.FindAttribute<MethodModifiersAttribute>()) return declared->Access;
+    return method.IsPublic() ? MethodAccess::Public : MethodAccess::Private;
+}
+
 std::string GetSignature(const MethodInfo* method) {
     if (!method) return {};
     constexpr std::array accessWords{"private ", "public ", "protected ", "internal ", "protected internal "};
     constexpr std::array dispatchWords{"", "virtual ", "abstract "};
-    const MethodModifiersAttribute plain(method->IsPublic() ? MethodAccess::Public : MethodAccess::Private,
-                                         MethodDispatch::Direct);
     const auto* declared = method->FindAttribute<MethodModifiersAttribute>();
-    const MethodModifiersAttribute& modifiers = declared ? *declared : plain;
+    const MethodDispatch dispatch = declared ? declared->Dispatch : MethodDispatch::Direct;
 
     List<std::string> parameters;
     for (const ParameterInfo& parameter : method->Parameters())
         parameters.Add(parameter.GetType().Name() + ' ' + parameter.Name);
-    return fmt::format("{}{}{}{} {}({})", accessWords.at(static_cast<int>(modifiers.Access)),
-                       method->IsStatic() ? "static " : "", dispatchWords.at(static_cast<int>(modifiers.Dispatch)),
+    return fmt::format("{}{}{}{} {}({})", accessWords.at(static_cast<int>(GetAccess(*method))),
+                       method->IsStatic() ? "static " : "", dispatchWords.at(static_cast<int>(dispatch)),
                        method->GetType().Name(), method->Name(), Strings::Join(parameters, ","));
 }
 

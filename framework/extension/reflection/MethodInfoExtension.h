@@ -28,6 +28,9 @@ void Execute(const MethodInfo& method, const Value& target, const List<Value>& p
 
 bool IsExtensionMethod(const MethodInfo& method);
 
+/// What its MethodModifiersAttribute says; without one, public or private.
+MethodAccess GetAccess(const MethodInfo& method);
+
 /// "public static Int32 Add(Int32 a,Int32 b)"; empty for null.
 std::string GetSignature(const MethodInfo* method);
 

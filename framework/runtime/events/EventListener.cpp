@@ -3,6 +3,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "framework/extension/reflection/MethodInfoExtension.h"
 #include "framework/runtime/events/EventManager.h"
 
 namespace Tavo::Events {
@@ -10,13 +11,16 @@ namespace {
 
 using ListeningMethod = std::pair<const MethodInfo*, const EventAttributeBase*>;
 
-/// A method comes once for each of its attributes. The view stays valid for the run.
+/// A method comes once for each of its attributes, and one that is described as private only for its own class. The
+/// view stays valid for the run.
 std::span<const ListeningMethod> ListeningMethods(const Type& type) {
     static std::unordered_map<const Type*, std::vector<ListeningMethod>> MethodMap;
     const auto [entry, isNew] = MethodMap.try_emplace(&type);
     if (isNew) {
         for (const MethodInfo* method : type.Methods()) {
-            if (method->IsStatic()) continue;
+            const bool isBasesOwn = method->DeclaringType() != type && Extension::MethodInfoExtension::GetAccess(
+                                                                           *method) == Extension::MethodAccess::Private;
+            if (method->IsStatic() || isBasesOwn) continue;
             for (const auto* attribute : method->FindAttributes<EventAttributeBase>())
                 entry->second.emplace_back(method, attribute);
         }

@@ -1,6 +1,6 @@
 #include "framework/runtime/timers/Timer.h"
 
-#include "engine/base/time/DateTime.h"
+#include "framework/runtime/util/TimeUtil.h"
 
 namespace Tavo::Timers {
 
@@ -21,9 +21,8 @@ int Timer::Interval(Action action, float interval, bool timeScale) {
 }
 
 int Timer::UpdateTimer(Action action, int hour, int count) {
-    constexpr float SecondsPerDay = 86400;
-    return CreateTimerEvent(std::move(action), static_cast<float>(GetSecondsToNextHour(hour)), SecondsPerDay, count,
-                            false);
+    return CreateTimerEvent(std::move(action), static_cast<float>(GetSecondsToNextHour(hour)),
+                            Util::TimeUtil::SecondsForOneDay, count, false);
 }
 
 void Timer::Stop(int key) {
@@ -36,12 +35,7 @@ void Timer::Stop(const List<int>& keys) {
     for (int key : keys) Stop(key);
 }
 
-std::int64_t Timer::GetSecondsToNextHour(int hour) {
-    hour = std::clamp(hour, 0, 23);
-    const DateTime now = DateTime::Now();
-    const DateTime next = now.Date().AddDays(now.Hour() >= hour ? 1 : 0).AddHours(hour);
-    return (next - now).Ticks() / TimeSpan::TicksPerSecond;
-}
+std::int64_t Timer::GetSecondsToNextHour(int hour) { return Util::TimeUtil::GetSecondsToNextHour(hour); }
 
 void Timer::OnFrame() {
     for (int i = 0; i < TimerEventList.Count(); ++i) {

@@ -29,10 +29,12 @@ public:
     void Whole(Farm, Arguments args) { Heard += fmt::format("{} ", args.size()); }
     void Copied(List<Value> args) { Heard += fmt::format("{} ", args.Count()); }
     void Spare() { Heard += "spare "; }
+    void Own() { Heard += "own "; }
 
     static void Describe(TypeBuilder<Barn>& type) {
         type.Base<ScriptListener>()
             .Method("Plain", &Barn::Plain, ListenAttribute{Farm::Sow, Farm::Reap})
+            .Method("Own", &Barn::Own, ListenAttribute{TypeOf<Wheat>()}, NonPublicAttribute{})
             .Method("Led", &Barn::Led)
             .Method("Named", &Barn::Named, ParameterNamesAttribute{"eventType", "second"})
             .Method("Unled", &Barn::Unled)
@@ -162,6 +164,14 @@ TEST_F(Bus, ScriptsListenWhileEnabledUnlessTheySayOtherwise) {
     DestroyImmediate(silo);
     EXPECT_FALSE(Sirrel::Contains(Farm::Sow));
     Sirrel::Dispatch("text");
+}
+
+TEST_F(Bus, APrivateMethodDoesNotListenForASubclass) {
+    const auto barn = Spawn<Barn>();
+    const auto silo = Spawn<Silo>();
+    Sirrel::Dispatch(MakeShared<Wheat>());
+    EXPECT_EQ(barn->Heard, "own ");
+    EXPECT_EQ(silo->Heard, "");
 }
 
 TEST_F(Bus, AQueuedDispatchKeepsItsHandlersAndArguments) {

@@ -45,6 +45,10 @@ TEST_F(PointerListeners, AnInvisiblePanelHearsADragInOrderAndHandsItToAScrollVie
     EXPECT_LT(view->VerticalNormalizedPosition(), 0.9f);
     EXPECT_TRUE(panel->GetComponent<Graphic>()->Mesh().Vertices.IsEmpty());
     EXPECT_EQ(UIEventListener::Get(panel->GetSceneObject()), panel);
+
+    const auto object = panel->GetSceneObject();
+    DestroyImmediate(panel);
+    EXPECT_TRUE(UIEventListener::Get(object));
 }
 
 TEST_F(PointerListeners, QuickClicksPairUpWithinOneScene) {

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <rapidjson/document.h>
 
@@ -28,20 +27,12 @@ const std::string& Document() {
     return document;
 }
 
-/// Whether the heap hands a freed tree back to the system depends on the sizes of its blocks, and faulting the pages in
-/// again costs more than parsing. So the heap keeps its pages, for every parser alike.
-void KeepHeapWarm() {
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 16 << 20);
-}
-
 // Each builds the whole tree and frees it again.
 void WithNodes() { benchmark::DoNotOptimize(Data::Json::JToken::Parse(Document())->Count()); }
 void WithNlohmann() { benchmark::DoNotOptimize(nlohmann::json::parse(Document()).size()); }
 void WithRapidJson() { benchmark::DoNotOptimize(rapidjson::Document().Parse(Document().c_str()).Size()); }
 
 void ParseJson(benchmark::State& state, void (*parse)()) {
-    KeepHeapWarm();
     const auto size = std::ssize(Document());
     for (auto _ : state) parse();
     state.SetBytesProcessed(state.iterations() * size);
@@ -50,10 +41,7 @@ BENCHMARK_CAPTURE(ParseJson, Nodes, WithNodes);
 BENCHMARK_CAPTURE(ParseJson, Nlohmann, WithNlohmann);
 BENCHMARK_CAPTURE(ParseJson, RapidJson, WithRapidJson);
 
-const Figure VersusNlohmann("json_vs_nlohmann", [] {
-    KeepHeapWarm();
-    return TimeRatio(WithNodes, WithNlohmann);
-});
+const Figure VersusNlohmann("json_vs_nlohmann", [] { return TimeRatio(WithNodes, WithNlohmann); });
 
 }  // namespace
 }  // namespace Tavo::Bench

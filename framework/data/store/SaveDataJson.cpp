@@ -13,7 +13,7 @@ using namespace Json;
 namespace {
 
 /// A node's float would cut a double or a decimal to seven digits.
-JNode ParseExactly(std::string json) { return JToken::Parse(std::move(json), NumberSpelling::Kept); }
+JNode ParseExactly(std::string_view json) { return JToken::Parse(json, NumberSpelling::Kept); }
 
 }  // namespace
 

@@ -42,6 +42,32 @@ TEST(JToken, AsThrowsGetGivesNothingAndOptGivesTheFallback) {
     EXPECT_EQ(root->Count(), 5);
 }
 
+TEST(JToken, AnEnumerationIsAWholeNumberOrAMembersName) {
+    const JNode root = JToken::Parse(R"([2, "Array", "array", 2.5, null])");
+    EXPECT_EQ(root[0]->AsEnum<JType>(), JType::Bool);
+    EXPECT_EQ(root[1]->GetEnum<JType>(), JType::Array);
+    for (const int other : {2, 3, 4}) {
+        EXPECT_EQ(root[other]->OptEnum(JType::Object), JType::Object) << other;
+        EXPECT_THROW(root[other]->AsEnum<JType>(), JInvalidTypeException) << other;
+    }
+}
+
+TEST(JToken, ObjectsOfAnySizeKeepTheirOrderThroughChanges) {
+    for (const int size : {4, 17, 100}) {
+        const auto object = MakeShared<JObject>();
+        for (int i = 0; i < size; ++i) object->Set(i, i);
+        object->Remove("1");
+        object->Remove("absent");
+        object->Set(2, -2);
+        object->Set(1, -1);
+
+        ASSERT_EQ(object->Count(), size);
+        for (int i = 0; i < size; ++i) EXPECT_EQ((*object)[i]->AsInt(), i == 1 || i == 2 ? -i : i) << size;
+        EXPECT_EQ(object->Keys()[1], "2");
+        EXPECT_EQ(object->Keys().Back(), "1");
+    }
+}
+
 TEST(JToken, PathsWalkObjectsAndArrays) {
     const JNode root = JToken::Parse(R"({"a":{"b":5},"list":[1,2,3]})");
     EXPECT_EQ(root->Get("list.1")->AsInt(), 2);

@@ -24,11 +24,11 @@ template <class TSelf>
 class JCollectionOf : public JCollection {
 public:
     /// Throws JsonException for malformed text.
-    static Shared<TSelf> Parse(std::string json, NumberSpelling spelling = NumberSpelling::Normalized) {
-        return JToken::Parse(std::move(json), spelling).template As<TSelf>();
+    static Shared<TSelf> Parse(std::string_view json, NumberSpelling spelling = NumberSpelling::Normalized) {
+        return JToken::Parse(json, spelling).template As<TSelf>();
     }
-    static Shared<TSelf> OptParse(std::string json, Shared<TSelf> fallback = MakeShared<TSelf>()) {
-        const Shared<TSelf> parsed = JToken::OptParse(std::move(json)).template As<TSelf>();
+    static Shared<TSelf> OptParse(std::string_view json, Shared<TSelf> fallback = MakeShared<TSelf>()) {
+        const Shared<TSelf> parsed = JToken::OptParse(json).template As<TSelf>();
         return parsed ? parsed : fallback;
     }
 

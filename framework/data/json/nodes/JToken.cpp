@@ -110,6 +110,18 @@ Shared<JCollection> JToken::OptCollection() { return OptCollection(MakeShared<JA
 Shared<JArray> JToken::OptArray() { return OptArray(MakeShared<JArray>()); }
 Shared<JObject> JToken::OptObject() { return OptObject(MakeShared<JObject>()); }
 
+std::int64_t JToken::AsEnumNumber(const Engine::Type& enumeration) const {
+    return *Require(GetEnumNumber(enumeration), *this, "AsEnum");
+}
+
+std::optional<std::int64_t> JToken::GetEnumNumber(const Engine::Type& enumeration) const {
+    if (const auto name = GetString()) {
+        const Enumerator* named = enumeration.FindEnumerator(*name);
+        return named ? std::optional<std::int64_t>(named->Number) : std::nullopt;
+    }
+    return dynamic_cast<const JInt*>(this) || dynamic_cast<const JLong*>(this) ? GetLong() : std::nullopt;
+}
+
 std::string JToken::ToString() const { return JsonOf(*this, false); }
 std::string JToken::ToFormatString() const { return JsonOf(*this, true); }
 

@@ -8,6 +8,7 @@
 
 #include "engine/base/object/Shared.h"
 #include "engine/base/value/Value.h"
+#include "framework/data/json/nodes/JName.h"
 
 namespace Tavo::Data::Json {
 
@@ -61,15 +62,15 @@ private:
 /// JInvalidTypeException, `Get…` gives nothing, and `Opt…` gives the fallback. A missing member is a JNone, never null.
 class JToken {
 public:
-    std::string Name;  ///< The member name it was last stored under, or that a JNone stands in for.
+    JName Name;  ///< The member name it was last stored under, or that a JNone stands in for.
     JType Type;
 
     virtual ~JToken() = default;
 
     /// Null for text that holds no token. Throws JsonException for malformed text.
-    static JNode Parse(std::string json, NumberSpelling spelling = NumberSpelling::Normalized);
+    static JNode Parse(std::string_view json, NumberSpelling spelling = NumberSpelling::Normalized);
     /// Gives `fallback` where Parse would throw.
-    static JNode OptParse(std::string json, JNode fallback = nullptr);
+    static JNode OptParse(std::string_view json, JNode fallback = nullptr);
     /// Builds the node that starts at the reader's current token; null when none does.
     static JNode ParseToken(JsonReader& reader, NumberSpelling spelling = NumberSpelling::Normalized);
     /// From null, a JNode, text, a bool, an int, an int64, a float, a double, or a list of these.
@@ -135,6 +136,22 @@ public:
     Shared<JArray> OptArray();
     Shared<JObject> OptObject();
 
+    // An enumeration is read from a whole number, or from a string that is the name of one of its members.
+    template <class TEnum>
+    TEnum AsEnum() const {
+        return static_cast<TEnum>(AsEnumNumber(TypeOf<TEnum>()));
+    }
+    template <class TEnum>
+    std::optional<TEnum> GetEnum() const {
+        const auto number = GetEnumNumber(TypeOf<TEnum>());
+        return number ? std::optional(static_cast<TEnum>(*number)) : std::nullopt;
+    }
+    template <class TEnum>
+    TEnum OptEnum(TEnum fallback = {}) const {
+        return GetEnum<TEnum>().value_or(fallback);
+    }
+
+    // A cast to an optional also comes through these, and so throws; `Get…` is the form that gives nothing.
     explicit operator bool() const { return AsBool(); }
     explicit operator int() const { return AsInt(); }
     explicit operator std::int64_t() const { return AsLong(); }
@@ -157,13 +174,17 @@ protected:
 
     /// The node, or a new JNull in place of a null one.
     static JNode OrNull(JNode node);
+
+private:
+    std::int64_t AsEnumNumber(const Engine::Type& enumeration) const;
+    std::optional<std::int64_t> GetEnumNumber(const Engine::Type& enumeration) const;
 };
 
 /// A node with no value: all that differs between JNull and JNone is their type.
 template <JType Kind>
 class JEmpty final : public JToken {
 public:
-    explicit JEmpty(std::string_view name = {}) : JToken(Kind) { Name = name; }
+    explicit JEmpty(std::string_view name = {}) : JToken(Kind) { Name = JName(name); }
 
     void Write(JsonWriter& writer) const override;
     std::string ToString() const override { return "null"; }

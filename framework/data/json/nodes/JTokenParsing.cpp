@@ -57,10 +57,16 @@ private:
                                                 : Make<JValueOf<T>>(value);
     }
 
+    JName SharedName(std::string_view text) {
+        if (const JName* known = _names.Find(text)) return *known;
+        const JName name(text);
+        return _names.Add(name.Text(), name);
+    }
+
     JNode BuildObject() {
         const std::size_t first = _children.size();
         while (_reader.Read() && _reader.Token() == JsonToken::PropertyName) {
-            std::string name(_reader.Text());
+            JName name = SharedName(_reader.Text());
             _reader.Read();
             _children.emplace_back(Build())->Name = std::move(name);
         }
@@ -68,8 +74,8 @@ private:
         auto object = std::make_shared<JObject>();
         object->Dict.Reserve(static_cast<int>(_children.size() - first));
         for (JNode& member : std::span(_children).subspan(first)) {
-            const std::string& name = member->Name;
-            object->Dict.Set(name, std::move(member));
+            JName name = member->Name;
+            object->Dict.Set(std::move(name), std::move(member));
         }
         _children.resize(first);
         return JNode(std::move(object));
@@ -88,19 +94,20 @@ private:
     JsonReader& _reader;
     NumberSpelling _spelling;
     std::vector<JNode> _children;
+    Dictionary<std::string_view, JName> _names;
 };
 
 }  // namespace
 
-JNode JToken::Parse(std::string json, NumberSpelling spelling) {
-    JsonReader reader(std::move(json));
+JNode JToken::Parse(std::string_view json, NumberSpelling spelling) {
+    JsonReader reader(JsonReader::Borrowed{json});
     reader.Read();
     return ParseToken(reader, spelling);
 }
 
-JNode JToken::OptParse(std::string json, JNode fallback) {
+JNode JToken::OptParse(std::string_view json, JNode fallback) {
     try {
-        return Parse(std::move(json));
+        return Parse(json);
     } catch (const Error&) {
         return fallback;
     }

@@ -43,7 +43,13 @@ public:
 
     bool SkipNonMembers = true;  ///< Whether the mapper passes over a name that its target type lacks.
 
+    /// Text that is read where it lies, and so must outlive the reader.
+    struct Borrowed {
+        std::string_view Text;
+    };
+
     explicit JsonReader(std::string text);
+    explicit JsonReader(Borrowed text) : _lexer(text.Text) {}
     /// The stream forms take in all that is left of the stream.
     explicit JsonReader(std::istream& reader);
     explicit JsonReader(std::unique_ptr<std::istream> reader);

@@ -50,7 +50,7 @@ void PixelPainter::Line(Vector2Int from, Vector2Int to, int size) {
         const auto along = static_cast<float>(step);
         const long long x = isFlat ? from.X + step : isSloped ? TruncateTo(along / slope + from.X) : from.X;
         const long long y = isFlat ? TruncateTo(slope * along + from.Y) : from.Y + step;
-        if (!_batch || Contains(x, y)) Ring(x, y, size);
+        if (_batch ? Contains(x, y) : Contains(_x.Wrapped(x), _y.Wrapped(y))) Ring(x, y, size);
     }
 }
 

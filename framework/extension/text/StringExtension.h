@@ -125,17 +125,17 @@ std::string Format(std::string_view value, const T&... args) {
 
 // Regular expressions.
 
-/// The texts of a pattern's matches. Each walk searches anew when it starts, so it serves one caller at a time.
+/// The texts of a pattern's matches. The first walk searches and the others reuse that, so keep it to one thread.
 class MatchValueSequence {
 public:
     MatchValueSequence(std::string_view text, std::string_view pattern, RegexOptions options)
         : _text(text), _pattern(pattern), _options(options) {}
 
-    Texts::const_iterator begin() const;
-    Texts::const_iterator end() const { return std::as_const(Found()).end(); }
+    Texts::const_iterator begin() const { return Found().begin(); }
+    Texts::const_iterator end() const { return Found().end(); }
 
 private:
-    Texts& Found() const;
+    const Texts& Found() const;
 
     std::string _text;
     std::string _pattern;

@@ -69,12 +69,7 @@ bool IsLikeAny(std::string_view value, const Texts& patterns) {
     return std::ranges::any_of(patterns, [&](const std::string& pattern) { return IsLike(value, pattern); });
 }
 
-Texts::const_iterator MatchValueSequence::begin() const {
-    _found.reset();
-    return std::as_const(Found()).begin();
-}
-
-Texts& MatchValueSequence::Found() const {
+const Texts& MatchValueSequence::Found() const {
     if (!_found) {
         Texts texts;
         for (const RegexMatch& match : Matches(_text, _pattern, _options)) texts.Add(match.Text);

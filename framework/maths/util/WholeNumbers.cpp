@@ -1,11 +1,31 @@
 #include "framework/maths/util/WholeNumbers.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
+#include "engine/base/Error.h"
 #include "engine/base/Numeric.h"
 
 namespace Tavo::Maths::inline MathUtil {
+namespace {
+
+/// Every step is itself a binomial coefficient, no larger than the last, so nothing overflows on the way.
+std::uint64_t Choose(std::uint64_t n, std::uint64_t k) {
+    if (k > n) return 0;
+    k = std::min(k, n - k);
+    std::uint64_t ways = 1;
+    for (std::uint64_t i = 1; i <= k; ++i) {
+        const std::uint64_t common = std::gcd(ways, i);
+        const std::uint64_t factor = (n - k + i) / (i / common);
+        if (ways / common > std::numeric_limits<std::uint64_t>::max() / factor) throw OverflowError();
+        ways = ways / common * factor;
+    }
+    return ways;
+}
+
+}  // namespace
 
 int Lcm(int a, int b) { return WrappingMultiply(WrappingDivide(a, Gcd(a, b)), b); }
 
@@ -47,12 +67,10 @@ std::uint64_t RisingFactorial(std::uint32_t n, std::uint32_t x) {
     return product;
 }
 
-std::uint64_t BinomialCoefficient(std::uint32_t n, std::uint32_t k) {
-    return WrappingDivide(FallingFactorial(n, k), Factorial(k));
-}
+std::uint64_t BinomialCoefficient(std::uint32_t n, std::uint32_t k) { return Choose(n, k); }
 
 std::uint64_t RisingBinomialCoefficient(std::uint32_t n, std::uint32_t k) {
-    return WrappingDivide(RisingFactorial(n, k), Factorial(k));
+    return k == 0 ? 1 : Choose(std::uint64_t{n} + k - 1, k);
 }
 
 }  // namespace Tavo::Maths::inline MathUtil

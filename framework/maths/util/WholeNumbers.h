@@ -39,7 +39,7 @@ std::uint64_t Factorial(std::uint32_t n);
 std::uint64_t FallingFactorial(std::uint32_t n, std::uint32_t x);
 /// The product of x factors from n upward.
 std::uint64_t RisingFactorial(std::uint32_t n, std::uint32_t x);
-/// These two are exact while the falling or rising factorial fits 64 bits.
+/// These two never wrap: a result beyond 64 bits throws OverflowError.
 std::uint64_t BinomialCoefficient(std::uint32_t n, std::uint32_t k);
 std::uint64_t RisingBinomialCoefficient(std::uint32_t n, std::uint32_t k);
 

@@ -187,8 +187,13 @@ TEST(MathUtil, WholeNumbersDoNotOverflowOnTheWay) {
                     {Fibonacci(10), 55},
                     {BinomialCoefficient(21, 2), 210},
                     {RisingBinomialCoefficient(30, 2), 465},
+                    {BinomialCoefficient(30, 25), 142506},
+                    {RisingBinomialCoefficient(6, 25), 142506},
+                    {BinomialCoefficient(3, 4), 0},
                     {FallingFactorial(5, 0), 1}});
     EXPECT_EQ(Factorial(20), 2432902008176640000u);
+    EXPECT_EQ(BinomialCoefficient(67, 33), 14226520737620288370u);
+    EXPECT_THROW(BinomialCoefficient(68, 34), OverflowError);
     EXPECT_THAT(DividersOf(-36), ElementsAre(1, 2, 3, 4, 6, 9, 12, 18, 36));
     EXPECT_THAT(CommonDividersOf(6, 9), ElementsAre(1, 3));
     EXPECT_THAT(CommonDividersOf(6, 0), ElementsAre());

@@ -56,6 +56,7 @@ TEST_P(Drawing, SlopedLinesLeaveOutOneEnd) {
 
 TEST_P(Drawing, OnlyRepeatingAxesWrapAndBatchLinesNever) {
     EXPECT_EQ(Shown(FillCircle(Blank(5, 3), 0, 0, 2, Red)), "..... RR... RR...");
+    EXPECT_EQ(Shown(DrawLine(Blank(5, 1), 0, -1, 4, -1, Red, 2)), ".....");  // Skipped pixels stamp no disc.
     TextureDraw::RepeatMode = TextureDrawRepeatMode::RepeatX;
     EXPECT_EQ(Shown(FillCircle(Blank(5, 3), 0, 0, 2, Red)), "..... RR..R RR..R");
     EXPECT_EQ(Shown(DrawLine(Blank(5, 1), -1, 0, 0, 0, Red)), GetParam() ? "R...." : "R...R");

@@ -66,7 +66,8 @@ TEST(StringExtension, Searches) {
     for (auto [text, pattern] : {std::pair{"ab", "ab*c"}, {"a", "a*a"}, {"ba", "a*"}, {"ab", "a"}})
         EXPECT_FALSE(IsLike(text, pattern)) << pattern;
     const auto numbers = MatchValues("a1 b22", R"(\d+)");
-    for (int walk = 0; walk < 2; ++walk) EXPECT_THAT(Texts(numbers.begin(), numbers.end()), ElementsAre("1", "22"));
+    const auto end = numbers.end();
+    for (int walk = 0; walk < 2; ++walk) EXPECT_THAT(Texts(numbers.begin(), end), ElementsAre("1", "22"));
 }
 
 TEST(StringExtension, WorksOnWordsAndLines) {

@@ -53,6 +53,9 @@ TEST_F(ControlHelpers, OneColourOrChannelChangesAndTheRestStay) {
     SetA(image, 0.5f);
     SetH(image, 0);
     EXPECT_EQ(image->Color(), Color(1, 0, 0, 0.5f));
+    SetR(image, 2);
+    SetB(image, -1);
+    EXPECT_EQ(image->Color(), Color(2, 0, -1, 0.5f));
 
     const auto button = Spawn<Button>();
     ColorBlock expected = button->Colors();

@@ -45,11 +45,12 @@ public:
     }
 
     void Deliver() {
-        for (const Phase phase : {Exit, Enter, Stay}) {
+        DeliverExits();
+        for (const Phase phase : {Enter, Stay}) {
             // Handlers disable and destroy colliders, so each contact is looked up again when its turn comes.
             _due.clear();
             for (const auto& [key, contact] : _contacts)
-                if (phase == Exit ? !contact.IsTouching : phase == Stay || contact.IsNew) _due.push_back(key);
+                if (phase == Stay || contact.IsNew) _due.push_back(key);
             for (const Key& key : _due) Deliver(key, phase);
         }
     }
@@ -82,15 +83,26 @@ private:
         return contact;
     }
 
+    /// All are taken out first, so that a handler which disables a collider cannot swallow an exit that has happened.
+    void DeliverExits() {
+        _ended.clear();
+        std::erase_if(_contacts, [&](const auto& entry) {
+            if (!entry.second.IsTouching) _ended.push_back(entry);
+            return !entry.second.IsTouching;
+        });
+        for (const auto& [key, contact] : _ended) TellBoth(contact, key.IsOverlap, Exit);
+    }
+
     void Deliver(const Key& key, Phase phase) {
         const auto at = _contacts.find(key);
         if (at == _contacts.end()) return;
         at->second.IsNew = false;
-        const Contact contact = at->second;
-        if (phase == Exit) _contacts.erase(at);
+        TellBoth(at->second, key.IsOverlap, phase);
+    }
 
-        Tell(*contact.A, {contact.B, contact.Point, contact.Normal}, key.IsOverlap, phase);
-        Tell(*contact.B, {contact.A, contact.Point, -contact.Normal}, key.IsOverlap, phase);
+    void TellBoth(Contact contact, bool isOverlap, Phase phase) const {
+        Tell(*contact.A, {contact.B, contact.Point, contact.Normal}, isOverlap, phase);
+        Tell(*contact.B, {contact.A, contact.Point, -contact.Normal}, isOverlap, phase);
     }
 
     void Tell(const TCollider& collider, const Hit& hit, bool isOverlap, Phase phase) const {
@@ -112,6 +124,7 @@ private:
     Methods _methods;
     std::map<Key, Contact> _contacts;
     std::vector<Key> _due;
+    std::vector<std::pair<Key, Contact>> _ended;
 };
 
 }  // namespace Tavo::inline Engine

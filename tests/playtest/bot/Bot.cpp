@@ -13,6 +13,8 @@
 #include "game/farm/orders/OrderInfo.h"
 #include "game/farm/orders/OrderManager.h"
 #include "game/farm/pages/UIGame.h"
+#include "game/farm/products/Product.h"
+#include "game/farm/products/ProductInfo.h"
 #include "game/farm/products/ProductTypeData.h"
 #include "game/farm/train/Train.h"
 #include "tests/playtest/Session.h"
@@ -32,8 +34,13 @@ constexpr double Breather = 0.25;
 constexpr double LongestWait = 60;
 
 bool IsFull() { return Farm::Train()->IsCapacityFull(); }
-bool HasSeeds() { return bool(Farm::Train()->TopProduct(ProductTypeData::IsSeed)); }
 bool HasGoods() { return bool(Farm::Train()->TopProduct(ProductTypeData::IsForSale)); }
+
+/// Enough to plant a block.
+bool HasSeeds() {
+    const auto top = Farm::Train()->TopProduct(ProductTypeData::IsSeed);
+    return top && Farm::Train()->CountProducts(ProductTypeData::IsSeed) >= top->TypeData->RequireSeedCount;
+}
 
 bool CanCollectOrder() {
     return std::ranges::any_of(OrderManager::Ins()->InfoList,
@@ -126,7 +133,8 @@ void Bot::TendArea() {
     if (chore.What == Chore::Kind::Plant) {
         if (HasSeeds()) return Do(chore, [] { return !HasSeeds(); });
         // The shop gives only as much seed as there is room for.
-        const bool lacksRoom = Farm::Load() > 0 && Farm::Train()->Capacity - Farm::Load() < chore.Spots.Count();
+        const int need = chore.Spots.Count() * BestSeed()->TypeData->RequireSeedCount;
+        const bool lacksRoom = Farm::Load() > 0 && Farm::Train()->Capacity - Farm::Load() < need;
         return lacksRoom ? Unload() : void(Visit(TypeOf<BuildingShop>()));
     }
 

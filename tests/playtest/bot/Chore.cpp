@@ -60,6 +60,15 @@ Chore::Kind NeedOf(const WorldMapBlock& block) {
     return isBare ? Chore::Kind::Plant : Chore::Kind::None;
 }
 
+/// Over a whole round.
+int CutsFrom(const WorldMapBlock& block) {
+    int cuts = 0;
+    for (const WorldMapBlockPhaseData& row : block.PhaseList)
+        if (row.PhaseTemplate && row.PhaseTemplate->CutProgressInterval > 0)
+            cuts += static_cast<int>(WorldMapBlockPhaseBase::CompleteProgress / row.PhaseTemplate->CutProgressInterval);
+    return cuts;
+}
+
 }  // namespace
 
 Chore Chore::Of(const WorldMapArea& area) {
@@ -83,14 +92,13 @@ Chore Chore::Of(const WorldMapArea& area) {
 }
 
 float YieldOf(const WorldMapArea& area) {
-    constexpr int CutsPerBlock = 9;
     if (area.BlockList.IsEmpty()) return 0;
     const WorldMapBlock& block = *area.BlockList.Front();
 
     int count = 0, coins = 0;
     if (const Ref<Game::Product> cut = block.Data.CutOutputTemplate) {
-        count += CutsPerBlock;
-        coins += CutsPerBlock * ProductSetting::Ins()->DataDic[cut->Type]->CostSell;
+        count += CutsFrom(block);
+        coins += CutsFrom(block) * ProductSetting::Ins()->DataDic[cut->Type]->CostSell;
     }
     const bool growsCrops =
         std::ranges::count(block.PhaseList, WorldBlockPhaseType::Plant, &WorldMapBlockPhaseData::Phase);

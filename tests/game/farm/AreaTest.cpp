@@ -1,0 +1,127 @@
+#include "tests/game/farm/FarmTest.h"
+
+#include "engine/physics/3d/Collider.h"
+#include "framework/data/json/JsonMapper.h"
+#include "game/core/level/LevelSaveInfo.h"
+#include "game/farm/map/TextureManager.h"
+#include "game/farm/products/ProductData.h"
+
+namespace Tavo::Testing {
+
+using namespace Game;
+
+namespace {
+
+class Area : public FarmTest {
+protected:
+    /// Stands in the locked area for long enough to pay for it.
+    void CallAtLockedArea() {
+        PutTrainAtStart();
+        PutTrainAt(LockedArea()->Position());
+        RunSeconds(1);
+    }
+
+    static void SetPrice(int cost, int speed) { LockedArea()->Data = {true, cost, speed}; }
+};
+
+TEST_F(Area, IsPaidForInStepsAndStaysOpen) {
+    Play();
+    SetPrice(100, 30);
+    SetCoins(85);
+    CallAtLockedArea();
+    EXPECT_EQ(Farm::Coins(), 25) << "less than a step is left";
+    EXPECT_FALSE(LockedArea()->BlockList.Front()->Collider->Enabled());
+
+    SetCoins(45);
+    RunSeconds(1);
+    EXPECT_EQ(Farm::Coins(), 45) << "until it is entered again";
+    CallAtLockedArea();
+    EXPECT_EQ(Farm::Coins(), 5);
+    EXPECT_TRUE(LockedArea()->BlockList.Front()->Collider->Enabled());
+
+    Retry();
+    EXPECT_TRUE(LockedArea()->IsUnlock());
+}
+
+TEST_F(Area, LockedGroundCannotBeWorked) {
+    Play();
+    PutTrainAt(LockedArea()->Position());
+    GlideTo(LockedArea()->Position() + Vector3(1, 0, 0));
+    ASSERT_EQ(Farm::Train()->CurrentArea, LockedArea());
+    EXPECT_EQ(Farm::ProgressOf(*LockedArea()), 0);
+}
+
+TEST_F(Area, StopsTakingCoinsWhenLeftForANeighbour) {
+    Play();
+    SetCoins(1000);
+    LockedArea()->OnEnter(EntityBase::Player());
+    Field()->OnEnter(EntityBase::Player());
+    LockedArea()->OnExit(EntityBase::Player());
+    RunSeconds(1);
+    EXPECT_EQ(Farm::Coins(), 1000);
+    EXPECT_EQ(Farm::Train()->CurrentArea, Field());
+}
+
+TEST_F(Area, NoticesATrainThatWasInItAtARestart) {
+    Play();
+    SetPrice(10, 10);
+    PutTrainAt(LockedArea()->Position());
+    Retry();
+    SetCoins(10);
+    CallAtLockedArea();
+    EXPECT_TRUE(LockedArea()->IsUnlock());
+}
+
+TEST_F(Area, RetryKeepsTheTrackTheLoadAndWhatLiesAbout) {
+    Play();
+    Carry("Corn", Farm::Train()->Capacity - 2);
+    PutTrainAt(Field()->Position());
+    GlideTo(Field()->Position() + Vector3(3, 0, 0));
+    const auto load = LoadTypes();
+    const int ground = Ground();
+    const float progress = Farm::ProgressOf(*Field());
+    ASSERT_GT(ground, 0);
+
+    for (int i = 0; i < 2; ++i) {
+        Retry();
+        RunSeconds(1);
+        EXPECT_EQ(LoadTypes(), load);
+        EXPECT_EQ(Ground(), ground);
+        EXPECT_EQ(Farm::ProgressOf(*Field()), progress);
+        for (const auto& product : WorldMap::Ins()->ProductList) ASSERT_TRUE(product->IsActiveAndEnabled() && product->Collider->Enabled());
+    }
+}
+
+TEST_F(Area, SaveWithUnknownNamesKeepsTheRest) {
+    const auto level = LevelSaveInfo::GetInfo(1);
+    level->SceneProductList = {MakeShared<ProductData>("Turnip"), nullptr, MakeShared<ProductData>("Hay", Vector3(9, 0, -5))};
+    level->TrainProductList = {MakeShared<ProductData>("Corn"), MakeShared<ProductData>("Turnip")};
+    Play();
+    EXPECT_THAT(LoadTypes(), testing::ElementsAre("Corn"));
+    ASSERT_EQ(Ground(), 1);
+    EXPECT_EQ(WorldMap::Ins()->ProductList.Front()->Position(), Vector3(9, 0, -5));
+    EXPECT_THAT(LogLines, testing::Contains(testing::HasSubstr("\"Turnip\"")));
+
+    const auto &strange = Field()->BlockList[0]->Info, &sown = Field()->BlockList[1]->Info;
+    strange->CurrentPhase = WorldBlockPhaseType::Ore;
+    sown->CurrentPhase = WorldBlockPhaseType::Plant;
+    sown->SeedType = "TurnipSeed";
+    Retry();
+    EXPECT_EQ(strange->CurrentPhase, WorldBlockPhaseType::Grass);
+    EXPECT_FALSE(sown->HasSeed());
+}
+
+TEST_F(Area, BlockRecordHasItsStoredForm) {
+    Launch();
+    const auto block = Field()->BlockArray[1][2];
+    const std::string key = std::to_string(Field()->Index) + "_1_2";
+    EXPECT_EQ(block->Info->SaveKey, "WorldMapBlockInfo_" + key);
+    const std::string json = Data::Json::JsonMapper::ToJson(block->Info);
+    EXPECT_THAT(json, testing::HasSubstr(R"("CurrentPhase":10,"Lock":false,"CutProgress":0.0,"SeedType":null,"GrowTimer":0.0,"GetPlant":false)"));
+    EXPECT_THAT(json, testing::HasSubstr("\"Key\":\"" + key + "\""));
+    EXPECT_THAT(json, testing::Not(testing::HasSubstr("Data")));
+}
+
+}  // namespace
+
+}  // namespace Tavo::Testing

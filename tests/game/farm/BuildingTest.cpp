@@ -1,0 +1,126 @@
+#include "tests/game/farm/FarmTest.h"
+
+#include "game/core/level/LevelManager.h"
+#include "game/farm/buildings/BuildingShop.h"
+#include "game/farm/buildings/BuildingStorage.h"
+#include "game/farm/pages/UIProduct.h"
+#include "game/farm/pages/UIShop.h"
+#include "game/farm/products/ProductInfo.h"
+#include "game/farm/products/ProductManager.h"
+#include "game/kit/stack/StackList.h"
+#include "game/ui/pages/UIController.h"
+
+namespace Tavo::Testing {
+
+using namespace Game;
+
+namespace {
+
+class Building : public FarmTest {
+protected:
+    void SetUp() override { Play(); }
+
+    static Ref<UIShopItem> ShopItem(int index) { return UIShop::Ins()->ShopList->ItemList[index]; }
+};
+
+TEST_F(Building, StoragePaysForSaleGoodsAndStoresWhatFits) {
+    TypeNamed("Copper")->AutoSell = false;
+    ProductManager::Ins()->StorageCapacity = 2;
+    Carry("Carrot", 3);
+    Carry("Copper", 1);
+    Carry("Hay", 2);
+    CallAt<BuildingStorage>();
+    RunSeconds(1.5f);
+
+    EXPECT_THAT(LoadTypes(), testing::ElementsAre("Copper"));
+    EXPECT_EQ(Farm::Coins(), 3 * TypeNamed("Carrot")->CostSell + 2 * TypeNamed("Hay")->CostSell);
+    const auto stock = ProductManager::Ins()->GetStorageInfoList();
+    ASSERT_EQ(stock.Count(), 1);
+    EXPECT_EQ(stock[0]->Count, 2);
+}
+
+TEST_F(Building, InterruptedSalePaysForEachProductOnce) {
+    const std::pair<const char*, std::function<void()>> interruptions[] = {
+        {"leaving", [&] { PutTrainAtStart(); }},
+        {"pause", [&] { Suspend(), PutTrainAtStart(); }},
+        {"retry", [&] { Retry(); }},
+        {"level start", [&] { Farm::Train()->SaveStackList(), LevelManager::Ins()->LevelStart(); }},
+    };
+    for (const auto& [name, interrupt] : interruptions) {
+        SetCoins(0);
+        Carry("Hay", 30 - Farm::Load());
+        Farm::Building(TypeOf<BuildingStorage>()).As<BuildingStorage>()->TransferSpeed = 10;
+        CallAt<BuildingStorage>();
+        while (Farm::Load() > 27) RunFrames();
+        ASSERT_LT(Farm::Coins(), (30 - Farm::Load()) * TypeNamed("Hay")->CostSell) << "some are in the air";
+
+        interrupt();
+        const int left = Farm::Load();
+        RunSeconds(1);
+        EXPECT_EQ(Farm::Load(), left) << name;
+        EXPECT_EQ(Farm::Coins(), (30 - left) * TypeNamed("Hay")->CostSell) << name;
+        for (const auto& product : Farm::Train()->ProductList->List) ASSERT_TRUE(product->IsActiveAndEnabled()) << name;
+    }
+}
+
+TEST_F(Building, TrashTakesAllForNothingButNotFromATrainThatIsBackAtOnce) {
+    Carry("Corn", 2);
+    const auto trash = CallAt<BuildingTrash>();
+    RunSeconds(1);
+    EXPECT_EQ(Farm::Load(), 0);
+    EXPECT_EQ(Farm::Coins(), 0);
+
+    Carry("Corn", 2);
+    PutTrainAtStart();
+    PutTrainAt(trash->Position());
+    RunSeconds(1);
+    EXPECT_EQ(Farm::Load(), 2);
+}
+
+TEST_F(Building, ShopSellsASeedAndFillsTheTrainWithIt) {
+    Carry("Hay", Farm::Train()->Capacity - 4);
+    CallAt<BuildingShop>();
+    ASSERT_EQ(Page(), "UIShop");
+    EXPECT_EQ(CurrentSeed(), "CarrotSeed");
+
+    const auto tomato = ShopItem(1)->Data;
+    SetCoins(tomato->TypeData->CostUnlock - 1);
+    ShopItem(1)->OnClick();
+    EXPECT_FALSE(tomato->Unlock);
+
+    SetCoins(tomato->TypeData->CostUnlock);
+    ShopItem(1)->OnClick();
+    EXPECT_EQ(Farm::Coins(), 0);
+    EXPECT_EQ(Page(), "UIShop");
+
+    // Covered and uncovered, it keeps its building and the choice.
+    UIController::Ins()->Show<UIProduct>();
+    UIProduct::Ins()->Back();
+    EXPECT_TRUE(tomato->IsSelect());
+
+    ShopItem(1)->OnClick();
+    EXPECT_FALSE(Farm::CanSteer());
+    RunSeconds(1);
+    EXPECT_TRUE(Farm::CanSteer());
+    EXPECT_EQ(std::ranges::count(LoadTypes(), "TomatoSeed"), 4);
+}
+
+TEST_F(Building, ShopAlwaysGivesMovementBack) {
+    UIController::Ins()->Show<UIShop>();
+    UIShop::Ins()->Back();
+    EXPECT_TRUE(Farm::CanSteer()) << "without a building";
+
+    CallAt<BuildingShop>();
+    CurrentSeed() = "Hay";
+    UIShop::Ins()->Back();
+    EXPECT_TRUE(Farm::CanSteer()) << "with a choice that is no seed";
+
+    CurrentSeed() = "CarrotSeed";
+    UIShop::Ins()->Back();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Farm::Load(), 0) << "closing a closed page";
+}
+
+}  // namespace
+
+}  // namespace Tavo::Testing

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/farm/buildings/BuildingBase.h"
+#include "game/farm/map/WorldMap.h"
+#include "game/farm/map/WorldMapArea.h"
+#include "game/farm/map/WorldMapBlock.h"
+#include "game/farm/phases/WorldMapBlockPhaseBase.h"
+#include "game/farm/products/Product.h"
+#include "game/farm/products/ProductSetting.h"
+#include "game/farm/train/Train.h"
+#include "game/kit/player/Player.h"
+#include "tests/support/InterfaceTest.h"
+#include "tests/support/game/Farm.h"
+
+namespace Tavo::Testing {
+
+/// The shipped game in its own scene, with a train that is put where a test wants it.
+class FarmTest : public InterfaceTest {
+protected:
+    FarmTest();
+
+    /// Up to the first page that waits for the player.
+    void Launch();
+    /// Launches, and touches the ready page.
+    void Play();
+    /// As the game page's button does, and touches the ready page.
+    void Retry();
+    /// Pauses and resumes, which saves.
+    static void Suspend();
+
+    /// Runs the frames that its contacts need.
+    void PutTrainAt(Vector3 position);
+    void PutTrainAtStart();
+    /// Moves it there from where it is, in steps that miss nothing.
+    void GlideTo(Vector3 position);
+    /// Puts it on a building's pad, after long enough at the start for the building to notice.
+    template <class TBuilding>
+    Ref<TBuilding> CallAt() {
+        const auto building = Farm::Building(TypeOf<TBuilding>());
+        PutTrainAtStart();
+        RunSeconds(0.6f);
+        PutTrainAt(building->Position());
+        return building.template As<TBuilding>();
+    }
+
+    static void Carry(const std::string& type, int count);
+    static void SetCoins(int coins);
+    static void SetPhase(Ref<Game::WorldMapArea> area, Game::WorldBlockPhaseType phase);
+
+    /// The first field that starts open, and the first area that starts locked.
+    static Ref<Game::WorldMapArea> Field();
+    static Ref<Game::WorldMapArea> LockedArea();
+    static Shared<Game::ProductTypeData> TypeNamed(const std::string& type);
+    static List<std::string> LoadTypes();
+    /// The seed that is chosen in the shop.
+    static std::optional<std::string>& CurrentSeed();
+    static int Ground() { return Game::WorldMap::Ins()->ProductList.Count(); }
+    static std::string Page();
+};
+
+}  // namespace Tavo::Testing

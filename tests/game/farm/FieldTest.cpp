@@ -1,0 +1,156 @@
+#include "tests/game/farm/FarmTest.h"
+
+#include "game/core/upgrade/UpgradeInfo.h"
+#include "game/farm/crops/BlockGain.h"
+#include "game/farm/crops/BlockPlant.h"
+#include "game/farm/crops/Plant.h"
+#include "game/farm/map/TextureManager.h"
+#include "game/farm/train/TrainToolBase.h"
+
+namespace Tavo::Testing {
+
+using namespace Game;
+using Phase = WorldBlockPhaseType;
+
+namespace {
+
+class FieldWork : public FarmTest {
+protected:
+    void SetUp() override { Play(); }
+
+    /// Back and forth, a block's width at a time.
+    void Sweep(Ref<WorldMapArea> area) {
+        const Rect ground = Farm::GroundOf(*area);
+        const Phase phase = PhaseOfField();
+        float from = ground.XMin(), to = ground.XMax();
+        for (float z = ground.YMin() - 1; z < ground.YMax() && PhaseOfField() == phase; z += 2) {
+            GlideTo({from, 0, z});
+            GlideTo({to, 0, z});
+            std::swap(from, to);
+        }
+        PutTrainAtStart();
+    }
+
+    static Phase PhaseOfField() { return Field()->BlockList.Front()->Info->CurrentPhase; }
+    static Ref<WorldMapBlock> Block() { return Field()->BlockList.Front(); }
+    static void Enter(Ref<WorldMapBlock> block) { block->OnEnter(EntityBase::Player()); }
+};
+
+TEST_F(FieldWork, GoesRoundFromGrassToGrass) {
+    const int blocks = Field()->BlockList.Count();
+    for (const auto& block : Field()->BlockList) block->PhaseInstance->CutProgressInterval = 0.3f;
+    Sweep(Field());
+    ASSERT_EQ(PhaseOfField(), Phase::Plow);
+    const int hay = Ground() + Farm::Load();
+    EXPECT_EQ(hay, 3 * blocks);
+    EXPECT_EQ(Farm::Load(), std::min(hay, Farm::Train()->Capacity));
+
+    Sweep(Field());
+    ASSERT_EQ(PhaseOfField(), Phase::Plant);
+
+    CurrentSeed() = "CarrotSeed";
+    Carry("CarrotSeed", blocks);
+    for (const auto& block : Field()->BlockList) Enter(block);
+    RunSeconds(TypeNamed("CarrotSeed")->GrowDuration / 2);
+    EXPECT_NEAR(Farm::ProgressOf(*Field()), 0.5f, 0.01f);
+    RunSeconds(TypeNamed("CarrotSeed")->GrowDuration / 2);
+    ASSERT_EQ(PhaseOfField(), Phase::Gain);
+
+    Enter(Block());
+    for (const auto& block : Field()->BlockList) Enter(block);
+    EXPECT_EQ(Ground() + Farm::Load() - hay, blocks * TypeNamed("CarrotSeed")->OutputCount);
+    EXPECT_EQ(PhaseOfField(), Phase::Grass);
+    EXPECT_EQ(Farm::ProgressOf(*Field()), 0);
+    EXPECT_FALSE(Block()->Info->SeedType);
+}
+
+TEST_F(FieldWork, TrainCutsOnlyWhileItMoves) {
+    PutTrainAt(Field()->Position());
+    GlideTo(Field()->Position() + Vector3(0.1f, 0, 0));
+    ASSERT_GT(Farm::ProgressOf(*Field()), 0);
+
+    Field()->TextureManager->ClearTex();
+    Field()->Refresh();
+    RunFrames(5);
+    EXPECT_EQ(Farm::ProgressOf(*Field()), 0);
+    GlideTo(Field()->Position() + Vector3(0.1001f, 0, 0));
+    EXPECT_GT(Farm::ProgressOf(*Field()), 0);
+}
+
+TEST_F(FieldWork, EachTenthDropsAProductAndTheRestCarriesOver) {
+    const auto phase = Block()->PhaseInstance;
+    phase->CutProgressInterval = 0.1f;
+    // Progress is read back from the untouched mask, and a change counts whichever way it goes.
+    for (const auto& [worked, products] : {std::pair{0.35f, 3}, {0.04f, 3}, {0.02f, 4}}) {
+        phase->BeforeProgress = worked;
+        phase->AfterWork({});
+        EXPECT_EQ(Ground(), products) << worked;
+    }
+}
+
+TEST_F(FieldWork, WaitsForItsLastBlock) {
+    for (const auto& block : Field()->BlockList) block->PhaseInstance->Progress = 0.98f;
+    Field()->BlockList.Back()->PhaseInstance->Progress = 0.979f;
+    EXPECT_LT(Field()->GetAreaProgress(), 1);
+    EXPECT_FALSE(Block()->PhaseInstance->CanGoNextPhase());
+
+    Field()->BlockList.Back()->PhaseInstance->Progress = 0.98f;
+    EXPECT_EQ(Field()->GetAreaProgress(), 1);
+    for (const auto& block : Field()->BlockList) EXPECT_TRUE(block->IsInPhase(Phase::Plow));
+}
+
+TEST_F(FieldWork, PlantsTheChosenSeedOnlyWithEnoughOfAny) {
+    SetPhase(Field(), Phase::Plant);
+    TypeNamed("CarrotSeed")->RequireSeedCount = 2;
+    Carry("CarrotSeed", 3);
+    Carry("Hay", 1);
+
+    Enter(Block());
+    EXPECT_EQ(Farm::Load(), 4) << "with none chosen";
+
+    CurrentSeed() = "CornSeed";
+    Enter(Block());
+    Enter(Field()->BlockList.Back());
+    EXPECT_EQ(Block()->Info->SeedType, "CornSeed");
+    EXPECT_FALSE(Field()->BlockList.Back()->Info->SeedType);
+    EXPECT_THAT(LoadTypes(), testing::ElementsAre("CarrotSeed", "Hay"));
+}
+
+TEST_F(FieldWork, RestartLeavesEachBlockItsOwnPhaseAndPlant) {
+    SetPhase(Field(), Phase::Plant);
+    CurrentSeed() = "CarrotSeed";
+    Carry("CarrotSeed", 2);
+    Enter(Field()->BlockList[1]);
+    Enter(Field()->BlockList[2]);
+    // Leaves spare phases in the pool, so that the blocks do not get their old ones back.
+    SetPhase(LockedArea(), Phase::Plant);
+    SetPhase(LockedArea(), Phase::Grass);
+    Retry();
+    Retry();
+
+    for (const auto& area : Farm::Areas()) {
+        for (const auto& block : area->BlockList) {
+            ASSERT_TRUE(block->PhaseInstance->IsActiveAndEnabled());
+            ASSERT_EQ(block->PhaseInstance->Block, block);
+            if (const auto crop = block->PhaseInstance.As<BlockPlant>()) { EXPECT_EQ(!crop->PlantInstance, crop->IsEmpty()); }
+        }
+    }
+}
+
+TEST_F(FieldWork, UpgradesReachTheTrainAtOnce) {
+    const auto train = Farm::Train();
+    const int capacity = train->Capacity, radius = train->CurrentTool->CurrentToolData()->DrawRadius;
+    train->CurrentTool->DataList.Resize(2);
+    for (const auto& upgrade : Farm::Upgrades())
+        while (upgrade->ForceUpgrade()) {}
+    EntityBase::Dispatch(GameEvent::Upgrade);
+
+    EXPECT_GT(train->Capacity, capacity);
+    EXPECT_GT(train->CurrentTool->CurrentToolData()->DrawRadius, radius);
+    EXPECT_FALSE(train->CurrentTool->DataList[0].Target->ActiveSelf());
+    EXPECT_TRUE(train->CurrentTool->DataList[1].Target->ActiveSelf()) << "the last size serves for the rest";
+}
+
+}  // namespace
+
+}  // namespace Tavo::Testing

@@ -1,0 +1,70 @@
+#include "tests/game/farm/FarmTest.h"
+
+#include "game/core/app/AppManager.h"
+#include "game/farm/buildings/BuildingStorage.h"
+#include "game/farm/guide/Guide.h"
+#include "game/farm/guide/GuideCondition.h"
+#include "game/farm/guide/GuideKeyDefine.h"
+#include "game/farm/guide/GuideWidgets.h"
+
+namespace Tavo::Testing {
+
+using namespace Game;
+
+namespace {
+
+class Tutorial : public FarmTest {};
+
+TEST_F(Tutorial, LeadsFromAFullTrainToTheStorage) {
+    Play();
+    RunFrames();
+    const auto cut = Guide::GuideDic["LaunchGame"], sell = Guide::GuideDic["GoToSell"];
+    EXPECT_EQ(Farm::Train()->ArrowTarget, cut->ArrowTarget);
+    EXPECT_FALSE(sell->GuideList.Front()->ActiveSelf());
+
+    Carry("Hay", Farm::Train()->Capacity);
+    RunFrames(2);
+    EXPECT_TRUE(Guide::IsGuideComplete(GuideKeyDefine::LaunchGame));
+    EXPECT_FALSE(cut->GuideList.Front()->ActiveSelf());
+    EXPECT_TRUE(sell->GuideList.Front()->ActiveSelf());
+    EXPECT_EQ(Farm::Train()->ArrowTarget, sell->ArrowTarget);
+
+    CallAt<BuildingStorage>();
+    Guide::GuideStateDic.Clear();
+    EXPECT_TRUE(sell->IsComplete()) << "as read from the store";
+}
+
+TEST_F(Tutorial, StepThatShowsBeforeThereIsAPlayerStillCompletesOnce) {
+    Spawn<AppManager>()->SetEnabled(false);
+    const auto object = SceneObject::Create("Step");
+    object->SetActive(false);
+    const auto step = object->AddComponent<Guide>();
+    step->Key = "GuideFirst";
+    step->CompleteEventList = {GameEvent::OpenShop};
+    int completions = 0;
+    step->CompleteCallback.AddListener([&] { ++completions; });
+    object->SetActive(true);
+    EXPECT_TRUE(Guide::IsGuideShow("GuideFirst"));
+
+    EntityBase::Dispatch(GameEvent::OpenShop);
+    EntityBase::Dispatch(GameEvent::OpenShop);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(Guide::IsGuideShow("GuideFirst"));
+    EXPECT_EQ(step->SaveKey(), "GuideFirst");
+}
+
+TEST_F(Tutorial, MaskShowsOnlyTheFirstTime) {
+    for (const bool isShown : {true, false}) {
+        const auto object = SceneObject::Create("Widget");
+        object->SetActive(false);
+        const auto widget = object->AddComponent<UITutorialMask>();
+        widget->Key = "Intro";
+        widget->Mask = SceneObject::Create("Mask");
+        object->SetActive(true);
+        EXPECT_EQ(widget->Mask->ActiveSelf(), isShown);
+    }
+}
+
+}  // namespace
+
+}  // namespace Tavo::Testing

@@ -1,10 +1,9 @@
-#include "tests/game/farm/FarmTest.h"
-
 #include "engine/physics/3d/Collider.h"
 #include "framework/data/json/JsonMapper.h"
 #include "game/core/level/LevelSaveInfo.h"
 #include "game/farm/map/TextureManager.h"
 #include "game/farm/products/ProductData.h"
+#include "tests/game/farm/FarmTest.h"
 
 namespace Tavo::Testing {
 
@@ -88,13 +87,15 @@ TEST_F(Area, RetryKeepsTheTrackTheLoadAndWhatLiesAbout) {
         EXPECT_EQ(LoadTypes(), load);
         EXPECT_EQ(Ground(), ground);
         EXPECT_EQ(Farm::ProgressOf(*Field()), progress);
-        for (const auto& product : WorldMap::Ins()->ProductList) ASSERT_TRUE(product->IsActiveAndEnabled() && product->Collider->Enabled());
+        for (const auto& product : WorldMap::Ins()->ProductList)
+            ASSERT_TRUE(product->IsActiveAndEnabled() && product->Collider->Enabled());
     }
 }
 
 TEST_F(Area, SaveWithUnknownNamesKeepsTheRest) {
     const auto level = LevelSaveInfo::GetInfo(1);
-    level->SceneProductList = {MakeShared<ProductData>("Turnip"), nullptr, MakeShared<ProductData>("Hay", Vector3(9, 0, -5))};
+    level->SceneProductList = {MakeShared<ProductData>("Turnip"), nullptr,
+                               MakeShared<ProductData>("Hay", Vector3(9, 0, -5))};
     level->TrainProductList = {MakeShared<ProductData>("Corn"), MakeShared<ProductData>("Turnip")};
     Play();
     EXPECT_THAT(LoadTypes(), testing::ElementsAre("Corn"));
@@ -117,7 +118,10 @@ TEST_F(Area, BlockRecordHasItsStoredForm) {
     const std::string key = std::to_string(Field()->Index) + "_1_2";
     EXPECT_EQ(block->Info->SaveKey, "WorldMapBlockInfo_" + key);
     const std::string json = Data::Json::JsonMapper::ToJson(block->Info);
-    EXPECT_THAT(json, testing::HasSubstr(R"("CurrentPhase":10,"Lock":false,"CutProgress":0.0,"SeedType":null,"GrowTimer":0.0,"GetPlant":false)"));
+    EXPECT_THAT(
+        json,
+        testing::HasSubstr(
+            R"("CurrentPhase":10,"Lock":false,"CutProgress":0.0,"SeedType":null,"GrowTimer":0.0,"GetPlant":false)"));
     EXPECT_THAT(json, testing::HasSubstr("\"Key\":\"" + key + "\""));
     EXPECT_THAT(json, testing::Not(testing::HasSubstr("Data")));
 }

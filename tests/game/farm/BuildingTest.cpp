@@ -1,5 +1,3 @@
-#include "tests/game/farm/FarmTest.h"
-
 #include "game/core/level/LevelManager.h"
 #include "game/farm/buildings/BuildingShop.h"
 #include "game/farm/buildings/BuildingStorage.h"
@@ -9,6 +7,7 @@
 #include "game/farm/products/ProductManager.h"
 #include "game/kit/stack/StackList.h"
 #include "game/ui/pages/UIController.h"
+#include "tests/game/farm/FarmTest.h"
 
 namespace Tavo::Testing {
 

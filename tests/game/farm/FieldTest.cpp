@@ -1,11 +1,10 @@
-#include "tests/game/farm/FarmTest.h"
-
 #include "game/core/upgrade/UpgradeInfo.h"
 #include "game/farm/crops/BlockGain.h"
 #include "game/farm/crops/BlockPlant.h"
 #include "game/farm/crops/Plant.h"
 #include "game/farm/map/TextureManager.h"
 #include "game/farm/train/TrainToolBase.h"
+#include "tests/game/farm/FarmTest.h"
 
 namespace Tavo::Testing {
 
@@ -132,7 +131,9 @@ TEST_F(FieldWork, RestartLeavesEachBlockItsOwnPhaseAndPlant) {
         for (const auto& block : area->BlockList) {
             ASSERT_TRUE(block->PhaseInstance->IsActiveAndEnabled());
             ASSERT_EQ(block->PhaseInstance->Block, block);
-            if (const auto crop = block->PhaseInstance.As<BlockPlant>()) { EXPECT_EQ(!crop->PlantInstance, crop->IsEmpty()); }
+            if (const auto crop = block->PhaseInstance.As<BlockPlant>()) {
+                EXPECT_EQ(!crop->PlantInstance, crop->IsEmpty());
+            }
         }
     }
 }
@@ -142,7 +143,8 @@ TEST_F(FieldWork, UpgradesReachTheTrainAtOnce) {
     const int capacity = train->Capacity, radius = train->CurrentTool->CurrentToolData()->DrawRadius;
     train->CurrentTool->DataList.Resize(2);
     for (const auto& upgrade : Farm::Upgrades())
-        while (upgrade->ForceUpgrade()) {}
+        while (upgrade->ForceUpgrade()) {
+        }
     EntityBase::Dispatch(GameEvent::Upgrade);
 
     EXPECT_GT(train->Capacity, capacity);

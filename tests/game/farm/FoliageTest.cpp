@@ -1,10 +1,9 @@
-#include "tests/game/farm/FarmTest.h"
-
 #include "engine/render/material/Material.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "game/farm/foliage/FieldTiltInteractionManager.h"
 #include "game/farm/foliage/GrassManager.h"
 #include "game/farm/foliage/GrassNode.h"
+#include "tests/game/farm/FarmTest.h"
 
 namespace Tavo::Testing {
 

@@ -1,11 +1,11 @@
-#include "tests/game/farm/FarmTest.h"
+#include "game/farm/guide/Guide.h"
 
 #include "game/core/app/AppManager.h"
 #include "game/farm/buildings/BuildingStorage.h"
-#include "game/farm/guide/Guide.h"
 #include "game/farm/guide/GuideCondition.h"
 #include "game/farm/guide/GuideKeyDefine.h"
 #include "game/farm/guide/GuideWidgets.h"
+#include "tests/game/farm/FarmTest.h"
 
 namespace Tavo::Testing {
 

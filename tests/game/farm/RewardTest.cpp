@@ -1,5 +1,3 @@
-#include "tests/game/farm/FarmTest.h"
-
 #include <set>
 
 #include "engine/ui/controls/Button.h"
@@ -13,6 +11,7 @@
 #include "game/farm/products/ProductInfo.h"
 #include "game/farm/rewards/OfflineEarnings.h"
 #include "game/farm/rewards/UIOfflineEarnings.h"
+#include "tests/game/farm/FarmTest.h"
 
 namespace Tavo::Testing {
 
@@ -103,7 +102,8 @@ TEST_P(Offline, PaysForALongAbsenceOnce) {
     EXPECT_EQ(Page(), "UIReady");
 }
 
-INSTANTIATE_TEST_SUITE_P(Minutes, Offline, testing::Values(Absence{60, 0, ""}, Absence{61, 610, "0101"}, Absence{2880, 14400, "2400"}));
+INSTANTIATE_TEST_SUITE_P(Minutes, Offline,
+                         testing::Values(Absence{60, 0, ""}, Absence{61, 610, "0101"}, Absence{2880, 14400, "2400"}));
 
 }  // namespace
 

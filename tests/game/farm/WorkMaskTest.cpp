@@ -1,9 +1,8 @@
-#include "tests/game/farm/FarmTest.h"
-
 #include <climits>
 
 #include "engine/render/texture/Texture2D.h"
 #include "game/farm/map/TextureManager.h"
+#include "tests/game/farm/FarmTest.h"
 
 namespace Tavo::Testing {
 
@@ -28,7 +27,9 @@ protected:
     }
 
     /// In the texture as it is drawn.
-    static auto WorkedPixels(Ref<TextureManager> mask) { return std::ranges::count(mask->MaskTex->Applied().Pixels, 0, &Color32::A); }
+    static auto WorkedPixels(Ref<TextureManager> mask) {
+        return std::ranges::count(mask->MaskTex->Applied().Pixels, 0, &Color32::A);
+    }
 
     static std::string Saved(Ref<TextureManager> mask) {
         mask->SaveTex();
@@ -40,7 +41,15 @@ TEST_F(WorkMask, DiscLeavesOutItsRimAndWhatIsOffTheMask) {
     struct Case {
         int X, Y, Radius, Pixels;
     };
-    for (const Case c : {Case{8, 8, -1, 0}, {8, 8, 0, 0}, {8, 8, 1, 1}, {8, 8, 2, 9}, {8, 8, 3, 25}, {8, 8, 4, 45}, {0, 15, 2, 4}, {-9, 8, 4, 0}, {INT_MAX, 8, 4, 0}}) {
+    for (const Case c : {Case{8, 8, -1, 0},
+                         {8, 8, 0, 0},
+                         {8, 8, 1, 1},
+                         {8, 8, 2, 9},
+                         {8, 8, 3, 25},
+                         {8, 8, 4, 45},
+                         {0, 15, 2, 4},
+                         {-9, 8, 4, 0},
+                         {INT_MAX, 8, 4, 0}}) {
         const auto mask = MakeMask(16, 1);
         mask->Draw(c.X, c.Y, c.Radius, Clear);
         EXPECT_EQ(WorkedPixels(mask), c.Pixels) << c.X << " radius " << c.Radius;

@@ -29,7 +29,8 @@ void Shape(inout Vertex v) {
     vec2 push = Push(root);
     vec2 lean = vec2(0.16, 0.08) * wind + push * 0.7;
 
-    v.position.xz = root + Turned(v.position.xz - root, Chance(root.yx) * 6.28) + lean * height * standing;
+    v.position.xz = root + Turned(v.position.xz - root, Chance(root.yx) * 6.28) * mix(0.4, 1.0, standing);
+    v.position.xz += lean * height * standing;
     v.position.y = v.origin.y + height * mix(0.14, 1.0 - 0.3 * length(push), standing);
     v.color.rgb *= 1.0 + height * (0.05 * wind + 0.06 * Patches(root * 0.6));
     v.color.rgb = mix(_CutColor.rgb, v.color.rgb, standing);

@@ -33,7 +33,9 @@ Engine::Color TweenSelectableColorBlock::Value() {
 
 void TweenSelectableColorBlock::SetValue(const Engine::Color& value) {
     Engine::ColorBlock block = Target->Colors();
-    if (Engine::Color* color = ColorIn(block, Property)) *color = value;
+    Engine::Color* color = ColorIn(block, Property);
+    if (!color) return;
+    *color = value;
     Target->SetColors(block);
 }
 

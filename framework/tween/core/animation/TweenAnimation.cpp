@@ -36,6 +36,10 @@ TweenAnimation& TweenAnimation::Play(float initNormalizedProgress, bool forward)
         IsInitialized = IsStateCached = false;
         InitNormalizedProgress = initNormalizedProgress;
         StartForward = forward && !Backward;
+        // A wait may be tested before the first tick, and must see this run and not the last.
+        PlayTimer = 0;
+        LoopCounter = 0;
+        IsDelaying = Delay > 0 && initNormalizedProgress <= 0;
         for (const auto& tweener : TweenerList) tweener->IsPrepared = false;
         if (const auto manager = RunningManager()) manager->AddTweenAnimation(this);
     }

@@ -28,6 +28,9 @@ Ref<TweenAnimation> SetSelfScale(Ref<TweenAnimation> animation, float selfScale)
 
 Ref<TweenAnimation> SetDelay(Ref<TweenAnimation> animation, float delay) {
     animation->Delay = std::max(delay, 0.0f);
+    // Chained after a factory, it comes too late for `Play` to tell those who wait for the start.
+    if (animation->IsInProgress() && !animation->IsInitialized)
+        animation->IsDelaying = delay > 0 && animation->InitNormalizedProgress <= 0;
     return animation;
 }
 

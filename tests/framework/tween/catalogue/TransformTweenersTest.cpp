@@ -162,6 +162,18 @@ TEST_F(TransformTweenersTest, ASpeedBasedPathCoversEqualDistances) {
     EXPECT_EQ(still->Position(), Vector3(1, 0, 0));
 }
 
+TEST_F(TransformTweenersTest, AnArcFollowsAnEndThatIsATransformWhileThatLasts) {
+    const auto thrown = NewTransform();
+    const auto goal = NewTransform();
+    Velora::Parabola(thrown, {4, 0, 0}, {0, 0, 0}, 0, 1)->End.SetTarget(goal);
+    goal->SetPosition({4, 0, 8});
+    RunQuarters();
+    EXPECT_EQ(thrown->Position(), Vector3(4, 0, 2));
+    Destroy(goal->GetSceneObject());
+    RunQuarters(2);
+    EXPECT_EQ(thrown->Position(), Vector3(1, 0, 0));
+}
+
 TEST_F(TransformTweenersTest, GravityRunsFromWhatItIs) {
     PhysicsSettings::Current().Gravity = {0, -10, 0};
     Velora::Gravity({0, -20, 0}, 1);

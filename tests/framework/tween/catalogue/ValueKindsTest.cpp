@@ -43,6 +43,13 @@ TEST_F(ValueKindsTest, EachTypeBlendsByItsRule) {
     EXPECT_EQ(Halfway<std::string>("ABCD", "<b>WXYZ</b>"), "<b>WX</b>AB");
 }
 
+TEST_F(ValueKindsTest, IntegersStopAtTheEndsOfTheirRange) {
+    // In single precision, each of these rounds up to one more than its type can hold.
+    EXPECT_EQ(Halfway(INT32_MAX, INT32_MAX), INT32_MAX);
+    EXPECT_EQ(Halfway(INT64_MAX, INT64_MAX), INT64_MAX);
+    EXPECT_EQ(Halfway(UINT32_MAX, UINT32_MAX), UINT32_MAX);
+}
+
 TEST_F(ValueKindsTest, ColoursBlendByHueOrFollowAGradient) {
     const auto tween = Velora::Create<Velora::TweenColor>();
     tween->SetColorLerpMode(Velora::ColorLerpMode::HSV).SetFrom(Color::Red()).SetTo({0, 0, 1, 0});

@@ -101,6 +101,16 @@ TEST_F(TweenAnimationTest, WhatAStartSamplePlaysIsNotLost) {
     EXPECT_EQ(TraceOf(6), "0 1 2 3 4 done stop ");
 }
 
+TEST_F(TweenAnimationTest, WhatAStartSampleStopsIsNeverSampled) {
+    Ref<TweenFloat> later;
+    Velora::Value01(1, [&](float) {
+        if (later) Stop(std::exchange(later, nullptr));
+    });
+    later = Traced();
+    EXPECT_EQ(TraceOf(5), "stop ");
+    EXPECT_EQ(VeloraPool::ActiveCount(), 0);
+}
+
 TEST_F(TweenAnimationTest, AFailureDropsThatAnimationAlone) {
     const auto doomed = NewTransform();
     SetOnStop(Scale(doomed, 2, 1), Noting("never"));
@@ -176,6 +186,20 @@ TEST_F(TweenAnimationTest, WaitsEndInTheFrameOfTheirTickEvenOnAReusedAnimation) 
         Spawn<Script>()->StartRoutine(Follow(tween, &Trace));
         EXPECT_EQ(TraceOf(10), "started 1 quarter 2 3 late 4 looped 1 2 3 4 end done stop complete ");
     }
+}
+
+TEST_F(TweenAnimationTest, WaitsMadeBeforeTheFirstTickSeeTheComingRun) {
+    const auto tween = SetLoopCount(SetAnimationDelay(Velora::Value01(1, [](float) {}), 0.5f), 2);
+    Spawn<Script>()->StartRoutine(Follow(tween, &Trace));
+    EXPECT_EQ(TraceOf(1), "");
+    EXPECT_EQ(TraceOf(1), "started ");
+    EXPECT_EQ(TraceOf(6), "quarter late looped ");
+
+    Play(Stop(tween));
+    EXPECT_TRUE(WaitForStart(tween).KeepWaiting());
+    EXPECT_TRUE(WaitForDuration(tween, 0.25f).KeepWaiting());
+    EXPECT_TRUE(WaitForElapsedLoops(tween, 1).KeepWaiting());
+    EXPECT_FALSE(WaitForStart(SetAnimationDelay(tween, 0)).KeepWaiting());
 }
 
 TEST_F(TweenAnimationTest, TaskWaitsEndWithTheirConditionOrItsError) {

@@ -88,6 +88,13 @@ TEST_F(VeloraPlayerTest, TriggersListenersAndAutoKillWorkFromATemplate) {
     EXPECT_FALSE(player);
 }
 
+TEST_F(VeloraPlayerTest, AShakeKeepsTheDefaultsThatItsAuthorLeftOut) {
+    const auto player = Author("TweenerList: [{ Class: TweenShake, Space: Local, ShakeData: { Count: 1 } }]");
+    const Vector3 start = Self->LocalPosition();
+    Sample(player, 0.25f);
+    EXPECT_THAT(Self->LocalPosition() - start, IsNear(Vector3::One() * 0.75f));
+}
+
 TEST_F(VeloraPlayerTest, EachFaultOfAnAuthorIsReportedWithItsPlace) {
     Author("TweenerList: [{ Class: TweenScale, Ease: Wobbly, Too: 2 }, { To: 1 }, TweenSlider]");
     using testing::HasSubstr;

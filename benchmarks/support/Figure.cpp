@@ -21,7 +21,14 @@ auto& Figures() {
     return figures;
 }
 
-/// Not-a-number when the child fails.
+double SecondsOf(const std::function<void()>& work, int runs) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < runs; ++i) work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
 double MeasureInChild(const std::function<double()>& measure) {
     void* page = mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (page == MAP_FAILED) return NAN;
@@ -41,14 +48,6 @@ double MeasureInChild(const std::function<double()>& measure) {
     munmap(page, sizeof(double));
     return value;
 }
-
-double SecondsOf(const std::function<void()>& work, int runs) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < runs; ++i) work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-}  // namespace
 
 Figure::Figure(std::string_view name, std::function<double()> measure) {
     Figures()[name].push_back(std::move(measure));

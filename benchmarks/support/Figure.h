@@ -15,6 +15,9 @@ struct Figure {
     Figure(std::string_view name, std::function<double()> measure);
 };
 
+/// Runs `measure` in a process of its own; not-a-number when that fails.
+double MeasureInChild(const std::function<double()>& measure);
+
 /// Prints `name value` for each figure, by name. False when one could not be measured.
 bool PrintSummary();
 

@@ -71,9 +71,8 @@ Shared<Texture2D> Texture() {
         pixels.clear();
         for (const std::uint8_t distance : field.Distances) pixels.emplace_back(255, 255, 255, distance);
         const RectInt& place = atlas.Places.at(glyph);
-        atlas.Texture->SetPixels32(place.X, place.Y, field.Width, field.Height, pixels);
+        atlas.Texture->PatchPixels32(place.X, place.Y, field.Width, field.Height, pixels);
     }
-    atlas.Texture->Apply(false);
     return atlas.Texture;
 }
 

@@ -27,7 +27,8 @@ List<Ref<WorldMapBlock>> BlocksToPlant(int count) {
     bool isFirstField = true;
     for (int index = 0; blocks.Count() < count; ++index) {
         if (index == map.AreaList.Count()) {
-            const auto area = Instantiate(Resources::Load<WorldMapArea>("Area/LargeField"), {0, 0, -20.0f * index}, {}, map.Trans);
+            const auto area =
+                Instantiate(Resources::Load<WorldMapArea>("Area/LargeField"), {0, 0, -20.0f * index}, {}, map.Trans);
             for (auto* materials : {&map.GrassMatInsList, &map.PlowMatInsList, &map.OreMatInsList})
                 materials->Add(Instantiate(materials->Front()));
             map.AreaList.Add(area)->Init(index, &map);

@@ -90,7 +90,8 @@ double LaunchMilliseconds() {
 
 const Figure Frame("frame_p99_ms", [] { return FrameMilliseconds(1, 0.99); });
 const Figure Growth("frame_growth_4x", [] {
-    return MeasureInChild([] { return FrameMilliseconds(4, 0.5); }) / MeasureInChild([] { return FrameMilliseconds(1, 0.5); });
+    return MeasureInChild([] { return FrameMilliseconds(4, 0.5); }) /
+           MeasureInChild([] { return FrameMilliseconds(1, 0.5); });
 });
 const Figure Launch("launch_ms", LaunchMilliseconds);
 const Figure Memory("memory_mb", [] { return PlayLateGame({}); });

@@ -62,7 +62,7 @@ Vector3 PlayerMove::MoveDirection(Vector3 direction, float distance) {
 
 void PlayerMove::TurnToward(Vector3 direction) {
     // Blending toward the exact opposite only shortens the heading, and the train would reverse for ever.
-    if (Vector3::Dot(Forward(), direction.Normalized()) < -0.999f) direction += Trans->Right() * 0.1f;
+    if (Vector3::Dot(Forward(), direction.Normalized()) < -0.999f) direction = Trans->Right();
     SetForward(Vector3::Lerp(Forward(), direction, RotateSpeed * DeltaTime()));
 }
 

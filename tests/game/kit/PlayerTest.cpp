@@ -51,8 +51,10 @@ TEST_F(PlayerTest, DraggingSteersAtFullSpeedHoweverShortTheDrag) {
     BuildGround();
     const auto player = BuildPlayer("PlayerControlOmnidirectional: { ClampPosWithLayer: true, WalkLayer: 512 }");
 
-    for (const auto& [drag, end] :
-         {std::pair{Vector2(0, 200), Vector3(0, 0, 3)}, {{3, 0}, {3, 0, 0}}, {{-30, -40}, {-1.8f, 0, -2.4f}}, {{0, -50}, {0, 0, -3}}}) {
+    for (const auto& [drag, end] : {std::pair{Vector2(0, 200), Vector3(0, 0, 3)},
+                                    {{3, 0}, {3, 0, 0}},
+                                    {{-30, -40}, {-1.8f, 0, -2.4f}},
+                                    {{0, -50}, {0, 0, -3}}}) {
         player->Init();
         Steer(drag, 30);
         Release();

@@ -1,0 +1,12 @@
+// Lets the leak checker tell our leaks from what other people's runtimes keep for good. The asan preset links this into
+// every test program.
+
+#ifdef __SANITIZE_ADDRESS__
+
+/// The Java machine cannot be shut down, and holds its memory in ways that the checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm\n"; }
+
+/// The graphics driver keeps its caches in its own globals, which would look lost if it were unloaded.
+extern "C" int dlclose(void*) { return 0; }
+
+#endif

@@ -4,7 +4,7 @@
 @vector _AreaCenterOffset 0 0 0 0
 @vectors _PlaceholderPositions 10
 @float _PlaceholderCount 0
-@float _Reach 2.6
+@float _Reach 3.2
 @color _CutColor #fff
 @include Surface
 @include Nature
@@ -24,15 +24,19 @@ vec2 Push(vec2 root) {
 void Shape(inout Vertex v) {
     vec2 root = v.origin.xz + v.uv;
     float standing = step(0.3, Unworked(root));
-    float height = (v.position.y - v.origin.y) * (0.85 + 0.12 * Patches(root) + 0.3 * Chance(root));
+    // Tufts beside mown ground are bolder, so that the last few in a field catch the eye.
+    float exposed = 1.0 - min(Unworked(root + 0.4), Unworked(root - 0.4));
+    float height = (v.position.y - v.origin.y) * (0.85 + 0.12 * Patches(root) + 0.3 * Chance(root) + 0.3 * exposed);
+    float width = mix(0.4, 1.0 + exposed, standing);
     float wind = Wind(root);
     vec2 push = Push(root);
     vec2 lean = vec2(0.16, 0.08) * wind + push * 0.7;
 
-    v.position.xz = root + Turned(v.position.xz - root, Chance(root.yx) * 6.28) * mix(0.4, 1.0, standing);
+    v.position.xz = root + Turned(v.position.xz - root, Chance(root.yx) * 6.28) * width;
     v.position.xz += lean * height * standing;
     v.position.y = v.origin.y + height * mix(0.14, 1.0 - 0.3 * length(push), standing);
     v.color.rgb *= 1.0 + height * (0.05 * wind + 0.06 * Patches(root * 0.6));
+    v.color.rgb *= 1.0 - exposed * vec3(0.45, 0.2, 0.2);
     v.color.rgb = mix(_CutColor.rgb, v.color.rgb, standing);
 }
 

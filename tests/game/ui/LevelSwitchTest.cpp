@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/platform/store/KeyValueStore.h"
 #include "framework/data/saved/SavedScalar.h"
 #include "game/core/level/Level.h"
@@ -17,8 +19,8 @@ protected:
     static Ref<Level> CurrentLevel() { return EntityBase::CurrentLevel(); }
 
     static std::string StoredLevel(int index) {
-        return KeyValueStore::GetString(std::string(Data::Persistent::SaveData::DefaultModuleName) + ".LevelSaveInfo_" +
-                                        std::to_string(index));
+        return KeyValueStore::GetString(
+            fmt::format("{}.LevelSaveInfo_{}", Data::Persistent::SaveData::DefaultModuleName, index));
     }
 
     void Switch(SwitchLevelType mode) {

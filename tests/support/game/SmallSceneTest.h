@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "engine/assets/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "game/Startup.h"
@@ -31,7 +33,7 @@ protected:
     /// Writes a template under that path, for others to refer to.
     template <class T = SceneObject>
     Ref<T> Define(const std::string& path, std::string_view yaml) {
-        WriteAsset(path + ".template.yaml", yaml);
+        WriteAsset(fmt::format("{}.template.yaml", path), yaml);
         return Resources::Load<T>(path);
     }
 

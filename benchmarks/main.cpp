@@ -7,8 +7,8 @@
 #include "benchmarks/support/RunningEngine.h"
 
 int main(int argc, char** argv) {
-    if (argc == 2 && argv[1] == std::string_view("--summary"))
-        return Tavo::Bench::PrintSummary() ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (argc >= 2 && argv[1] == std::string_view("--summary"))
+        return Tavo::Bench::PrintSummary(argc > 2 ? argv[2] : "") ? EXIT_SUCCESS : EXIT_FAILURE;
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;

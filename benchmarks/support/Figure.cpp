@@ -53,9 +53,10 @@ Figure::Figure(std::string_view name, std::function<double()> measure) {
     Figures()[name].push_back(std::move(measure));
 }
 
-bool PrintSummary() {
+bool PrintSummary(std::string_view prefix) {
     bool isComplete = true;
     for (const auto& [name, measures] : Figures()) {
+        if (!name.starts_with(prefix)) continue;
         double sum = 0;
         for (const auto& measure : measures) sum += MeasureInChild(measure);
         fmt::print("{} {}\n", name, std::round(sum * 1000) / 1000);

@@ -18,8 +18,8 @@ struct Figure {
 /// Runs `measure` in a process of its own; not-a-number when that fails.
 double MeasureInChild(const std::function<double()>& measure);
 
-/// Prints `name value` for each figure, by name. False when one could not be measured.
-bool PrintSummary();
+/// Prints `name value` for each figure whose name begins so, by name. False when one could not be measured.
+bool PrintSummary(std::string_view prefix);
 
 /// How many times as long `work` takes as `baseline`. The two are timed in turns, and the best round of each counts,
 /// so that other load on the machine hardly shows.

@@ -21,6 +21,11 @@
 #include "framework/runtime/ui/Empty4Raycast.h"
 #include "framework/runtime/ui/UIEventListener.h"
 #include "framework/runtime/ui/UIEventPass.h"
+#include "framework/runtime/ui/effects/TextBold.h"
+#include "framework/runtime/ui/effects/TextSpacing.h"
+#include "framework/runtime/ui/effects/TypeWriterEffect.h"
+#include "framework/runtime/ui/effects/UIGradient.h"
+#include "framework/runtime/ui/effects/UIGrey.h"
 #include "framework/runtime/util/StaticBatch.h"
 
 namespace Tavo {
@@ -34,11 +39,13 @@ void RegisterRuntimeTypes() {
     Physical::RegisterContactListeners();
     Registry::Register<UI::Atlas::Atlas, UI::ClickOnListener, UI::Empty4Raycast, UI::UIEventListener,
                        UI::UIEventPass>();
+    Registry::Register<UI::TextBold, UI::TextSpacing, UI::TypeWriterEffect, UI::UIGradient>();
     Registry::Register<Util::StaticBatch>();
     Registry::Register<Sample::AwaterTest, Sample::EventSample>();
 
     Application::BeforeFirstScene += Events::EventManager::Init;
     Application::BeforeFirstScene += Async::EngineThread::Init;
+    Application::AfterFirstScene += [] { UI::UIGrey::GrayMaterial(); };
 }
 
 }  // namespace Tavo

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Registry.h"
 #include "framework/tween/catalogue/Catalogue.h"
+#include "framework/tween/catalogue/Families.h"
 #include "framework/tween/core/manager/VeloraManager.h"
 #include "framework/tween/core/manager/VeloraSetting.h"
 #include "framework/tween/core/players/AnimationForm.h"
@@ -26,6 +27,20 @@ void RegisterTweenTypes() {
     RegisterGraphicTweeners();
     RegisterRectTransformTweeners();
     RegisterTextTweeners();
+
+    RegisterAnimatorTweeners();
+    RegisterAudioTweeners();
+    RegisterCameraTweeners();
+    RegisterLightingTweeners();
+    RegisterVisualTweeners();
+    RegisterRigidbodyTweeners();
+    RegisterObjectTweeners();
+    RegisterEventTweeners();
+    RegisterPropertyTweeners();
+    RegisterEffectTweeners();
+    RegisterLayoutTweeners();
+    RegisterPerCharTweeners();
+    RegisterRichTextTweeners();
 }
 
 }  // namespace Tavo::Velora

@@ -13,6 +13,10 @@ constexpr float Negligible = 1e-6f;
 
 }  // namespace
 
+TypeWriterEffect::TypeWriterEffect() {
+    OnFinished += [] {};
+}
+
 void TypeWriterEffect::OnEnabled() {
     _reset = _active = true;
     _timer = static_cast<float>(Time::RealtimeSinceStartup());

@@ -14,13 +14,15 @@ public:
     /// The one whose `OnFinished` is running.
     static inline Ref<TypeWriterEffect> Instance;
 
+    TypeWriterEffect();
+
     int CharsPerSecond = 20;
     float FadeInTime = 0;     ///< Seconds for each character.
     float DelayOnPeriod = 0;  ///< After ".", "!" or "?" at the end of a word.
     float DelayOnNewLine = 0;
     bool KeepFullDimensions = false;  ///< Keeps the rest in the text, after a "[00]".
     bool IsTimeScale = true;
-    Multicast<void()> OnFinished = Action([] {});
+    Multicast<void()> OnFinished;
 
     bool IsActive() const { return _active; }
     /// Finishes, and starts over at once.

@@ -43,8 +43,8 @@ void TweenSubAnimation::PrepareSample() {
 
 void TweenSubAnimation::StopSample() {
     Kind::StopSample();
-    // The other player may have been destroyed along with this one.
-    if (Target) WithNested([](TweenAnimation& nested) { nested.StopSample(); });
+    // The other player may have been destroyed along with this one, and one that was never prepared has no animation.
+    if (Target && Animation) WithNested([](TweenAnimation& nested) { nested.StopSample(); });
 }
 
 void TweenRemark::Reset() {

@@ -6,6 +6,9 @@
 /// The Java machine cannot be shut down, and holds its memory in ways that the checker cannot follow.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm\n"; }
 
+/// The checker misreads the thread-local blocks of libraries that are loaded late, and crashes on the Java machine's.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 /// The graphics driver keeps its caches in its own globals, which would look lost if it were unloaded.
 extern "C" int dlclose(void*) { return 0; }
 

@@ -1,12 +1,43 @@
 #include "engine/assets/AssetNode.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include <fmt/format.h>
+#include <yaml-cpp/emitterstyle.h>
+#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
 namespace Tavo::inline Engine {
 namespace {
+
+/// The parser never consumes a stray comma between documents, and finds empty documents before it until memory runs
+/// out. This throws when a document begins where the last one did.
+class ProgressCheck final : public YAML::EventHandler {
+public:
+    static void Run(const std::string& text) {
+        std::istringstream stream(text);
+        YAML::Parser parser(stream);
+        ProgressCheck check;
+        while (parser.HandleNextDocument(check)) continue;
+    }
+
+private:
+    void OnDocumentStart(const YAML::Mark& mark) override {
+        if (mark.pos <= _lastStart) throw YAML::ParserException(mark, "This character belongs to no value.");
+        _lastStart = mark.pos;
+    }
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark&, YAML::anchor_t) override {}
+    void OnAlias(const YAML::Mark&, YAML::anchor_t) override {}
+    void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t, const std::string&) override {}
+    void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
+    void OnSequenceEnd() override {}
+    void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
+    void OnMapEnd() override {}
+
+    int _lastStart = -1;
+};
 
 class Converter {
 public:
@@ -61,9 +92,11 @@ private:
 
 std::vector<AssetNode> AssetNode::Parse(std::string_view text, const std::string& fileName) {
     try {
+        const std::string source(text);
+        ProgressCheck::Run(source);
         Converter converter(fileName);
         std::vector<AssetNode> documents;
-        for (const YAML::Node& document : YAML::LoadAll(std::string(text)))
+        for (const YAML::Node& document : YAML::LoadAll(source))
             documents.push_back(converter.Convert(document, std::max(Converter::LineOf(document), 1)));
         if (documents.empty()) documents.push_back(converter.Convert(YAML::Node(), 1));
         return documents;

@@ -12,9 +12,12 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::EnsureCreated() {
     if (_life != Life::Constructed || Owner().IsTemplate()) return;
+    const bool isEarly = !_owner->ActiveInHierarchy();
     _life = Life::Creating;
     Guarded([this] { OnCreated(); });
     if (_life == Life::Creating) _life = Life::Created;
+    // If the step activated its own object, that activation has passed this component over.
+    if (isEarly) SyncRunning();
 }
 
 void Component::SyncRunning() {

@@ -39,7 +39,10 @@ void Voice::Apply(const VoiceSettings& settings) {
 }
 
 void Voice::LetRingOut() {
-    if (HasChannel()) _channel->IsClaimed = false;
+    if (HasChannel()) {
+        alSourcei(_channel->Source, AL_LOOPING, AL_FALSE);  // Nobody could stop it any more.
+        _channel->IsClaimed = false;
+    }
     _channel = nullptr;
 }
 

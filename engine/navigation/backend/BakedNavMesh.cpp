@@ -27,6 +27,8 @@ void Require(bool succeeded) {
 
 /// Nothing when no source lies within the box.
 std::optional<rcConfig> Configure(std::span<const Vector3> corners, const NavMeshBuildSettings& agent, Bounds box) {
+    if (!std::isfinite(agent.AgentRadius + agent.AgentHeight + agent.AgentClimb))
+        throw ArgumentError("An agent's measures must be finite.");
     if (corners.empty()) return std::nullopt;
     Bounds used(corners[0], {});
     for (const Vector3& corner : corners) {
@@ -55,6 +57,8 @@ std::optional<rcConfig> Configure(std::span<const Vector3> corners, const NavMes
     config.detailSampleMaxError = config.ch;
     for (int axis = 0; axis < 3; ++axis) config.bmin[axis] = min[axis], config.bmax[axis] = max[axis];
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+    // Recast would write outside a grid that has no cells.
+    if (config.width < 1 || config.height < 1) return std::nullopt;
     return config;
 }
 

@@ -182,6 +182,12 @@ TEST_F(Loading, FaultsNameTheFileAndLineAndAreLoggedOnce) {
     }
 }
 
+TEST_F(Loading, AStrayCommaAfterADocumentIsAnErrorAndNoEndlessLoop) {
+    WriteAsset("Stray.template.yaml", "\n{Name: X},\n");
+    EXPECT_FALSE(Resources::Load<SceneObject>("Stray"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Stray.template.yaml:2: ")));
+}
+
 TEST_F(Loading, APathCannotLeaveTheAssetsFolder) {
     const auto secret = DataFolder.Write("secret.txt", "x").replace_extension();
     for (const std::string& path : {std::string("../secret"), std::string("Farm/../../secret"), secret.string()}) {

@@ -54,6 +54,16 @@ TEST_F(Hearing, TheMixersDecibelsAddUpAlongItsTree) {
     EXPECT_LT(Level(), -90);
 }
 
+TEST_F(Hearing, ALoopThatIsTurnedOffAtItsVeryEndFallsSilent) {
+    Loop(440);
+    RunFrames(4, 0.3f);
+    Source->Loop = false;
+    RunFrames();
+    ASSERT_FALSE(Source->IsPlaying());
+    AudioDevice::Render(1);
+    EXPECT_LT(Level(), -90);
+}
+
 TEST_F(Hearing, PassFiltersTakeOnlyTheirOwnEnd) {
     const auto lowPass = Add<AudioLowPassFilter>();
     const auto highPass = Add<AudioHighPassFilter>();

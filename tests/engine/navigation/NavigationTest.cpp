@@ -58,6 +58,12 @@ TEST_F(Navigation, ABackgroundBakeKeepsToItsBox) {
     EXPECT_TRUE(NavMesh::CalculatePath({NAN, 0, 2}, {2, 0, 18}).IsEmpty());
 }
 
+TEST_F(Navigation, ABoxThinnerThanACellBakesNothing) {
+    NavMesh::Bake(*Data, {}, Sources, Bounds::MinMax({0, -5, 5}, {20, 5, 5.01f}));
+    EXPECT_FALSE(Data->Baked);
+    EXPECT_THROW(NavMesh::Bake(*Data, {.AgentRadius = NAN}, Sources, Everywhere), ArgumentError);
+}
+
 TEST_F(Navigation, SplinesAreMeasuredAndTravelledByDistance) {
     const auto spline = Spawn<Spline>();
     spline->GetTransform()->SetPosition({0, 5, 0});

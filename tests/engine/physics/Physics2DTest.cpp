@@ -55,3 +55,9 @@ TEST_F(Flatland, QueriesSeeTransformsAsTheyStand) {
     EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 3}, 0.9f).IsEmpty());
     EXPECT_EQ(Physics2D::OverlapCircleAll({0, 3}, 1.1f).Count(), 1);
 }
+
+TEST_F(Flatland, ARayDoesNotHitTheColliderThatItStartsIn) {
+    Spawn<BoxCollider2D>()->GetTransform()->SetPosition({50, 0, 0});
+    EXPECT_FALSE(Physics2D::Raycast({49.6f, 0.1f}, {1, 0}, 10));
+    EXPECT_TRUE(Physics2D::Raycast({49.4f, 0.1f}, {1, 0}, 10));
+}

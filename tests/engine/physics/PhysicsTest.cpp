@@ -192,3 +192,18 @@ TEST_F(Physics3D, ShapesWithoutSizeOrPlaceTouchNothing) {
     EXPECT_FALSE(Physics::Raycast(Ray({NAN, 0, 0}, Vector3::Up())));
     EXPECT_THROW(lost->SetVelocity({NAN, 0, 0}), ArgumentError);
 }
+
+TEST_F(Physics3D, AColliderForgetsABodyThatWentWhileItWasAway) {
+    const auto body = Spawn<Rigidbody>();
+    body->SetIsKinematic(true);
+    const auto parent = body->GetTransform();
+    const auto part = Place<BoxCollider>({}, false, parent)->GetTransform();
+    Step();
+
+    part->SetParent(nullptr);
+    DestroyImmediate(body);
+    part->SetParent(parent);
+    const auto area = AddTo<Recorder>(Place<BoxCollider>({}, true));
+    Step(2);
+    EXPECT_EQ(area->Take(), "");
+}

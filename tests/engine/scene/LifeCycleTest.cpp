@@ -107,6 +107,12 @@ TEST_F(LifeCycle, ATreeIsCreatedBeforeItIsEnabledAndCreatedOnlyOnce) {
     EXPECT_EQ(TakeTrace(), "A.disabled C.disabled A.enabled C.enabled ");
 }
 
+TEST_F(LifeCycle, AnEarlyCreationStepMayActivateItsOwnObject) {
+    A->On("created", [&] { Activate(); });
+    A->EnsureCreated();
+    EXPECT_EQ(TakeTrace(), "A.created B.created C.created B.enabled C.enabled A.enabled ");
+}
+
 TEST_F(LifeCycle, AStepMayDestroyWhatIsBeingActivated) {
     B->On("created", [&] { DestroyImmediate(A->GetSceneObject()); });
     Activate();

@@ -69,6 +69,12 @@ void World::Add(BodyProxy& body) {
 void World::Remove(BodyProxy& body) {
     FindBodiesAgain(body.Owner);
     while (!body.Parts.empty()) SetSolid(*body.Parts.back(), false);
+    // Each collider that points to the body is stale by now, also one that has just been moved out from under it.
+    for (ColliderProxy* collider : _staleColliders) {
+        if (collider->Body != &body) continue;
+        collider->Body = nullptr;
+        collider->BodySearchedUnder.reset();
+    }
     body.Leave(_dynamics);
     _staleBodies.Remove(&body);
     _dynamicBodies.Remove(&body);

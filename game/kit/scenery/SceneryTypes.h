@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tavo::Game {
+
+void RegisterSceneryTypes();
+
+}  // namespace Tavo::Game

@@ -22,9 +22,12 @@
 #include "game/kit/player/PlayerRender.h"
 #include "game/kit/player/PlayerSetting.h"
 #include "game/kit/player/PlayerState.h"
+#include "game/kit/scenery/SceneryTypes.h"
 #include "game/kit/stack/EndlessRainbow.h"
 #include "game/kit/stack/StackDownAnimation.h"
 #include "game/kit/stack/StackList.h"
+#include "game/kit/touch/TouchTypes.h"
+#include "game/kit/transport/TransportTypes.h"
 
 namespace Tavo::Game {
 
@@ -38,6 +41,9 @@ void RegisterKitTypes() {
     Register<EndlessRainbow, StackDownAnimation, StackList>();
     Register<BuffItemData, ItemBuff, ItemChangeGamePhase, ItemRvBuff>();
     Register<AutoPlaceTool>();
+    RegisterSceneryTypes();
+    RegisterTouchTypes();
+    RegisterTransportTypes();
 }
 
 }  // namespace Tavo::Game

@@ -1,0 +1,143 @@
+#include "engine/reflect/Registry.h"
+#include "engine/render/renderers/Renderer.h"
+#include "engine/render/texture/Texture2D.h"
+#include "engine/ui/graphics/Image.h"
+#include "game/kit/touch/Clickable.h"
+#include "game/kit/touch/Movable.h"
+#include "game/kit/touch/PaintArea.h"
+#include "game/kit/touch/scroll/UISceneScrollList.h"
+#include "tests/support/IsNear.h"
+#include "tests/support/game/TopViewTest.h"
+
+namespace Tavo::Game {
+
+namespace {
+
+struct Pad : Touchable {};
+
+struct Crate : Movable {
+    int Drops = 0;
+    void OnBeginDrag() override {}
+    void OnDrag() override {}
+    void OnEndDrag() override { ++Drops; }
+};
+
+struct Shelf : SceneScrollList {};
+
+struct Book : SceneScrollItem {
+    Vector3 GetSize() override { return {3, 1, 1}; }
+};
+
+class TouchTest : public Testing::TopViewTest {
+protected:
+    TouchTest() { Registry::Register<Book, Crate, Shelf>(); }
+
+    Ref<Crate> BuildCrate(int x) {
+        return Build<Crate>("Position: [" + std::to_string(x) + R"(, 0, 0]
+Components: { Crate: { MoveAreaLayer: [Item], MoveWorldOffset: [0, 2, 0], MoveScale: 1.5 } }
+Children: [{ Components: { BoxCollider: } }])");
+    }
+};
+
+TEST_F(TouchTest, GapsBetweenPointsAreFilledOnlyWithAPositiveSpacing) {
+    const auto pad = Spawn<Pad>();
+    for (const auto& [spacing, expected] : {std::pair{1.0f, List{0.0f, 1.0f, 2.0f, 2.5f}}, {0.0f, {0.0f, 2.5f}}}) {
+        List<float> reported;
+        pad->Init({}, {}, [&](Vector3 point) { reported.Add(point.X); });
+        pad->MaxMoveDistance = spacing;
+        pad->Touching({7, 0, 0});
+        pad->TouchStart();
+        pad->Touching({});
+        pad->Touching({2.5f, 0, 0});
+        pad->TouchEnd();
+        EXPECT_EQ(reported, expected);
+        EXPECT_EQ(pad->TouchPointCount, expected.Count());
+    }
+}
+
+TEST_F(TouchTest, ClickIsShortUncoveredAndEndsOnTheObject) {
+    const auto box = Build<Clickable>("Components: { Clickable: , BoxCollider: }");
+    int clicks = 0;
+    box->OnClickAction = [&] { ++clicks; };
+    for (const float held : {0.2f, 0.3f}) {
+        Press(Over(0));
+        RunSeconds(held);
+        Release();
+    }
+    Drag(Over(0), Over(3), 2);
+    SpawnAt<Image>(SpawnCanvas(), {0, 0, 5000, 5000});
+    Click(Over(0));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TouchTest, MovableIsCarriedOverSurfacesAndPutDown) {
+    Build<Transform>("{ Layer: Item, Position: [0, -0.5, 0], Components: { BoxCollider: { Size: [10, 1, 10] } } }");
+    const auto crate = BuildCrate(0), other = BuildCrate(-3);
+    Press(Over(0));
+    MoveTo(Over(3, 1));
+    EXPECT_THAT(crate->Position(), IsNear(Vector3(3, 2, 1), 0.01f));
+    EXPECT_EQ(crate->LocalScaleX(), 1.5f);
+    MoveTo(Over(8));
+    Release();
+    EXPECT_THAT(crate->Position(), IsNear(Vector3(3, 0, 1), 0.01f));
+    EXPECT_EQ(crate->Drops, 1);
+
+    Press(Over(3, 1));
+    crate->SetEnabled(false);
+    Release();
+    Drag(Over(-3), Over(-3, -2));
+    EXPECT_THAT(other->Position(), IsNear(Vector3(-3, 0, -2), 0.01f)) << "a disabled one blocks no other";
+}
+
+TEST_F(TouchTest, ScrollListFollowsADragGlidesAndSpringsBack) {
+    Define("Test/Book", "Components: { Book: }");
+    const auto shelf =
+        Build<Shelf>("Components: { Shelf: { ItemTemplate: Test/Book, MoveTrans: ., ItemTrans: ., ViewportSize: 4 } }");
+    SpawnAt<Image>(SpawnCanvas(), {0, 0, 500, 500})->GetSceneObject()->AddComponent<UISceneScrollList>()->ScrollList =
+        shelf;
+    shelf->Init();
+    for (int i = 0; i < 4; ++i) shelf->AddItem();
+    EXPECT_EQ((*shelf)[3]->LocalPositionX(), 9);
+    EXPECT_EQ(shelf->MinPosition(), Vector3(-8, 0, 0));
+
+    Drag({200, 100}, {176, 100}, 12);
+    EXPECT_NEAR(shelf->CurrentPosition().X, -2.15, 0.01) << "24 pixels, and the first step of the glide";
+    RunSeconds(3);
+    // 2 pixels times 5 / 60 times the sum of (11 / 12)^n.
+    EXPECT_NEAR(shelf->CurrentPosition().X, -2 - 11.0 / 6, 0.02);
+
+    Drag({100, 100}, {220, 100}, 1);
+    EXPECT_GT(shelf->CurrentPosition().X, 4);
+    shelf->RemoveItem((*shelf)[0]);
+    RunSeconds(3);
+    EXPECT_NEAR(shelf->CurrentPosition().X, 0, 0.01);
+    EXPECT_NEAR((*shelf)[2]->LocalPositionX(), 6, 0.01);
+
+    shelf->OverScroll = false;
+    shelf->MoveDown(100);
+    EXPECT_EQ(shelf->CurrentPosition().X, -5);
+}
+
+TEST_F(TouchTest, FastStrokePaintsAnUnbrokenLine) {
+    WriteAsset("Test/Paper.yaml", "Shader: Shader/Lit");
+    const auto paper = Build<PaintArea>(R"(
+Components:
+  MeshFilter: { SharedMesh: { Shape: Plane, Size: 10 } }
+  MeshRenderer: { SharedMaterials: [Test/Paper] }
+  MeshCollider:
+  PaintArea: { TargetObject: ., TouchLayer: [Default], TargetRenderer: ., TexSize: [100, 100], PaintSize: 4 })");
+    paper->Init();
+    Drag(Over(-3), Over(3), 1);
+    for (int x = 0; x < 100; x += 5)
+        EXPECT_EQ(paper->TargetTexture->GetPixel(x, 50), x >= 20 && x <= 80 ? Color::Black() : Color::White()) << x;
+    EXPECT_EQ(paper->Renderer->Material()->MainTexture(), paper->TargetTexture);
+
+    paper->Init();
+    paper->PaintSize = 0;
+    Drag(Over(-3), Over(3), 1);
+    EXPECT_EQ(paper->TargetTexture->GetPixel(50, 50), Color::White());
+}
+
+}  // namespace
+
+}  // namespace Tavo::Game

@@ -55,7 +55,7 @@ void TypeWriterEffect::OnFrame() {
     while (_currentOffset < _fullText.size() && _timer >= _nextChar) RevealNext();
 
     if (!_mFade.IsEmpty()) {
-        for (FadeEntry& entry : _mFade) entry.Alpha += seconds / FadeInTime;
+        for (FadeEntry& entry : _mFade) entry.Alpha += FadeInTime > Negligible ? seconds / FadeInTime : 1;
         _mFade.RemoveAll([](const FadeEntry& entry) { return entry.Alpha >= 1; });
         ShowRevealed();
     } else if (_currentOffset == _fullText.size()) {

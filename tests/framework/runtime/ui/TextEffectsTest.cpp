@@ -107,6 +107,16 @@ TEST_F(TextEffectsTest, TheTypeWriterFadesAndCanBeCutShort) {
     EXPECT_FALSE(writer->IsActive());
 }
 
+TEST_F(TextEffectsTest, TheTypeWriterFinishesWhenFadingIsTurnedOff) {
+    const auto writer = LabelWith<UI::TypeWriterEffect>("ab");
+    writer->FadeInTime = 10;
+    RunFrames(1, 0.25f);
+    writer->FadeInTime = -1;
+    RunFrames(2, 0.25f);
+    EXPECT_EQ(Label->Content(), "ab");
+    EXPECT_FALSE(writer->IsActive());
+}
+
 TEST_F(TextEffectsTest, GreySwapsTheMaterial) {
     const auto label = Spawn<Text>();
     UI::UIGrey::SetGreyMaterial(label, true);

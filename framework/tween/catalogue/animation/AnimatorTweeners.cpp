@@ -31,6 +31,11 @@ void LayerTweener::Describe(TypeBuilder<LayerTweener>& type) {
     type.Base<TweenValueFloat<Animator>>().Field("Layer", &LayerTweener::Layer);
 }
 
+StateTweener& StateTweener::SetLayerIndex(int layerIndex) {
+    LayerTweener::SetLayerIndex(layerIndex);
+    return *this;
+}
+
 StateTweener& StateTweener::SetState(std::string_view name) {
     State = name;
     return *this;

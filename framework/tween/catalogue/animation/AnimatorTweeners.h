@@ -71,6 +71,7 @@ class StateTweener : public LayerTweener {
 public:
     std::string State;
 
+    StateTweener& SetLayerIndex(int layerIndex);
     StateTweener& SetState(std::string_view name);
     void Reset() override;
 
@@ -133,12 +134,12 @@ TAVO_TWEEN_FACTORY_WITH(TweenAnimatorNormalizedTime, NormalizedTime, AnimatorExt
                         (std::string_view clipName), (), tweener.SetState(clipName))
 TAVO_TWEEN_FACTORY_WITH(TweenAnimatorNormalizedTime, NormalizedTime, AnimatorExtension, TweenNormalizedTime,
                         (int layerIndex, std::string_view clipName), (),
-                        tweener.SetState(clipName).SetLayerIndex(layerIndex))
+                        tweener.SetLayerIndex(layerIndex).SetState(clipName))
 TAVO_TWEEN_FACTORY_WITH(TweenAnimatorTime, Time, AnimatorExtension, TweenTime, (std::string_view clipName), (),
                         tweener.SetState(clipName))
 TAVO_TWEEN_FACTORY_WITH(TweenAnimatorTime, Time, AnimatorExtension, TweenTime,
                         (int layerIndex, std::string_view clipName), (),
-                        tweener.SetState(clipName).SetLayerIndex(layerIndex))
+                        tweener.SetLayerIndex(layerIndex).SetState(clipName))
 TAVO_TWEEN_FACTORY_WITH(TweenAnimationNormalizedTime, NormalizedTime, AnimationExtension, TweenNormalizedTime,
                         (std::string_view clipName), (), tweener.SetClip(clipName))
 TAVO_TWEEN_FACTORY_WITH(TweenAnimationTime, Time, AnimationExtension, TweenTime, (std::string_view clipName), (),

@@ -5,6 +5,7 @@
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/maths/AnimationCurve.h"
+#include "engine/base/maths/Color32.h"
 #include "engine/base/maths/Gradient.h"
 #include "engine/base/maths/LayerMask.h"
 #include "engine/base/text/Encoding.h"
@@ -49,6 +50,16 @@ bool ReadColor(const AssetReader& reader, const AssetNode& node, ValueRef target
         target.As<Color>() = *color;
     }
     return IsTriple(node) || node.IsScalar();
+}
+
+/// An author need not know how a colour is stored, so its channels are written from 0 to 1 here too.
+bool ReadColor32(const AssetReader& reader, const AssetNode& node, ValueRef target) {
+    Color color = target.As<Color32>();
+    reader.Read(node, ValueRef::Of(color));
+    for (const float channel : {color.R, color.G, color.B, color.A})
+        if (channel < 0 || channel > 1) node.Fail("The channels of this colour go from 0 to 1.");
+    target.As<Color32>() = Color32(color);
+    return true;
 }
 
 bool ReadCurveKeys(const AssetReader& reader, const AssetNode& node, ValueRef target) {
@@ -100,6 +111,7 @@ void RegisterAssetTypes() {
     AssetReader::AddForm(TypeOf<Vector3>(), ReadUniformVector<Vector3>);
     AssetReader::AddForm(TypeOf<Quaternion>(), ReadEulerAngles);
     AssetReader::AddForm(TypeOf<Color>(), ReadColor);
+    AssetReader::AddForm(TypeOf<Color32>(), ReadColor32);
     AssetReader::AddForm(TypeOf<AnimationCurve>(), ReadCurveKeys);
     AssetReader::AddForm(TypeOf<Gradient>(), ReadEvenGradient);
     AssetReader::AddForm(TypeOf<LayerMask>(), ReadLayerNames);

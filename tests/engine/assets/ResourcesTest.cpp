@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 
 #include "engine/base/maths/Color.h"
+#include "engine/base/maths/Color32.h"
 #include "engine/base/maths/LayerMask.h"
 #include "engine/base/numbers/Decimal.h"
 #include "engine/reflect/Registry.h"
@@ -30,6 +31,7 @@ struct PriceRule : Rule {
 
 struct Almanac : DataAsset {
     Dictionary<Season, Color> Tints;
+    List<Color32> Inks;
     List<Shared<Rule>> Rules;
     LayerMask Mask;
     Season Busy = Season::Spring;
@@ -37,6 +39,7 @@ struct Almanac : DataAsset {
     static void Describe(TypeBuilder<Almanac>& type) {
         type.Base<DataAsset>()
             .Field("Tints", &Almanac::Tints)
+            .Field("Inks", &Almanac::Inks)
             .Field("Rules", &Almanac::Rules)
             .Field("Mask", &Almanac::Mask)
             .Field("Busy", &Almanac::Busy);
@@ -48,6 +51,7 @@ struct Ledger : DataAsset {};
 struct Cart : Script {
     int Load = 0;
     int LoadAtCreation = -1;
+    Color32 Paint;
     Ref<Transform> Wheel;
     Ref<Cart> Other;
     Shared<Almanac> Book;
@@ -58,6 +62,7 @@ struct Cart : Script {
     static void Describe(TypeBuilder<Cart>& type) {
         type.Base<Script>()
             .Field("Load", &Cart::Load)
+            .Field("Paint", &Cart::Paint)
             .Field("Wheel", &Cart::Wheel)
             .Field("Other", &Cart::Other)
             .Field("Book", &Cart::Book)
@@ -91,12 +96,15 @@ Class: Ledger
 ---
 Class: Almanac
 Tints: {Spring: "#ff000000", Autumn: [0, 1, 0]}
+Inks: ["#ff8001", [0, 0.2, 1], [1, 0, 0, 0.4], {G: 1}]
 Rules: [{Class: PriceRule, Price: 0.10}, PriceRule, ~]
 Mask: [Default, UI]
 )");
     const auto almanac = Resources::Load<Almanac>("Setting/Both");
     EXPECT_EQ(almanac->Name(), "Both");
     EXPECT_THAT(almanac->Tints.Values(), ElementsAre(Color(1, 0, 0, 0), Color(0, 1, 0, 1)));
+    EXPECT_THAT(almanac->Inks,
+                ElementsAre(Color32(255, 128, 1), Color32(0, 51, 255), Color32(255, 0, 0, 102), Color32(0, 255, 0, 0)));
     EXPECT_EQ(almanac->Rules[0].As<PriceRule>()->Price.ToString(), "0.10");
     EXPECT_TRUE(almanac->Rules[1] && !almanac->Rules[2]);
     EXPECT_EQ(almanac->Mask, 33);
@@ -164,6 +172,7 @@ TEST_F(Loading, FaultsNameTheFileAndLineAndAreLoggedOnce) {
         {"Components: {Cart: {Lod: 1}}", "no field \"Lod\""},
         {"Components: {Cart: {Load: many}}", "cannot be read as Int32"},
         {"Components: {Cart: {Load: [1]}}", "single value"},
+        {"Components: {Cart: {Paint: [255, 128, 0]}}", "from 0 to 1"},
         {"Components: {Cart: {Wheel: ./Nothing}}", "no object at"},
         {"Components: {Cart: {Book: Nothing}}", "no Almanac at"},
         {"Position: [1, 2, 3, 4]", "not a Vector3"},

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "framework/extension/collections/Sequence.h"
 
 namespace Tavo::Extension {

@@ -27,6 +27,13 @@ std::optional<RaycastHit> TouchArea::HitOnTarget() const {
     return BlockWithUI && IsPointerOverUiObject() ? std::nullopt : hit;
 }
 
-void TouchArea::Describe(TypeBuilder<TouchArea>& type) { type.Base<Touchable>().Field("TargetObject", &TouchArea::TargetObject).Field("TouchLayer", &TouchArea::TouchLayer).Field("CheckDistance", &TouchArea::CheckDistance).Field("TouchOffset", &TouchArea::TouchOffset).Field("BlockWithUI", &TouchArea::BlockWithUI); }
+void TouchArea::Describe(TypeBuilder<TouchArea>& type) {
+    type.Base<Touchable>()
+        .Field("TargetObject", &TouchArea::TargetObject)
+        .Field("TouchLayer", &TouchArea::TouchLayer)
+        .Field("CheckDistance", &TouchArea::CheckDistance)
+        .Field("TouchOffset", &TouchArea::TouchOffset)
+        .Field("BlockWithUI", &TouchArea::BlockWithUI);
+}
 
 }  // namespace Tavo::Game

@@ -4,9 +4,17 @@
 #include "game/kit/buffs/BuffInvincible.h"
 #include "game/kit/buffs/BuffShift.h"
 #include "game/kit/buffs/PlayerBuff.h"
+#include "game/kit/combat/BattleEntity.h"
+#include "game/kit/combat/EntityHealth.h"
+#include "game/kit/combat/ShootBullet.h"
+#include "game/kit/combat/Shooter.h"
+#include "game/kit/combat/UIShootPoint.h"
 #include "game/kit/controls/PlayerControlEmpty.h"
+#include "game/kit/controls/PlayerControlFps.h"
 #include "game/kit/controls/PlayerControlOmnidirectional.h"
 #include "game/kit/controls/PlayerControlPath.h"
+#include "game/kit/controls/PlayerControlShoot.h"
+#include "game/kit/controls/PlayerControlThrow.h"
 #include "game/kit/items/BuffItemData.h"
 #include "game/kit/items/ItemChangeGamePhase.h"
 #include "game/kit/items/ItemRvBuff.h"
@@ -35,11 +43,13 @@ void RegisterKitTypes() {
     using Registry::Register;
     Register<Player, PlayerAI, PlayerAttack, PlayerFx, PlayerHealth, PlayerMove, PlayerRender, PlayerSetting,
              PlayerState>();
-    Register<PlayerControlEmpty, PlayerControlOmnidirectional, PlayerControlPath>();
+    Register<PlayerControlEmpty, PlayerControlFps, PlayerControlOmnidirectional, PlayerControlPath, PlayerControlShoot,
+             PlayerControlThrow>();
     Register<LevelBlock, LevelPathFollower, LevelPathLine, LevelPathSpline>();
     Register<BuffInvincible, BuffShift, PlayerBuff>();
     Register<EndlessRainbow, StackDownAnimation, StackList>();
     Register<BuffItemData, ItemBuff, ItemChangeGamePhase, ItemRvBuff>();
+    Register<BattleEntity, EntityHealth, ShootBullet, Shooter, UIShootPoint>();
     Register<AutoPlaceTool>();
     RegisterSceneryTypes();
     RegisterTouchTypes();

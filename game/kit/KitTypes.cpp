@@ -4,6 +4,7 @@
 #include "game/kit/buffs/BuffInvincible.h"
 #include "game/kit/buffs/BuffShift.h"
 #include "game/kit/buffs/PlayerBuff.h"
+#include "game/kit/buffs/UIRvBuff.h"
 #include "game/kit/combat/BattleEntity.h"
 #include "game/kit/combat/EntityHealth.h"
 #include "game/kit/combat/ShootBullet.h"
@@ -46,7 +47,7 @@ void RegisterKitTypes() {
     Register<PlayerControlEmpty, PlayerControlFps, PlayerControlOmnidirectional, PlayerControlPath, PlayerControlShoot,
              PlayerControlThrow>();
     Register<LevelBlock, LevelPathFollower, LevelPathLine, LevelPathSpline>();
-    Register<BuffInvincible, BuffShift, PlayerBuff>();
+    Register<BuffInvincible, BuffShift, PlayerBuff, UIRvBuff>();
     Register<EndlessRainbow, StackDownAnimation, StackList>();
     Register<BuffItemData, ItemBuff, ItemChangeGamePhase, ItemRvBuff>();
     Register<BattleEntity, EntityHealth, ShootBullet, Shooter, UIShootPoint>();

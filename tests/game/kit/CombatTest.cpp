@@ -78,10 +78,11 @@ Children:
         return unit;
     }
 
-    Ref<Shooter> BuildShooter(const std::string& fields) {
+    /// At (-6, 0, 0), aiming along +x.
+    Ref<Shooter> BuildShooter(const std::string& fields, const std::string& more = "") {
         const auto shooter = Build<Shooter>("Position: [-6, 0, 0]\nComponents: { Shooter: { BulletTemplate: Test/Bullet, "
                                             "ShootPoint: ., Direction: [1, 0, 0], " +
-                                            fields + " } }");
+                                            fields + " } }\n" + more);
         shooter->Init();
         shooter->OnShootAction = [this] { ++Shots; };
         shooter->OnChangeMagStart = [this] { ++Reloads; };
@@ -125,6 +126,100 @@ TEST_F(CombatTest, BulletsWearAUnitDownUntilItDiesAndLeaves) {
     EXPECT_THAT(bullet->Position(), IsNear(Vector3(-6 + 1.9f * 20, 0, 0), 0.5f));
     RunSeconds(0.2f);
     EXPECT_FALSE(bullet->GetSceneObject()->ActiveInHierarchy());
+}
+
+TEST_F(CombatTest, FiresAtItsRateAfterTheStartWait) {
+    const auto shooter = BuildShooter("ShootCountPerSecond: 4, MagCount: 0");
+    EXPECT_EQ(shooter->ShootInterval, 0.25f);
+    shooter->StartShoot();
+    RunSeconds(0.45f);
+    EXPECT_EQ(Shots, 0);
+    RunSeconds(1);
+    EXPECT_EQ(Shots, 4);
+    EXPECT_EQ(Reloads, 0) << "an unlimited magazine never reloads";
+
+    shooter->StopShoot();
+    shooter->StopShoot();
+    RunSeconds(1);
+    EXPECT_EQ(Shots, 4);
+    shooter->StartShoot();
+    RunSeconds(0.26f);
+    EXPECT_GT(Shots, 4) << "the start wait is not waited again";
+}
+
+TEST_F(CombatTest, EmptiesAMagazineAndReloads) {
+    const auto shooter = BuildShooter("ShootStartWait: 0, ShootCountPerSecond: 4, MagCount: 3, MagInterval: 1");
+    shooter->StartShoot();
+    RunSeconds(0.6f);
+    EXPECT_EQ(Shots, 3);
+    EXPECT_EQ(shooter->MagRemain(), 0);
+    RunSeconds(1.2f);
+    EXPECT_EQ(Shots, 3);
+    EXPECT_EQ(Reloads, 1);
+    EXPECT_EQ(Reloaded, 1);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Shots, 4);
+    EXPECT_EQ(shooter->MagRemain(), 2);
+}
+
+TEST_F(CombatTest, ALongFrameFiresEveryShotThatFellDueInIt) {
+    const auto shooter = BuildShooter("ShootStartWait: 0, ShootCountPerSecond: 10, MagCount: 0");
+    RunFrames(1, 0.01f);
+    shooter->StartShoot();
+    EXPECT_EQ(Shots, 1);
+    RunFrames(1, 0.25f);
+    EXPECT_EQ(Shots, 3);
+    RunFrames(1, 0.03f);
+    EXPECT_EQ(Shots, 3) << "0.06 seconds were left over";
+    RunFrames(1, 0.02f);
+    EXPECT_EQ(Shots, 4);
+}
+
+TEST_F(CombatTest, WithoutARateNothingIsFired) {
+    for (const int magCount : {0, 10}) {
+        const auto shooter = BuildShooter("ShootStartWait: 0, MagCount: " + std::to_string(magCount));
+        shooter->RefreshShootParam(0, 2);
+        shooter->StartShoot();
+        RunSeconds(0.5f);
+        EXPECT_EQ(Shots, 0) << "magazine of " << magCount;
+    }
+}
+
+TEST_F(CombatTest, AFormationFiresABulletAlongEachOfItsPoints) {
+    const auto shooter = BuildShooter("BulletNum: 2, ShootFormationList: [./Fan], ShootStartWait: 0", R"(
+Children:
+  - Name: Fan
+    Components: { TransPointGroup: }
+    Children:
+      - { Position: [0, 0, -2], Rotation: [0, 45, 0] }
+      - { Position: [0, 0, -1], Rotation: [0, 90, 0] }
+      - { Position: [0, 0, 0], Rotation: [0, 90, 0] }
+      - { Position: [0, 0, 1], Rotation: [0, 90, 0] }
+      - { Position: [0, 0, 2], Rotation: [0, 135, 0] })");
+    List<Ref<ShootBullet>> bullets;
+    shooter->OnShootBulletAction = [&](Ref<ShootBullet> bullet) { bullets.Add(bullet); };
+
+    shooter->BulletFormationIndex = 0;
+    shooter->StartShoot();
+    ASSERT_EQ(bullets.Count(), 5);
+    EXPECT_EQ(Shots, 1);
+    const float half = std::sqrt(0.5f);
+    const List<Vector3> directions{{half, 0, half}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {half, 0, -half}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_THAT(bullets[i]->Position(), IsNear(Vector3(-6, 0, static_cast<float>(i - 2)), 1e-3f)) << i;
+        EXPECT_THAT(bullets[i]->Direction, IsNear(directions[i], 1e-3f)) << i;
+    }
+
+    // One bullet a shot flies along the gun, even with a formation chosen.
+    shooter->StopShoot();
+    shooter->BulletNum = 1;
+    shooter->DirectionMode = ShootDirectionMode::ShootPointForward;
+    shooter->GetTransform()->SetEulerAngles({0, -90, 0});
+    shooter->StartShoot();
+    RunSeconds(1.1f);
+    ASSERT_EQ(bullets.Count(), 6);
+    EXPECT_THAT(bullets[5]->Direction, IsNear(Vector3(-1, 0, 0), 1e-3f));
+    EXPECT_LT(bullets[5]->Position().X, -6);
 }
 
 }  // namespace

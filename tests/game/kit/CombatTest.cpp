@@ -1,4 +1,8 @@
+#include <set>
+
 #include "engine/reflect/Registry.h"
+#include "engine/scene/frame/Time.h"
+#include "engine/ui/text/RichText.h"
 #include "framework/extension/scene/SceneObjectExtension.h"
 #include "framework/runtime/physics/ContactListeners.h"
 #include "framework/runtime/pool/EntityPool.h"
@@ -220,6 +224,143 @@ Children:
     ASSERT_EQ(bullets.Count(), 6);
     EXPECT_THAT(bullets[5]->Direction, IsNear(Vector3(-1, 0, 0), 1e-3f));
     EXPECT_LT(bullets[5]->Position().X, -6);
+}
+
+TEST_F(CombatTest, AUnitWalksUpToItsTargetAndStrikesOnceAnInterval) {
+    BattleProperty sturdy;
+    sturdy.Hp = 100;
+    const auto attacker = SpawnUnit({}), target = SpawnUnit({10, 0, 0}, sturdy);
+    target->DisableBattle();
+    attacker->TargetList = {target};
+    List<float> blows;
+    float clock = 0;
+    Handler->Allows = true;
+
+    while (clock < 4) {
+        const int hits = Handler->Hits.Count();
+        RunFrames();
+        clock += Time::DeltaTime();
+        if (Handler->Hits.Count() > hits) blows.Add(clock);
+    }
+    EXPECT_NEAR(Vector3::Distance(attacker->Position(), target->Position()), 3, 0.1f);
+    EXPECT_NEAR(blows[0], 1.5f, 0.1f) << "the first blow comes as the bodies are in range, after a curved run";
+    ASSERT_EQ(blows.Count(), 3);
+    EXPECT_NEAR(blows[1] - blows[0], 1, 0.02f);
+    EXPECT_NEAR(blows[2] - blows[1], 1, 0.02f);
+    EXPECT_EQ(target->HpRuntime, 97);
+    EXPECT_EQ(Handler->Attacks, 3);
+
+    Handler->Allows = false;
+    bool swung = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        swung = swung || attacker->CurrentAnimationClip == "Attack";
+    }
+    EXPECT_EQ(target->HpRuntime, 97) << "the handler called it off";
+    EXPECT_TRUE(swung) << "yet the blow was swung";
+}
+
+TEST_F(CombatTest, AUnitDiesOnceAndTakesNoMoreDamage) {
+    BattleProperty weak;
+    weak.Hp = 3;
+    const auto unit = SpawnUnit({}, weak);
+    unit->Damage(nullptr, 5);
+    unit->Damage(nullptr, 5);
+    EXPECT_EQ(unit->HpRuntime, 0);
+    EXPECT_THAT(Handler->Hits, testing::ElementsAre(5));
+    EXPECT_EQ(Handler->Deaths, 1);
+    EXPECT_EQ(unit->CurrentAnimationClip, "Die");
+}
+
+TEST_F(CombatTest, IdleVariantsAreChosenEachTime) {
+    const auto unit = SpawnUnit({});
+    unit->Animator.IdleCount = 3;
+    std::set<std::string> played;
+    for (int i = 0; i < 60; ++i) {
+        unit->Animator.Play("Idle");
+        played.insert(unit->CurrentAnimationClip);
+    }
+    EXPECT_EQ(played, (std::set<std::string>{"Idle_00", "Idle_01", "Idle_02"}));
+}
+
+TEST_F(CombatTest, EquipmentAddsToTheBaseValuesButNeverToTheSize) {
+    BattleProperty base;
+    base.Power = 3;
+    base.Size = 2;
+    const auto unit = SpawnUnit({});
+    unit->Equipment.MountPointList = {{BattleEquipmentType::Default, unit->GetChildTrans("Hand")}};
+    unit->Init(base, Handler, nullptr);
+    EXPECT_EQ(unit->Property.Size, 1) << "each record keeps its own";
+
+    const auto sword = Build<Sword>("Components: { Sword: { Scale: 0.5 } }");
+    sword->Init();
+    sword->Property.Power = 2;
+    sword->Property.Size = 4;
+    sword->Equip(unit);
+    EXPECT_EQ(sword->Parent(), unit->GetChildTrans("Hand"));
+    EXPECT_EQ(sword->LocalScale(), Vector3(0.5f, 0.5f, 0.5f));
+    EXPECT_EQ(unit->Property.Power, 3) << "worn, but not yet counted";
+
+    unit->HpRuntime = 1;
+    unit->Equipment.AddEquipment(sword);
+    EXPECT_EQ(unit->Property.Power, 5);
+    EXPECT_EQ(unit->Property.Size, 1);
+    EXPECT_EQ(unit->HpRuntime, 1);
+    unit->Equipment.RemoveEquipment(sword);
+    EXPECT_EQ(unit->Property.Power, 3);
+}
+
+class EntityHealthTest : public Testing::SmallSceneTest {
+protected:
+    Ref<EntityHealth> BuildHealth(bool defaultShow) {
+        const auto health = Build<EntityHealth>(std::string(R"(
+Components:
+  EntityHealth: { StateObj: ./State, HpBar: ./State/Bar, TextHp: ./State/Hp, DefaultShow: )") +
+                                                (defaultShow ? "true" : "false") + R"( }
+Children:
+  - Name: State
+    Children: [{ Name: Bar }, { Name: Hp, Components: { RectTransform: , RichText: } }])");
+        health->OnRefresh = [this, health] { Shown.Add(health->HpRuntime); };
+        health->OnDamage = [this] { ++Damages; };
+        health->OnDie = [this] { ++Deaths; };
+        health->Init(health, 10);
+        return health;
+    }
+
+    List<int> Shown;
+    int Damages = 0, Deaths = 0;
+};
+
+TEST_F(EntityHealthTest, BlowsRoundHalfToEvenAndNothingCapsHealing) {
+    const auto health = BuildHealth(true);
+    for (const auto& [power, left] : {std::pair{2.5f, 8}, {3.5f, 4}, {-10.0f, 14}}) {
+        health->DoDamage(power);
+        EXPECT_EQ(health->HpRuntime, left) << power;
+    }
+    EXPECT_EQ(Shown, (List{10, 8, 4, 14}));
+    EXPECT_EQ(health->HpBar->LocalScale().X, 1.4f);
+    EXPECT_TRUE(health->IsFull());
+}
+
+TEST_F(EntityHealthTest, DiesOnceAndThenShowsNothingLeft) {
+    const auto health = BuildHealth(true);
+    health->DoDamage(12);
+    health->DoDamage(1);
+    EXPECT_EQ(health->HpRuntime, 0);
+    EXPECT_EQ(Damages, 1);
+    EXPECT_EQ(Deaths, 1);
+    EXPECT_EQ(Shown, (List{10, 0}));
+    EXPECT_EQ(health->TextHp->Content(), "0");
+    EXPECT_EQ(health->HpBar->LocalScale().X, 0);
+}
+
+TEST_F(EntityHealthTest, AHiddenDisplayWaitsForTheFirstBlow) {
+    const auto health = BuildHealth(false);
+    EXPECT_FALSE(health->StateObj->ActiveSelf());
+    EXPECT_TRUE(Shown.IsEmpty());
+    health->DoDamage(1);
+    EXPECT_TRUE(health->StateObj->ActiveSelf());
+    EXPECT_EQ(Shown, (List{9}));
 }
 
 }  // namespace

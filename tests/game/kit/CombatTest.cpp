@@ -1,12 +1,24 @@
 #include <set>
 
 #include "engine/reflect/Registry.h"
+#include "engine/render/texture/Sprite.h"
+#include "engine/render/texture/Texture2D.h"
 #include "engine/scene/frame/Time.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/RichText.h"
 #include "framework/extension/scene/SceneObjectExtension.h"
+#include "framework/runtime/async/EngineThread.h"
 #include "framework/runtime/physics/ContactListeners.h"
 #include "framework/runtime/pool/EntityPool.h"
 #include "game/core/level/Level.h"
+#include "game/core/settings/GeneralSetting.h"
+#include "game/kit/buffs/BuffShift.h"
+#include "game/kit/buffs/PlayerBuff.h"
+#include "game/kit/buffs/UIRvBuff.h"
+#include "game/kit/items/BuffItemData.h"
+#include "game/kit/items/ItemRvBuff.h"
+#include "game/kit/player/PlayerMove.h"
+#include "game/ui/pages/UIController.h"
 #include "game/core/level/LevelManager.h"
 #include "game/kit/combat/BattleEntity.h"
 #include "game/kit/combat/BattleEquipmentBase.h"
@@ -15,6 +27,7 @@
 #include "game/kit/combat/Shooter.h"
 #include "game/kit/transport/TransPointGroup.h"
 #include "tests/support/IsNear.h"
+#include "tests/support/game/ScriptedAds.h"
 #include "tests/support/game/TopViewTest.h"
 
 namespace Tavo::Game {
@@ -361,6 +374,77 @@ TEST_F(EntityHealthTest, AHiddenDisplayWaitsForTheFirstBlow) {
     health->DoDamage(1);
     EXPECT_TRUE(health->StateObj->ActiveSelf());
     EXPECT_EQ(Shown, (List{9}));
+}
+
+class RvBuffPageTest : public Testing::SmallSceneTest {
+protected:
+    RvBuffPageTest() {
+        Async::EngineThread::Init();  // Rewards reach the game through it.
+        Build<UIController>(R"(
+Components: { RectTransform: , Canvas: , UIController: }
+Children:
+  - Name: Page
+    Active: false
+    Components: { RectTransform: , UIRvBuff: { Icon: ./Icon, Description: ./Text } }
+    Children:
+      - { Name: Icon, Components: { RectTransform: , Image: } }
+      - { Name: Text, Components: { RectTransform: , RichText: } })");
+        const auto row = MakeShared<BuffItemData>();
+        row->Icon = Faster;
+        row->Description = "Runs faster";
+        GeneralSetting::Ins()->BuffItemDic.Add(&TypeOf<BuffShift>(), row);
+        Item->Init();
+        Item->Target = Hero;
+    }
+
+    static Ref<UIRvBuff> Page() { return UIRvBuff::Ins(); }
+    static bool IsOpen() { return UIController::Ins()->PageStack.Contains(Ref<UIPage>(Page())); }
+
+    const Ref<Player> Hero = BuildPlayer();
+    const Ref<ItemRvBuff> Item = Build<ItemRvBuff>(R"(
+Position: [0, 0, 20]
+Components:
+  ItemRvBuff: { LayerMask: [Player], Type: { AssemblyName: Tavo, TypeName: Tavo.Game.BuffShift }, Duration: 5, Args: [0.5] }
+  BoxCollider: { IsTrigger: true })");
+    const Shared<Sprite> Faster = Sprite::Create(MakeShared<Texture2D>(4, 4));
+};
+
+TEST_F(RvBuffPageTest, AWatchedVideoGivesTheBuffToWhoeverTouchedTheItem) {
+    auto& video = Testing::OfferVideo("Use Buff BuffShift");
+    UIController::Ins()->Show<UIRvBuff>(Item);
+    EXPECT_EQ(Page()->Icon->Sprite(), Faster);
+    EXPECT_EQ(Page()->Description->Content(), "Runs faster");
+
+    Page()->ShowRewardedVideo();
+    RunFrames(2);
+    Item->Target = nullptr;  // The player walked off while the video played.
+    Testing::WatchToTheEnd(video);
+    RunFrames(2);
+    ASSERT_TRUE(Hero->Buff->HasBuff<BuffShift>());
+    EXPECT_EQ(Hero->Move->MoveSpeedActually(), 9);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(Item->Active);
+    EXPECT_FALSE(Item->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(RvBuffPageTest, WithoutAVideoThePageClosesAndGivesNothing) {
+    Testing::ScriptedChannel<>::Start({{"Use Buff BuffShift", {"unit"}}});
+    UIController::Ins()->Show<UIRvBuff>(Item);
+    Page()->ShowRewardedVideo();
+    RunFrames(2);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(Hero->Buff->HasBuff<BuffShift>());
+    EXPECT_TRUE(Item->Active);
+}
+
+TEST_F(RvBuffPageTest, AnythingButABuffItemShowsNoBuff) {
+    UIController::Ins()->Show<UIRvBuff>(Item);
+    UIController::Ins()->Hide(Ref<UIPage>(Page()));
+    UIController::Ins()->Show<UIRvBuff>(Hero);
+    EXPECT_TRUE(IsOpen());
+    EXPECT_FALSE(Page()->Item);
+    EXPECT_FALSE(Page()->Icon->Sprite());
+    EXPECT_EQ(Page()->Description->Content(), "");
 }
 
 }  // namespace

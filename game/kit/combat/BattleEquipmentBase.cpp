@@ -17,7 +17,9 @@ void BattleEquipmentBase::Equip(Ref<BattleEntity> battle) {
 }
 
 void BattleEquipmentBase::Describe(TypeBuilder<BattleEquipmentBase>& type) {
-    type.Base<EntityBase>().Field("Scale", &BattleEquipmentBase::Scale).Field("Property", &BattleEquipmentBase::Property);
+    type.Base<EntityBase>()
+        .Field("Scale", &BattleEquipmentBase::Scale)
+        .Field("Property", &BattleEquipmentBase::Property);
 }
 
 }  // namespace Tavo::Game

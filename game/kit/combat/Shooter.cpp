@@ -26,7 +26,8 @@ void Shooter::RefreshShootParam(float shootCountPerSecond, float bulletLifeTime)
     ShootInterval = _shootTimer = 1 / shootCountPerSecond;
     _shootWaitTimer = 0;
     if (Animator) Animator->Speed = shootCountPerSecond;
-    if (!TweenShoot.IsEmpty() && TweenShoot.Value->Animation) TweenShoot.Value->Animation->SelfScale = shootCountPerSecond;
+    if (!TweenShoot.IsEmpty() && TweenShoot.Value->Animation)
+        TweenShoot.Value->Animation->SelfScale = shootCountPerSecond;
 }
 
 void Shooter::StartShoot() {

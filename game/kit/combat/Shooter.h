@@ -36,9 +36,9 @@ public:
     float ShootStartWait = 0.5f;  ///< Seconds before the first shot.
     float BulletLifeTime = 2;
     float ShootCountPerSecond = 1;
-    int BulletNum = 1;  ///< With 2 or more and a formation chosen, each shot is the formation.
-    int MagCount = 10;  ///< Shots in a magazine; 0 or less never runs out.
-    float MagInterval = 1;  ///< Seconds of reloading.
+    int BulletNum = 1;        ///< With 2 or more and a formation chosen, each shot is the formation.
+    int MagCount = 10;        ///< Shots in a magazine; 0 or less never runs out.
+    float MagInterval = 1;    ///< Seconds of reloading.
     AuthoredEvent<> OnShoot;  ///< With each bullet.
     Action OnBeforeShootAction = [] {};
     Action OnShootAction = [] {};

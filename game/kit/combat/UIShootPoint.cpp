@@ -11,7 +11,7 @@ void UIShootPoint::OnLateFrame() {
     if (!Shooter) return;
     RaycastHit hit;
     const bool isHit = Physical::PhysicsUtil::Raycast(Shooter->ShootPoint->Position(), Shooter->GetShootDirection(),
-                                                       hit, 1000, ShootLayer);
+                                                      hit, 1000, ShootLayer);
     Rect->SetAnchoredPosition(isHit ? Vector2(WorldToUIAnchoredPosition(hit.Point).XY()) : Vector2());
 }
 

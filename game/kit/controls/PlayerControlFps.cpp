@@ -31,10 +31,10 @@ void PlayerControlFps::UpdateImpl(float deltaTime) {
 
     const Vector3 moved = pointer - LastDownPos;
     LastDownPos = pointer;
-    const float pitch = Mathf::Clamp(StartRotate.X - RotateDirection.Y * moved.Y * RotateSpeed.Y * deltaTime,
-                                     RotateMin.X, RotateMax.X);
-    const float yaw = Mathf::Clamp(StartRotate.Y + RotateDirection.X * moved.X * RotateSpeed.X * deltaTime,
-                                   RotateMin.Y, RotateMax.Y);
+    const float pitch =
+        Mathf::Clamp(StartRotate.X - RotateDirection.Y * moved.Y * RotateSpeed.Y * deltaTime, RotateMin.X, RotateMax.X);
+    const float yaw =
+        Mathf::Clamp(StartRotate.Y + RotateDirection.X * moved.X * RotateSpeed.X * deltaTime, RotateMin.Y, RotateMax.Y);
     const float roll = Mathf::Clamp(StartRotate.Z, RotateMin.Z, RotateMax.Z);
     StartRotate = {pitch, yaw, roll};
     TargetTrans()->SetLocalEulerAngles(StartRotate);

@@ -16,8 +16,8 @@ namespace Tavo::Game {
 /// throw itself is left to whoever listens.
 class PlayerControlThrow : public PlayerControl {
 public:
-    float CacheTimeStep = 0.1f;  ///< Seconds between the parabola's points.
-    float DropHeight = 0;        ///< The parabola ends below it.
+    float CacheTimeStep = 0.1f;   ///< Seconds between the parabola's points.
+    float DropHeight = 0;         ///< The parabola ends below it.
     RangeMapFloat ThrowSpeedMap;  ///< From the distance between the start and the touched point.
     float ThrowSpeed = 1;
     float Range = 1;  ///< Scale of the drop marker.

@@ -13,7 +13,9 @@ namespace {
 /// The player stands at the origin on ground of layer 9, whose top is at height 0.
 class AimTest : public Testing::TopViewTest {
 protected:
-    AimTest() { Build<Transform>("{ Layer: 9, Components: { BoxCollider: { Size: [30, 1, 30], Center: [0, -0.5, 0] } } }"); }
+    AimTest() {
+        Build<Transform>("{ Layer: 9, Components: { BoxCollider: { Size: [30, 1, 30], Center: [0, -0.5, 0] } } }");
+    }
 
     template <class TControl>
     Ref<TControl> BuildAiming(const std::string& control) {

@@ -4,6 +4,7 @@
 #include "engine/render/texture/Sprite.h"
 #include "engine/render/texture/Texture2D.h"
 #include "engine/scene/frame/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/RichText.h"
 #include "framework/extension/scene/SceneObjectExtension.h"
@@ -11,21 +12,22 @@
 #include "framework/runtime/physics/ContactListeners.h"
 #include "framework/runtime/pool/EntityPool.h"
 #include "game/core/level/Level.h"
+#include "game/core/level/LevelManager.h"
 #include "game/core/settings/GeneralSetting.h"
 #include "game/kit/buffs/BuffShift.h"
 #include "game/kit/buffs/PlayerBuff.h"
 #include "game/kit/buffs/UIRvBuff.h"
-#include "game/kit/items/BuffItemData.h"
-#include "game/kit/items/ItemRvBuff.h"
-#include "game/kit/player/PlayerMove.h"
-#include "game/ui/pages/UIController.h"
-#include "game/core/level/LevelManager.h"
 #include "game/kit/combat/BattleEntity.h"
 #include "game/kit/combat/BattleEquipmentBase.h"
 #include "game/kit/combat/EntityHealth.h"
 #include "game/kit/combat/ShootBullet.h"
 #include "game/kit/combat/Shooter.h"
+#include "game/kit/combat/UIShootPoint.h"
+#include "game/kit/items/BuffItemData.h"
+#include "game/kit/items/ItemRvBuff.h"
+#include "game/kit/player/PlayerMove.h"
 #include "game/kit/transport/TransPointGroup.h"
+#include "game/ui/pages/UIController.h"
 #include "tests/support/IsNear.h"
 #include "tests/support/game/ScriptedAds.h"
 #include "tests/support/game/TopViewTest.h"
@@ -89,7 +91,8 @@ Children:
 
     /// A unit from the game pool, ready to fight.
     Ref<BattleEntity> SpawnUnit(Vector3 position, BattleProperty property = {}) {
-        const auto unit = EntityBase::GamePool()->Spawn<BattleEntity>(Resources::Load<SceneObject>("Test/Unit"), nullptr, position);
+        const auto unit =
+            EntityBase::GamePool()->Spawn<BattleEntity>(Resources::Load<SceneObject>("Test/Unit"), nullptr, position);
         unit->Init(property, Handler, nullptr);
         unit->EnableBattle();
         return unit;
@@ -97,9 +100,10 @@ Children:
 
     /// At (-6, 0, 0), aiming along +x.
     Ref<Shooter> BuildShooter(const std::string& fields, const std::string& more = "") {
-        const auto shooter = Build<Shooter>("Position: [-6, 0, 0]\nComponents: { Shooter: { BulletTemplate: Test/Bullet, "
-                                            "ShootPoint: ., Direction: [1, 0, 0], " +
-                                            fields + " } }\n" + more);
+        const auto shooter =
+            Build<Shooter>("Position: [-6, 0, 0]\nComponents: { Shooter: { BulletTemplate: Test/Bullet, "
+                           "ShootPoint: ., Direction: [1, 0, 0], " +
+                           fields + " } }\n" + more);
         shooter->Init();
         shooter->OnShootAction = [this] { ++Shots; };
         shooter->OnChangeMagStart = [this] { ++Reloads; };
@@ -321,6 +325,19 @@ TEST_F(CombatTest, EquipmentAddsToTheBaseValuesButNeverToTheSize) {
     EXPECT_EQ(unit->HpRuntime, 1);
     unit->Equipment.RemoveEquipment(sword);
     EXPECT_EQ(unit->Property.Power, 3);
+}
+
+TEST_F(CombatTest, TheShootPointMarksWhereTheLineOfFireMeetsSomething) {
+    const auto ui = Build<UIController>("Components: { RectTransform: , Canvas: , UIController: }");
+    const auto marker = Build<UIShootPoint>("Components: { RectTransform: , UIShootPoint: { ShootLayer: [Default] } }",
+                                            ui->GetTransform());
+    const auto wall = Build<Transform>("{ Position: [4, 0, 0], Components: { BoxCollider: { Size: 2 } } }");
+    marker->Init(BuildShooter("MagCount: 0"));
+    RunFrames();
+    EXPECT_THAT(marker->Rect->AnchoredPosition(), IsNear(Over(3) - Over(0), 0.5f)) << "the wall's near face";
+    wall->GetSceneObject()->SetActive(false);
+    RunFrames();
+    EXPECT_EQ(marker->Rect->AnchoredPosition(), Vector2());
 }
 
 class EntityHealthTest : public Testing::SmallSceneTest {

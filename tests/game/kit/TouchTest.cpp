@@ -5,8 +5,8 @@
 #include "game/kit/touch/Clickable.h"
 #include "game/kit/touch/Movable.h"
 #include "game/kit/touch/MovableOnPlane.h"
-#include "game/kit/touch/UITouchArea.h"
 #include "game/kit/touch/PaintArea.h"
+#include "game/kit/touch/UITouchArea.h"
 #include "game/kit/touch/scroll/UISceneScrollList.h"
 #include "tests/support/IsNear.h"
 #include "tests/support/game/TopViewTest.h"
@@ -151,7 +151,11 @@ TEST_F(TouchTest, ATouchAreaEndsWhenAnythingComesBetweenOrTheFingerLifts) {
     const List<std::pair<std::string, Action>> endings{
         {"lifted", [&] { Release(); }},
         {"covered by a box", [&] { MoveTo(Over(4)); }},
-        {"covered by the interface", [&] { SpawnAt<Image>(SpawnCanvas(), {0, 0, 5000, 5000}); RunFrames(); }},
+        {"covered by the interface",
+         [&] {
+             SpawnAt<Image>(SpawnCanvas(), {0, 0, 5000, 5000});
+             RunFrames();
+         }},
     };
     for (const auto& [ending, end] : endings) {
         Release();
@@ -176,7 +180,8 @@ Components:
   MovableOnPlane: { TargetObject: ., TouchLayer: [Default], MoveSpeed: 60 })");
     Press(Over(0));
     MoveTo(Over(0.5f, 0.25f));
-    EXPECT_THAT(map->Position(), IsNear(Vector3(-0.5f, 0, -0.25f), 0.02f)) << "at 60 frames a second, finger for finger";
+    EXPECT_THAT(map->Position(), IsNear(Vector3(-0.5f, 0, -0.25f), 0.02f))
+        << "at 60 frames a second, finger for finger";
 
     map->ClampPos = true;
     MoveTo(Over(3, 3));

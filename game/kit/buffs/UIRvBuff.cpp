@@ -17,6 +17,7 @@ void UIRvBuff::Show(Arguments args) {
     Item = args.empty() ? nullptr : Ref<ItemRvBuff>(dynamic_cast<ItemRvBuff*>(args[0].AsObject()));
     if (Icon) Icon->SetSprite(nullptr);
     if (Description) Description->SetContent({});
+    _player = nullptr;
     if (!Item) return;
 
     _player = Item->Target ? Item->Target : Player();

@@ -31,7 +31,9 @@ void BattleEntity::Init(const BattleProperty& property, Ref<IBattleHandler> batt
     Animator.Init(this);
     Equipment.Init(this);
     Animator.Play(Animator.IdleClip);
-    StartRoutine(BattleCo());
+    // A unit initialised again while it is still about would otherwise fight in two routines at once.
+    if (_battleRoutine) StopRoutine(_battleRoutine);
+    _battleRoutine = StartRoutine(BattleCo());
 }
 
 void BattleEntity::SetProperty(const BattleProperty& property) {

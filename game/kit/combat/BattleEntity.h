@@ -38,7 +38,7 @@ public:
     void OnCreated() override;
     void CacheComponent() override;
 
-    /// Full of hit points and idle, and inactive until `EnableBattle`.
+    /// Full of hit points and idle, and inactive until `EnableBattle`. It restarts the battle routine.
     virtual void Init(const BattleProperty& property, Ref<IBattleHandler> battleHandler,
                       Ref<EntityBase> animatorHandler);
     virtual Routine BattleCo();
@@ -66,6 +66,7 @@ public:
 private:
     Routine DeSpawnAfterDeath();
 
+    RoutineHandle _battleRoutine;
     float _attackTimer = 0;
 };
 

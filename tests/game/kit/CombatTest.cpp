@@ -277,6 +277,18 @@ TEST_F(CombatTest, AUnitWalksUpToItsTargetAndStrikesOnceAnInterval) {
     EXPECT_TRUE(swung) << "yet the blow was swung";
 }
 
+TEST_F(CombatTest, InitAgainRestartsTheFightRatherThanAddingOne) {
+    BattleProperty sturdy;
+    sturdy.Hp = 100;
+    const auto attacker = SpawnUnit({}), target = SpawnUnit({3, 0, 0}, sturdy);
+    target->DisableBattle();
+    attacker->Init({}, Handler, nullptr);
+    attacker->EnableBattle();
+    attacker->TargetList = {target};
+    RunSeconds(2.1f);
+    EXPECT_EQ(Handler->Hits.Count(), 3);
+}
+
 TEST_F(CombatTest, AUnitDiesOnceAndTakesNoMoreDamage) {
     BattleProperty weak;
     weak.Hp = 3;

@@ -17,12 +17,13 @@ constexpr float MovableSqrLength = 0.1f;
 void DetectorGroup::Init(Ref<EntityBase> handler, Vector3 direction, const List<Shared<Detector>>& detectors) {
     Handler = handler;
     Direction = direction;
-    DetectorList = detectors;
+    DetectorList = &detectors;
 }
 
 float DetectorGroup::GetValue() const {
     float value = 0;
-    for (const Shared<Detector>& detector : DetectorList) value += detector->GetValue(Handler, Direction);
+    if (DetectorList)
+        for (const Shared<Detector>& detector : *DetectorList) value += detector->GetValue(Handler, Direction);
     return value;
 }
 

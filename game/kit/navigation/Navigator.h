@@ -11,8 +11,10 @@ class DetectorGroup : public Object {
 public:
     Ref<EntityBase> Handler;  ///< Whose position and heading are probed.
     Vector3 Direction;
-    List<Shared<Detector>> DetectorList;  ///< The navigator's own.
+    /// The navigator's own, so that a detector added to it counts at once. Null until `Init`.
+    const List<Shared<Detector>>* DetectorList = nullptr;
 
+    /// The list must outlive the group.
     void Init(Ref<EntityBase> handler, Vector3 direction, const List<Shared<Detector>>& detectors);
     /// The sum of the weighted scores; 0 without detectors.
     float GetValue() const;

@@ -67,6 +67,10 @@ TEST_F(NavigationTest, ProbesFanOutFromForwardAndAreScoredByWhatTheirRaysMeet) {
     EXPECT_THAT(Scores(*obstacle), testing::Each(testing::FloatNear(0.5f, 1e-4f)));
     const auto blind = BuildNavigator("{ Class: PathDetector, Layer: [Item] }", 4);
     EXPECT_THAT(Scores(*blind), testing::Each(0.0f));
+    const auto added = MakeShared<ObstacleDetector>();
+    added->Layer = LayerMask::Of(Layers::Default);
+    blind->DetectorList.Add(added);
+    EXPECT_THAT(Scores(*blind), testing::Each(testing::FloatNear(0.5f, 1e-4f))) << "the groups share the list";
 }
 
 TEST_F(NavigationTest, NavigatorPointsAwayFromAnObstacleAndRestsWhenNothingIsNear) {

@@ -52,9 +52,11 @@ public:
     static Vector3 GetPointByIndex(int index);
     /// A point of the triangle whose corners start at that index.
     static Vector3 GetRandPosByTriangleIndex(int index);
-    /// A point of a triangle of the baked mesh, each triangle as likely as another.
+    /// A point of a triangle of the baked mesh, each triangle as likely as another. Throws when nothing is baked.
     static Vector3 GetRandomPos();
-    /// A point among the corners that lie nearest `position`. Throws for fewer than three.
+    /// A point of the triangle spanned by three neighbours among the `findCount` corners nearest `position`, which
+    /// need not be a triangle of the mesh. Throws for a `findCount` below three, and may for one above the corner
+    /// count.
     static Vector3 GetNearRandomPos(Vector3 position, int findCount);
 
     static void Describe(TypeBuilder<DynamicNavMeshBaker>& type);

@@ -173,7 +173,7 @@ TEST_F(NavigationTest, BakeBoxIsSnappedToAThousandthOfItsSize) {
 
 TEST_F(NavigationTest, SourcesAreLentWhileTheirBakerIsEnabled) {
     const auto slab =
-        Build<MeshFilter>("{ Position: [3, 0, 0], Components: { MeshFilter: { SharedMesh: Small/Yard } } }");
+        Build<MeshFilter>("{ Position: [3, 0, 0], Components: { MeshFilter: { SharedMesh: Small/Wall } } }");
     const auto bare = Build<MeshFilter>("Components: { MeshFilter: }");
     const auto first = Build<Baker>("Components: { DynamicNavMeshBaker: }");
     const auto second = Build<Baker>("Components: { DynamicNavMeshBaker: }");

@@ -1,41 +1,36 @@
 #include "framework/maths/matrix/MathMatrix.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace Tavo::Maths {
+namespace {
 
-MathMatrix MathMatrix::Translate(float x, float y, float z) {
+/// The identity with some elements replaced.
+MathMatrix IdentityWith(std::initializer_list<std::pair<int, float>> elements) {
     MathMatrix matrix;
-    matrix.Matrix[12] = x;
-    matrix.Matrix[13] = y;
-    matrix.Matrix[14] = z;
+    for (const auto& [index, value] : elements) matrix.Matrix[index] = value;
     return matrix;
 }
 
+}  // namespace
+
+MathMatrix MathMatrix::Translate(float x, float y, float z) { return IdentityWith({{12, x}, {13, y}, {14, z}}); }
+
 MathMatrix MathMatrix::Rotation(float degree, int cosine1, int sine, int minusSine, int cosine2) {
-    MathMatrix matrix;
-    if (std::abs(degree) < 1e-6f) return matrix;
+    if (std::abs(degree) < 1e-6f) return {};
     const float radians = degree * 0.017453292f;
     const float c = std::cos(radians);
     const float s = std::sin(radians);
-    matrix.Matrix[cosine1] = c;
-    matrix.Matrix[sine] = s;
-    matrix.Matrix[minusSine] = -s;
-    matrix.Matrix[cosine2] = c;
-    return matrix;
+    return IdentityWith({{cosine1, c}, {sine, s}, {minusSine, -s}, {cosine2, c}});
 }
 
 MathMatrix MathMatrix::RotateX(float degree) { return Rotation(degree, 5, 6, 9, 10); }
 MathMatrix MathMatrix::RotateY(float degree) { return Rotation(degree, 0, 8, 2, 10); }
 MathMatrix MathMatrix::RotateZ(float degree) { return Rotation(degree, 0, 1, 4, 5); }
 
-MathMatrix MathMatrix::Scale3D(float x, float y, float z) {
-    MathMatrix matrix;
-    matrix.Matrix[0] = x;
-    matrix.Matrix[5] = y;
-    matrix.Matrix[10] = z;
-    return matrix;
-}
+MathMatrix MathMatrix::Scale3D(float x, float y, float z) { return IdentityWith({{0, x}, {5, y}, {10, z}}); }
 
 Vector3 MathMatrix::TransformVector(const Vector3& v) const {
     const auto& m = Matrix;

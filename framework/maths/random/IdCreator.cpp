@@ -20,10 +20,13 @@ std::int64_t ClockTimestamp() {
 
 }  // namespace
 
-RandomSource IdCreator::Rand;
+RandomSource& IdCreator::Rand() {
+    static RandomSource random;
+    return random;
+}
 
 IdCreator::IdCreator(std::int64_t instanceID, int indexBitLength, std::optional<std::int64_t> initTimestamp)
-    : _instanceID(instanceID < 0 ? Rand.Next(0, 1 << InstanceBits) : instanceID & ((1 << InstanceBits) - 1)),
+    : _instanceID(instanceID < 0 ? Rand().Next(0, 1 << InstanceBits) : instanceID & ((1 << InstanceBits) - 1)),
       _indexBitLength(std::clamp(indexBitLength, 1, 32)),
       _tsMax((std::int64_t{1} << (IdBits - InstanceBits - _indexBitLength)) - 1),
       _indexMax((std::int64_t{1} << _indexBitLength) - 1),

@@ -27,7 +27,8 @@ public:
 
     /// Shared by the whole run, with a random instance and 16 index bits.
     static IdCreator& Default();
-    static RandomSource Rand;
+    /// Made on first use, from the run's seed sequence.
+    static RandomSource& Rand();
 
 private:
     std::int64_t _instanceID;

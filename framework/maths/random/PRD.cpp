@@ -14,7 +14,10 @@ constexpr int MaxHalvings = 24;
 
 }  // namespace
 
-RandomSource PRD::Rand;
+RandomSource& PRD::Rand() {
+    static RandomSource random;
+    return random;
+}
 
 PRD::PRD(float targetProbability) {
     const float p = std::clamp(targetProbability, 0.0f, 1.0f);
@@ -25,7 +28,7 @@ PRD::PRD(float targetProbability) {
 }
 
 bool PRD::Check() {
-    const auto r = static_cast<float>(Rand.NextDouble());
+    const auto r = static_cast<float>(Rand().NextDouble());
     if (PK() >= r) {
         K = 1;
         return true;

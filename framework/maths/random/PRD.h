@@ -22,13 +22,13 @@ public:
     Security::cFloat PK() const { return C.Value() * static_cast<float>(K.Value()); }
     bool Check();
 
-    /// The C whose average probability lies within `eps` of `probability`; after 24 halvings, the nearest found.
+    /// The C whose average probability lies within `eps` of `probability`; after 24 halvings, the last one tried.
     static float CalcCFromP(float probability, float eps);
     /// The average probability that C gives. 0 unless `c` is above 0.
     static float CalcPFromC(float c);
 
-    /// Shared by all distributions.
-    static RandomSource Rand;
+    /// Shared by all distributions, made on first use, from the run's seed sequence.
+    static RandomSource& Rand();
 };
 
 }  // namespace Tavo::Maths

@@ -22,7 +22,7 @@ TEST(PRD, BisectionEndsEvenForATargetItCannotReach) {
 }
 
 TEST(PRD, SucceedsAtItsTargetRateOnAverage) {
-    PRD::Rand = RandomSource(2026);
+    PRD::Rand() = RandomSource(2026);
     for (float target : {0.2f, 0.5f, 0.7f}) {
         PRD prd(target);
         int successes = 0;
@@ -33,7 +33,7 @@ TEST(PRD, SucceedsAtItsTargetRateOnAverage) {
 }
 
 TEST(PRD, ChanceGrowsWithEachFailureAndResetsOnSuccess) {
-    PRD::Rand = RandomSource(77);
+    PRD::Rand() = RandomSource(77);
     RandomSource twin(77);
     PRD prd(0.5f);
     EXPECT_NEAR(prd.Probability, 0.5f, 1e-6);

@@ -29,6 +29,7 @@ void Map::InitMap() {
     Width = MapTexture->Width();
     Height = MapTexture->Height();
     Texture = MakeShared<Texture2D>(Width, Height);
+    Texture->FilterMode = MapTexture->FilterMode;  // A map of a few pixels is drawn sharp if its source is.
     _nodes.assign(static_cast<std::size_t>(Width) * Height, MapNode());
     MapNodeList.Clear();
     for (int x = 0; x < Width; ++x) {

@@ -14,6 +14,7 @@ protected:
         const int width = static_cast<int>(rows.begin()->size());
         const int height = static_cast<int>(rows.size());
         auto texture = MakeShared<Texture2D>(width, height);
+        texture->FilterMode = FilterMode::Point;
         int y = height;
         for (std::string_view row : rows) {
             --y;
@@ -45,6 +46,7 @@ TEST_F(MapTest, ReadsDarkPixelsAsObstaclesWhenItStarts) {
     ASSERT_TRUE(Shown->Sprite());
     EXPECT_EQ(Shown->Sprite()->Texture, map->Texture);
     EXPECT_NE(map->Texture, map->MapTexture);
+    EXPECT_EQ(map->Texture->FilterMode, FilterMode::Point);
     // Straight neighbours come first, then the diagonal ones; the corner has three.
     EXPECT_EQ(map->MapArray({0, 0}).NeighborList,
               (List<AStarNode*>{&map->MapArray({0, 1}), &map->MapArray({1, 0}), &map->MapArray({1, 1})}));

@@ -70,6 +70,7 @@ std::optional<List<AStarNode*>> Search(std::span<AStarNode* const> map, AStarNod
 }
 
 AStarNode* SearchPath() {
+    if (!Start || !End) return nullptr;
     AStarSearch::Open(Start);
     AStarNode* preview = nullptr;
     while (!OpenList.empty()) {

@@ -22,7 +22,7 @@ extern AStarNode* End;
 std::optional<List<AStarNode*>> Search(std::span<AStarNode* const> map);
 /// From `start` to `end`, both included, or nothing when no path joins them.
 std::optional<List<AStarNode*>> Search(std::span<AStarNode* const> map, AStarNode* start, AStarNode* end);
-/// Runs the search that the state describes: `End` once it is reached, or null.
+/// Runs the search that the state describes: `End` once it is reached, or null, as also when an end is missing.
 AStarNode* SearchPath();
 
 }  // namespace Tavo::Maths::AStar

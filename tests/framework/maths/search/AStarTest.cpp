@@ -166,6 +166,8 @@ TEST(AStar, AMapWithoutBothEndsHasNoPath) {
     const Grid noStart({"..E"});
     EXPECT_FALSE(AStar::Search(noStart.Nodes.Span()));
     EXPECT_FALSE(AStar::Search({}));
+    AStar::Start = AStar::End = nullptr;
+    EXPECT_EQ(AStar::SearchPath(), nullptr);
 }
 
 TEST(AStar, AWalledOffEndIsNoPathAfterEveryReachableNodeIsClosed) {

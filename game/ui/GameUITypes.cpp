@@ -21,6 +21,8 @@
 #include "game/ui/screens/UIWin.h"
 #include "game/ui/store/AvatarSetting.h"
 #include "game/ui/store/ItemGroupSetting.h"
+#include "game/ui/store/UIAvatarStore.h"
+#include "game/ui/store/UIItemGroupStore.h"
 #include "game/ui/themes/ThemeSetting.h"
 #include "game/ui/themes/UIThemeItem.h"
 #include "game/ui/tips/UINotifyNode.h"
@@ -42,6 +44,7 @@ void RegisterGameUITypes() {
     Register<UIBack, UIButton, UIButtonClose, UIButtonShowUI, UITab, UIToggleButton, UIToggleButtonGroup>();
     Register<UIAnimation, UITweenPlayerHandler, VeloraPlayerEventTrigger>();
     Register<AvatarSetting, ItemGroupSetting>();
+    Register<UIAvatarItem, UIAvatarStore, UIItemGroupItem, UIItemGroupStore>();
     Register<UIFourWayControlPanel, UITouchCanvas>();
     Register<UINotifyNode, UITip, UITipItem>();
     Register<ThemeSetting, UIThemeItem>();

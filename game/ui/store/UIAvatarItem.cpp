@@ -1,0 +1,17 @@
+#include "game/ui/store/UIAvatarItem.h"
+
+#include "game/farm/train/Train.h"
+#include "game/kit/player/Player.h"
+
+namespace Tavo::Game {
+
+void UIAvatarItem::Select() {
+    UIStoreItemBase::Select();
+    const Ref<Game::Player> player = Player();
+    if (!player) return;
+    // Starting the player again reloads the train from the level's record, so the record has to hold the load first.
+    if (const Ref<Train> train = player->Train()) train->SaveStackList();
+    player->Init();
+}
+
+}  // namespace Tavo::Game

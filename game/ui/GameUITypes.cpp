@@ -11,6 +11,9 @@
 #include "game/ui/buttons/UIToggleButtonGroup.h"
 #include "game/ui/fly/UIFlyIcon.h"
 #include "game/ui/fly/UIFlyIconItem.h"
+#include "game/ui/hud/UIIndicator.h"
+#include "game/ui/hud/UIKeyState.h"
+#include "game/ui/hud/UIRunnerProgress.h"
 #include "game/ui/lists/UITab.h"
 #include "game/ui/pages/UIController.h"
 #include "game/ui/screens/UIGameProgress.h"
@@ -47,6 +50,7 @@ void RegisterGameUITypes() {
     Register<UIAvatarItem, UIAvatarStore, UIItemGroupItem, UIItemGroupStore>();
     Register<UIFourWayControlPanel, UITouchCanvas>();
     Register<UINotifyNode, UITip, UITipItem>();
+    Register<UIIndicator, UIKeyState, UIRunnerProgress>();
     Register<ThemeSetting, UIThemeItem>();
 }
 

@@ -7,6 +7,7 @@
 #include "game/ui/buttons/UIBack.h"
 #include "game/ui/buttons/UIButtonClose.h"
 #include "game/ui/buttons/UIButtonShowUI.h"
+#include "game/ui/buttons/UIRvButton.h"
 #include "game/ui/buttons/UIToggleButton.h"
 #include "game/ui/buttons/UIToggleButtonGroup.h"
 #include "game/ui/fly/UIFlyIcon.h"
@@ -44,7 +45,7 @@ void RegisterGameUITypes() {
     Register<UIGameProgress, UILoading, UILose, UIReady, UISwitchLevelBtn, UIWin>();
     Register<UICoinBigNumber, UICostInfo, UIDiamondBigNumber, UIUpgradeItem>();
     Register<UIFlyIcon, UIFlyIconItem>();
-    Register<UIBack, UIButton, UIButtonClose, UIButtonShowUI, UITab, UIToggleButton, UIToggleButtonGroup>();
+    Register<UIBack, UIButton, UIButtonClose, UIButtonShowUI, UIRvButton, UITab, UIToggleButton, UIToggleButtonGroup>();
     Register<UIAnimation, UITweenPlayerHandler, VeloraPlayerEventTrigger>();
     Register<AvatarSetting, ItemGroupSetting>();
     Register<UIAvatarItem, UIAvatarStore, UIItemGroupItem, UIItemGroupStore>();

@@ -6,6 +6,8 @@
 namespace Tavo::Game {
 
 void UIAvatarItem::Select() {
+    // A look that is not owned is not worn, and the player is left where it is.
+    if (!Data->IsBuy.Value()) return;
     UIStoreItemBase::Select();
     const Ref<Game::Player> player = Player();
     if (!player) return;

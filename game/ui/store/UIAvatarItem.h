@@ -7,7 +7,7 @@ namespace Tavo::Game {
 
 class UIAvatarItem : public UIStoreItemBase<AvatarData> {
 public:
-    /// Then dresses the player anew, with the load of its train kept.
+    /// Then dresses the player anew, with the load of its train kept. An unowned look changes nothing.
     void Select() override;
 };
 

@@ -5,6 +5,7 @@
 namespace Tavo::Game {
 
 void UIItemGroupItem::Select() {
+    if (!Data->IsBuy.Value()) return;
     UIStoreItemBase::Select();
     if (const Ref<Game::Level> level = CurrentLevel()) level->InitItemsRenderer();
 }

@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "framework/addons/AddonsTypes.h"
 #include "framework/data/DataTypes.h"
+#include "framework/maths/MathsTypes.h"
 #include "framework/runtime/RuntimeTypes.h"
 #include "framework/security/SecurityTypes.h"
 #include "framework/tween/TweenTypes.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes() {
     RegisterRuntimeTypes();
     Data::RegisterDataTypes();
     Security::RegisterSecurityTypes();
+    Maths::RegisterMathsTypes();
     Velora::RegisterTweenTypes();
     RegisterAddonsTypes();
 

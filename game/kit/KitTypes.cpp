@@ -19,6 +19,11 @@
 #include "game/kit/items/BuffItemData.h"
 #include "game/kit/items/ItemChangeGamePhase.h"
 #include "game/kit/items/ItemRvBuff.h"
+#include "game/kit/navigation/Detector.h"
+#include "game/kit/navigation/DynamicNavMeshBaker.h"
+#include "game/kit/navigation/Follower.h"
+#include "game/kit/navigation/Navigator.h"
+#include "game/kit/navigation/PathFollower.h"
 #include "game/kit/paths/LevelBlock.h"
 #include "game/kit/paths/LevelPathFollower.h"
 #include "game/kit/paths/LevelPathLine.h"
@@ -51,6 +56,8 @@ void RegisterKitTypes() {
     Register<EndlessRainbow, StackDownAnimation, StackList>();
     Register<BuffItemData, ItemBuff, ItemChangeGamePhase, ItemRvBuff>();
     Register<BattleEntity, EntityHealth, ShootBullet, Shooter, UIShootPoint>();
+    Register<ObstacleDetector, PathDetector, Navigator>();
+    Register<DynamicNavMeshBaker, Follower, PathFollower>();
     Register<AutoPlaceTool>();
     RegisterSceneryTypes();
     RegisterTouchTypes();

@@ -9,6 +9,7 @@
 #include "framework/runtime/camera/CameraFollow.h"
 #include "framework/runtime/camera/CameraProjectionChange.h"
 #include "framework/runtime/camera/FaceToCamera.h"
+#include "framework/runtime/debug/Debugger.h"
 #include "framework/runtime/events/EventManager.h"
 #include "framework/runtime/events/ScriptListener.h"
 #include "framework/runtime/gizmos/GizmoSettings.h"
@@ -20,6 +21,9 @@
 #include "framework/runtime/physics/ContactListeners.h"
 #include "framework/runtime/physics/Revolution.h"
 #include "framework/runtime/pool/PoolManager.h"
+#include "framework/runtime/profiling/LowPerformace.h"
+#include "framework/runtime/profiling/ShowFPS.h"
+#include "framework/runtime/profiling/TimeShift.h"
 #include "framework/runtime/samples/AwaterTest.h"
 #include "framework/runtime/samples/EventSample.h"
 #include "framework/runtime/timers/Timer.h"
@@ -50,6 +54,7 @@ void RegisterRuntimeTypes() {
     Registry::Register<Util::StaticBatch>();
     Registry::Register<Util::CameraFollow, Util::FaceToCamera, Util::CameraProjectionChange, Util::RealTimeAnimation,
                        Physical::Revolution>();
+    Registry::Register<DebugTool::Debugger, Test::ShowFPS, Test::TimeShift, Test::LowPerformace>();
     Registry::Register<Render::GizmosCube, Render::GizmosCuboid, Render::GizmosSphere, Render::AutoGizmos,
                        Render::GizmosGrid, Render::GizmosCoordinate, Render::DirectionIndicator>();
     Registry::Register<Sample::AwaterTest, Sample::EventSample>();

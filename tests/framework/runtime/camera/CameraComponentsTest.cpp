@@ -3,6 +3,7 @@
 
 #include "engine/animation/clips/Animation.h"
 #include "engine/animation/clips/AnimationClip.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/camera/Camera.h"
 #include "framework/runtime/animation/RealTimeAnimation.h"
 #include "framework/runtime/camera/CameraFollow.h"

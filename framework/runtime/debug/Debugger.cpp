@@ -81,6 +81,7 @@ void Debugger::FitScreen() {
 void Debugger::OnGui() {
     FitScreen();
     if (!AllowDebugging) return;
+    const std::lock_guard guard(_logLock);
     // The content may resize the window, and the user may have dragged it.
     const Rect moved = Gui::Window(0, _windowRect, "DEBUGGER", [this] { _expansion ? DrawExpanded() : DrawShrunk(); });
     _windowRect.X = moved.X;
@@ -128,7 +129,6 @@ void Debugger::Clear() {
 }
 
 void Debugger::DrawConsole() {
-    const std::lock_guard guard(_logLock);
     Gui::BeginRow();
     if (Gui::Button("Clear")) Clear();
     const auto filter = [](bool& isShown, const char* name, int count) {

@@ -64,7 +64,8 @@ private:
     void Clear();
 
     DebugType _debugType = DebugType::Console;
-    /// Filled on whichever thread logs, so the log's fields are read and written under the lock.
+    /// The log is heard on whichever thread writes to it, so what it changes is read and written under the lock. It is
+    /// recursive because an action of the window may log.
     std::recursive_mutex _logLock;
     List<LogData> _logInformations;
     int _currentLogIndex = -1;

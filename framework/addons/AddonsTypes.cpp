@@ -6,6 +6,14 @@
 #include "framework/addons/audio/AudioPlayer.h"
 #include "framework/addons/audio/UIButtonAudio.h"
 #include "framework/addons/audio/UIVolumeSlider.h"
+#include "framework/addons/dragdrop/DragDrop2D.h"
+#include "framework/addons/dragdrop/DragDropCallbacks.h"
+#include "framework/addons/dragdrop/DragEventHandler.h"
+#include "framework/addons/dragdrop/DragItem.h"
+#include "framework/addons/dragdrop/DropSlot.h"
+#include "framework/addons/dragdrop/UIDragEventHandler.h"
+#include "framework/addons/dragdrop/UIDragItem.h"
+#include "framework/addons/dragdrop/UIDropSlot.h"
 #include "framework/addons/drawing/FennicTextureExample.h"
 #include "framework/addons/drawing/GizmosUtil.h"
 #include "framework/addons/markup/MarkupSample.h"
@@ -25,6 +33,10 @@ void RegisterAddonsTypes() {
     Registry::Register<Notify::NotifyView, Notify::PellumManager>();
     using namespace Sample::Notify;
     Registry::Register<RedPoint, ItemRedPoint, BtnWithRedPoint, BtnItem, BtnMail, BtnSkill, BtnSwitchTab>();
+
+    using namespace DragDrop;
+    Registry::Register<DragItemCallback, DropSlotCallback, DragEventHandler, DragItem, DropSlot, DragArea, DragItem2D,
+                       DropSlot2D, DragArea2D, UIDragEventHandler, UIDragItem, UIDropSlot, UIDragArea>();
 }
 
 }  // namespace Tavo

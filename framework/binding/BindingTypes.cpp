@@ -2,12 +2,21 @@
 
 #include "engine/reflect/Registry.h"
 #include "engine/scene/frame/Application.h"
+#include "framework/binding/components/ControlComponentBinders.h"
+#include "framework/binding/components/FormatValueBinder.h"
+#include "framework/binding/components/PropertyBinder.h"
 #include "framework/binding/core/BindUpdater.h"
+#include "framework/binding/members/TypeBinder.h"
+#include "framework/binding/richtext/RichTextBinders.h"
 
 namespace Tavo::DataBinding {
 
 void RegisterBindingTypes() {
-    Registry::Register<BindUpdater>();
+    Registry::Register<BindUpdater, TypeBinder>();
+    Registry::Register<CanvasGroupBinder, ColorBinder, DropdownBinder, DropdownListBinder, ImageBinder,
+                       ImageFillAmountBinder, InputFieldBinder, RawImageBinder, ScrollbarBinder, SliderBinder,
+                       TextBinder, TextFontSizeBinder, TextFormatValueBinder, ToggleBinder, PropertyBinder>();
+    Registry::Register<RichTextBinder, RichTextFormatValueBinder>();
     Application::BeforeFirstScene += BindUpdater::Init;
 }
 

@@ -22,6 +22,8 @@ void WriteMember(Object* target, const FieldInfo* field, const PropertyInfo* pro
 template <class TTarget>
 class RuntimePropertyBinderOf : public DataBinderOf<TTarget, Engine::Value> {
 public:
+    static constexpr bool IsPolled = true;
+
     std::string Property;
 
     bool NeedUpdate() const override { return true; }

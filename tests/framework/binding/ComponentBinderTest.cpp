@@ -1,0 +1,166 @@
+#include "engine/assets/Resources.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/texture/Texture2D.h"
+#include "engine/scene/Instantiate.h"
+#include "framework/binding/BindingTypes.h"
+#include "framework/binding/Corvel.h"
+#include "framework/binding/components/ControlComponentBinders.h"
+#include "framework/binding/components/FormatValueBinder.h"
+#include "framework/binding/components/PropertyBinder.h"
+#include "tests/support/InterfaceTest.h"
+
+namespace Tavo::DataBinding::Fixtures {
+
+class FarmSettings : public Object {
+public:
+    std::string FarmName;
+    float Volume = 0;
+    bool Sound = false;
+
+    static void Describe(TypeBuilder<FarmSettings>& type) {
+        type.Field("FarmName", &FarmSettings::FarmName)
+            .Field("Volume", &FarmSettings::Volume)
+            .Field("Sound", &FarmSettings::Sound);
+    }
+};
+
+}  // namespace Tavo::DataBinding::Fixtures
+
+namespace Tavo::DataBinding {
+namespace {
+
+using Fixtures::FarmSettings;
+
+class ComponentBinderTest : public Testing::InterfaceTest {
+protected:
+    ComponentBinderTest() {
+        RegisterBindingTypes();
+        Resources::AddFolder("tests/framework/binding");
+    }
+
+    void OpenForm() {
+        Form = Instantiate(Resources::Load<Transform>("FarmForm"));
+        RunFrames();
+    }
+
+    template <class T>
+    Ref<T> Find(std::string_view path) const {
+        return Form->Find(path)->GetComponent<T>();
+    }
+
+    /// A binder made in code, whose settings are given before it is first enabled.
+    template <class TBinder, class TTarget>
+    Ref<TBinder> AddBinder(Ref<TTarget> target, std::string key, DataDirection direction) {
+        const auto host = SceneObject::Create("Binder");
+        host->SetActive(false);
+        const auto binder = host->AddComponent<TBinder>();
+        binder->Target = target;
+        binder->Key = std::move(key);
+        binder->Direction = direction;
+        return binder;
+    }
+
+    Ref<Transform> Form;
+};
+
+TEST_F(ComponentBinderTest, TypingReachesTheBoundLabelAndMemberAndTheMemberReachesTheControls) {
+    const auto settings = MakeShared<FarmSettings>();
+    settings->FarmName = "Farm";
+    Corvel::BindBoth("FarmName", settings, "FarmName");
+    Corvel::BindTarget("Volume", settings, "Volume");
+    Corvel::BindTarget("Sound", settings, "Sound");
+    OpenForm();
+    const auto title = Find<Text>("Title");
+    const auto field = Find<InputField>("Field");
+
+    Click(field);
+    TypeText("Meadow");
+    EXPECT_EQ(title->Content(), "Meadow");
+    EXPECT_EQ(settings->FarmName, "Meadow");
+    TapKey(KeyCode::Backspace);
+    EXPECT_EQ(title->Content(), "Meado");
+    EXPECT_EQ(settings->FarmName, "Meado");
+    Click(Vector2(5, 5));
+
+    settings->FarmName = "Oak Hill";
+    RunFrames(1);
+    EXPECT_EQ(field->Content(), "Oak Hill");
+    EXPECT_EQ(title->Content(), "Oak Hill");
+
+    const auto slider = Find<Slider>("Volume");
+    slider->SetValue(0.25f);  // Event-driven: no frame is needed.
+    EXPECT_EQ(settings->Volume, 0.25f);
+    EXPECT_EQ(Find<Text>("VolumeLabel")->Content(), "Volume 0.25");
+
+    const Vector2 handle = CentreOf(slider->HandleRect);
+    Drag(handle, {CentreOf(slider).X + 1000, handle.Y});
+    EXPECT_EQ(settings->Volume, 1);
+    EXPECT_EQ(Find<Text>("VolumeLabel")->Content(), "Volume 1.00");
+
+    EXPECT_TRUE(settings->Sound) << "a source publishes its control's value on enabling";
+    Click(Find<Toggle>("Sound"));
+    EXPECT_FALSE(settings->Sound);
+}
+
+TEST_F(ComponentBinderTest, ADestinationTakesItsKeysValueWhileItIsEnabled) {
+    Corvel::BindSource<std::optional<std::string>>("Greeting", [] { return std::string("Hello"); });
+    const auto label = SpawnAt<Text>(SpawnCanvas(), Rect(0, 0, 400, 80));
+    const auto binder = AddBinder<TextBinder>(label, "Greeting", DataDirection::Target);
+    binder->GetSceneObject()->SetActive(true);
+    EXPECT_EQ(label->Content(), "Hello");
+    EXPECT_TRUE(binder->NeedUpdate());
+    EXPECT_NE(binder->DataContainer(), nullptr);
+}
+
+TEST_F(ComponentBinderTest, AFormatBinderFormatsInTheFrameStepWhateverItsUpdateType) {
+    float value = 3.14159f;
+    Corvel::BindSource<float>("Pi", [&value] { return value; });
+    const auto label = SpawnAt<Text>(SpawnCanvas(), Rect(0, 0, 400, 80));
+    const auto binder = AddBinder<TextFormatValueBinder>(label, "Pi", DataDirection::Target);
+    binder->UpdateType = UpdateType::LateFrame;
+    binder->GetSceneObject()->SetActive(true);
+    EXPECT_EQ(label->Content(), "3.14");
+    EXPECT_EQ(binder->DataBinder->UpdateType, UpdateType::Frame);
+    EXPECT_EQ(binder->DataBinder->Value(), 3.14159f);
+}
+
+TEST_F(ComponentBinderTest, DisablingKeepsTheRunTimeBinderForTheNextEnable) {
+    const auto label = SpawnAt<Text>(SpawnCanvas(), Rect(0, 0, 400, 80));
+    const auto binder = AddBinder<TextFontSizeBinder>(label, "Size", DataDirection::Target);
+    binder->GetSceneObject()->SetActive(true);
+    const auto first = binder->DataBinder;
+    binder->SetEnabled(false);
+    EXPECT_EQ(binder->DataContainer(), nullptr);
+    binder->SetEnabled(true);
+    EXPECT_EQ(binder->DataBinder, first);
+    EXPECT_NE(binder->DataContainer(), nullptr);
+}
+
+TEST_F(ComponentBinderTest, ARawImageShowsATextureOfADerivedClass) {
+    const auto texture = MakeShared<Texture2D>(4, 4);
+    Corvel::BindSource<Shared<Texture2D>>("Picture", [texture] { return texture; });
+    const auto image = SpawnAt<RawImage>(SpawnCanvas(), Rect(0, 0, 64, 64));
+    AddBinder<RawImageBinder>(image, "Picture", DataDirection::Target)->GetSceneObject()->SetActive(true);
+    EXPECT_EQ(image->Texture(), texture);
+}
+
+TEST_F(ComponentBinderTest, APropertyBinderBindsTheNamedMemberOfItsTarget) {
+    int size = 20;
+    Corvel::BindSource<int>("Size", [&size] { return size; });
+    const auto label = SpawnAt<Text>(SpawnCanvas(), Rect(0, 0, 400, 80));
+    const auto binder = AddBinder<PropertyBinder>(Ref<Component>(label), "Size", DataDirection::Target);
+    binder->Property = "FontSize";
+    binder->GetSceneObject()->SetActive(true);
+    EXPECT_EQ(label->FontSize(), 20);
+    size = 30;
+    RunFrames(1);
+    EXPECT_EQ(label->FontSize(), 30);
+
+    const auto unaimed = AddBinder<PropertyBinder>(Ref<Component>(), "Size", DataDirection::Target);
+    unaimed->Property = "FontSize";
+    unaimed->GetSceneObject()->SetActive(true);
+    EXPECT_EQ(unaimed->DataBinder, nullptr);
+}
+
+}  // namespace
+}  // namespace Tavo::DataBinding

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "framework/addons/AddonsTypes.h"
+#include "framework/binding/BindingTypes.h"
 #include "framework/data/DataTypes.h"
 #include "framework/runtime/RuntimeTypes.h"
 #include "framework/security/SecurityTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     Security::RegisterSecurityTypes();
     Velora::RegisterTweenTypes();
     RegisterAddonsTypes();
+    DataBinding::RegisterBindingTypes();
 
     RegisterCoreTypes();
     RegisterKitTypes();

@@ -8,6 +8,9 @@
 #include "framework/binding/core/BindUpdater.h"
 #include "framework/binding/members/TypeBinder.h"
 #include "framework/binding/richtext/RichTextBinders.h"
+#include "framework/binding/samples/BindableScriptTest.h"
+#include "framework/binding/samples/CorvelSampleGameManager.h"
+#include "framework/binding/samples/PropertyBinderTestData.h"
 
 namespace Tavo::DataBinding {
 
@@ -17,6 +20,7 @@ void RegisterBindingTypes() {
                        ImageFillAmountBinder, InputFieldBinder, RawImageBinder, ScrollbarBinder, SliderBinder,
                        TextBinder, TextFontSizeBinder, TextFormatValueBinder, ToggleBinder, PropertyBinder>();
     Registry::Register<RichTextBinder, RichTextFormatValueBinder>();
+    Registry::Register<Sample::BindableScriptTest, Sample::CorvelSampleGameManager, Sample::PropertyBinderTestData>();
     Application::BeforeFirstScene += BindUpdater::Init;
 }
 

@@ -30,8 +30,8 @@ Shared<RuntimeTypeBinder> BindTarget(std::string key, Ref<Object> target) {
     return BindTarget(DefaultContainer(), std::move(key), target);
 }
 
-Shared<RuntimePropertyBinder> Bind(std::string container, std::string key, DataDirection direction,
-                                   Ref<Object> target, const std::string& propertyName) {
+Shared<RuntimePropertyBinder> Bind(std::string container, std::string key, DataDirection direction, Ref<Object> target,
+                                   const std::string& propertyName) {
     TypeCaches::PropertyAndField members;
     if (target) members = TypeCaches::GetTypePropertyOrFieldByName(target->GetType(), propertyName);
     return Bind(std::move(container), std::move(key), direction, target, members.first, members.second);
@@ -62,8 +62,8 @@ Shared<RuntimePropertyBinder> BindBoth(std::string key, Ref<Object> target, cons
     return BindBoth(DefaultContainer(), std::move(key), target, propertyName);
 }
 
-Shared<RuntimePropertyBinder> Bind(std::string container, std::string key, DataDirection direction,
-                                   Ref<Object> target, const PropertyInfo* property, const FieldInfo* field) {
+Shared<RuntimePropertyBinder> Bind(std::string container, std::string key, DataDirection direction, Ref<Object> target,
+                                   const PropertyInfo* property, const FieldInfo* field) {
     auto binder =
         MakeShared<RuntimePropertyBinder>(std::move(container), std::move(key), direction, target, property, field);
     binder->Bind();
@@ -75,20 +75,20 @@ Shared<RuntimePropertyBinder> Bind(std::string key, DataDirection direction, Ref
 }
 
 // One shortcut for each direction and kind of accessor.
-#define TAVO_BIND_MEMBER_SHORTCUTS(Name, Direction)                                                                 \
-    Shared<RuntimePropertyBinder> Name(std::string container, std::string key, Ref<Object> target,                 \
-                                       const PropertyInfo* property) {                                             \
-        return Bind(std::move(container), std::move(key), Direction, target, property, nullptr);                   \
-    }                                                                                                               \
-    Shared<RuntimePropertyBinder> Name(std::string key, Ref<Object> target, const PropertyInfo* property) {         \
-        return Name(DefaultContainer(), std::move(key), target, property);                                          \
-    }                                                                                                               \
-    Shared<RuntimePropertyBinder> Name(std::string container, std::string key, Ref<Object> target,                 \
-                                       const FieldInfo* field) {                                                   \
-        return Bind(std::move(container), std::move(key), Direction, target, nullptr, field);                      \
-    }                                                                                                               \
-    Shared<RuntimePropertyBinder> Name(std::string key, Ref<Object> target, const FieldInfo* field) {               \
-        return Name(DefaultContainer(), std::move(key), target, field);                                             \
+#define TAVO_BIND_MEMBER_SHORTCUTS(Name, Direction)                                                         \
+    Shared<RuntimePropertyBinder> Name(std::string container, std::string key, Ref<Object> target,          \
+                                       const PropertyInfo* property) {                                      \
+        return Bind(std::move(container), std::move(key), Direction, target, property, nullptr);            \
+    }                                                                                                       \
+    Shared<RuntimePropertyBinder> Name(std::string key, Ref<Object> target, const PropertyInfo* property) { \
+        return Name(DefaultContainer(), std::move(key), target, property);                                  \
+    }                                                                                                       \
+    Shared<RuntimePropertyBinder> Name(std::string container, std::string key, Ref<Object> target,          \
+                                       const FieldInfo* field) {                                            \
+        return Bind(std::move(container), std::move(key), Direction, target, nullptr, field);               \
+    }                                                                                                       \
+    Shared<RuntimePropertyBinder> Name(std::string key, Ref<Object> target, const FieldInfo* field) {       \
+        return Name(DefaultContainer(), std::move(key), target, field);                                     \
     }
 
 TAVO_BIND_MEMBER_SHORTCUTS(BindSource, DataDirection::Source)

@@ -71,15 +71,15 @@ Shared<RuntimeValueBinder<T>> BindBoth(std::string key, Delegate<T()> getter, De
 /// A source with the getter and a destination with the setter under one key, bound in that order.
 template <class T>
 std::pair<Shared<RuntimeValueBinder<T>>, Shared<RuntimeValueBinder<T>>> Bind(std::string container, std::string key,
-                                                                               Delegate<T()> sourceGetter,
-                                                                               Delegate<void(T)> targetSetter) {
+                                                                             Delegate<T()> sourceGetter,
+                                                                             Delegate<void(T)> targetSetter) {
     auto source = BindSource<T>(container, key, std::move(sourceGetter));
     return {std::move(source), BindTarget<T>(std::move(container), std::move(key), std::move(targetSetter))};
 }
 template <class T>
 std::pair<Shared<RuntimeValueBinder<T>>, Shared<RuntimeValueBinder<T>>> Bind(std::string key,
-                                                                               Delegate<T()> sourceGetter,
-                                                                               Delegate<void(T)> targetSetter) {
+                                                                             Delegate<T()> sourceGetter,
+                                                                             Delegate<void(T)> targetSetter) {
     return Bind<T>(std::string(DataContainer::Default), std::move(key), std::move(sourceGetter),
                    std::move(targetSetter));
 }
@@ -95,8 +95,8 @@ Shared<RuntimeTypeBinder> BindTarget(std::string key, Ref<Object> target);
 
 // Member binders, by name: the name is looked up as a property and as a field of the target's class.
 
-Shared<RuntimePropertyBinder> Bind(std::string container, std::string key, DataDirection direction,
-                                   Ref<Object> target, const std::string& propertyName);
+Shared<RuntimePropertyBinder> Bind(std::string container, std::string key, DataDirection direction, Ref<Object> target,
+                                   const std::string& propertyName);
 Shared<RuntimePropertyBinder> Bind(std::string key, DataDirection direction, Ref<Object> target,
                                    const std::string& propertyName);
 Shared<RuntimePropertyBinder> BindSource(std::string container, std::string key, Ref<Object> target,
@@ -111,8 +111,8 @@ Shared<RuntimePropertyBinder> BindBoth(std::string key, Ref<Object> target, cons
 
 // Member binders, by accessor.
 
-Shared<RuntimePropertyBinder> Bind(std::string container, std::string key, DataDirection direction,
-                                   Ref<Object> target, const PropertyInfo* property, const FieldInfo* field);
+Shared<RuntimePropertyBinder> Bind(std::string container, std::string key, DataDirection direction, Ref<Object> target,
+                                   const PropertyInfo* property, const FieldInfo* field);
 Shared<RuntimePropertyBinder> Bind(std::string key, DataDirection direction, Ref<Object> target,
                                    const PropertyInfo* property, const FieldInfo* field);
 Shared<RuntimePropertyBinder> BindSource(std::string container, std::string key, Ref<Object> target,

@@ -42,8 +42,9 @@ class RuntimeDropdownBinder
     : public EventControlBinder<Dropdown, int, &Dropdown::Value, &Dropdown::SetValue, &Dropdown::OnValueChanged> {};
 class RuntimeInputDataBinder : public EventControlBinder<InputField, OptionalText, &InputField::Content,
                                                          &InputField::SetContent, &InputField::OnValueChanged> {};
-class RuntimeScrollbarBinder : public EventControlBinder<Scrollbar, float, &Scrollbar::Value, &Scrollbar::SetValue,
-                                                         &Scrollbar::OnValueChanged> {};
+class RuntimeScrollbarBinder
+    : public EventControlBinder<Scrollbar, float, &Scrollbar::Value, &Scrollbar::SetValue, &Scrollbar::OnValueChanged> {
+};
 class RuntimeSliderBinder
     : public EventControlBinder<Slider, float, &Slider::Value, &Slider::SetValue, &Slider::OnValueChanged> {};
 class ToggleDataBinder

@@ -11,8 +11,7 @@ const Shared<DataConverter>& DataConverter::Default() {
     return common;
 }
 
-void DataConverter::RegisterConverter(const Type& sourceType, const Type& targetType,
-                                      Shared<DataConverter> converter) {
+void DataConverter::RegisterConverter(const Type& sourceType, const Type& targetType, Shared<DataConverter> converter) {
     ConverterDic.Set({&sourceType, &targetType}, std::move(converter));
 }
 

@@ -15,11 +15,23 @@ const auto& Collection(const T& value) {
         return value;
 }
 
+/// Missing collections never equal anything, so a missing one is broadcast on every poll. Otherwise both hold as many
+/// entries and `holds` finds each of the first's in the second.
+template <class T, class THolds>
+bool SameEntries(const T& a, const T& b, THolds holds) {
+    if (BinderValue<T>::IsMissing(a) || BinderValue<T>::IsMissing(b)) return false;
+    if (&a == &b) return true;
+    const auto& first = Collection(a);
+    if (first.Count() != Collection(b).Count()) return false;
+    for (const auto& entry : first)
+        if (!holds(b, entry)) return false;
+    return true;
+}
+
 }  // namespace Detail
 
-/// A binder of a list of items taken as an array: two arrays are equal when they are as long and each item of the
-/// first is somewhere in the second. Missing arrays never equal anything, so a missing one is broadcast on every
-/// poll.
+/// A binder of a list of items taken as an array: two are equal when they are as long and each item of the first is
+/// somewhere in the second, repeats not counted.
 template <class TTarget, class TArray>
 class DataBinderArray : public DataBinderOf<TTarget, TArray> {
 public:
@@ -30,31 +42,18 @@ public:
     }
 
     bool CheckEquals(const TArray& a, const TArray& b) override {
-        using Traits = Detail::BinderValue<TArray>;
-        if (Traits::IsMissing(a) || Traits::IsMissing(b)) return false;
-        if (&a == &b) return true;
-        const auto& first = Detail::Collection(a);
-        if (first.Count() != Detail::Collection(b).Count()) return false;
-        for (const auto& item : first)
-            if (!ContainsInArray(b, item)) return false;
-        return true;
+        return Detail::SameEntries(
+            a, b, [this](const TArray& array, const Item& item) { return ContainsInArray(array, item); });
     }
 };
 
-/// A binder of a list: two lists are equal when they hold as many items and the second holds each of the first.
+/// A binder of a list: two are equal when they hold as many items and the second holds each of the first.
 template <class TTarget, class TList>
 class DataBinderList : public DataBinderOf<TTarget, TList> {
 public:
     bool CheckEquals(const TList& a, const TList& b) override {
-        using Traits = Detail::BinderValue<TList>;
-        if (Traits::IsMissing(a) || Traits::IsMissing(b)) return false;
-        if (&a == &b) return true;
-        const auto& first = Detail::Collection(a);
-        const auto& second = Detail::Collection(b);
-        if (first.Count() != second.Count()) return false;
-        for (const auto& item : first)
-            if (!second.Contains(item)) return false;
-        return true;
+        return Detail::SameEntries(
+            a, b, [](const TList& list, const auto& item) { return Detail::Collection(list).Contains(item); });
     }
 };
 
@@ -64,17 +63,10 @@ template <class TTarget, class TDictionary>
 class DataBinderDictionary : public DataBinderOf<TTarget, TDictionary> {
 public:
     bool CheckEquals(const TDictionary& a, const TDictionary& b) override {
-        using Traits = Detail::BinderValue<TDictionary>;
-        if (Traits::IsMissing(a) || Traits::IsMissing(b)) return false;
-        if (&a == &b) return true;
-        const auto& first = Detail::Collection(a);
-        const auto& second = Detail::Collection(b);
-        if (first.Count() != second.Count()) return false;
-        for (const auto& [key, value] : first) {
-            const auto* found = second.Find(key);
-            if (!found || !(*found == value)) return false;
-        }
-        return true;
+        return Detail::SameEntries(a, b, [](const TDictionary& dictionary, const auto& entry) {
+            const auto* found = Detail::Collection(dictionary).Find(entry.first);
+            return found && *found == entry.second;
+        });
     }
 };
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <type_traits>
 
 #include "engine/base/object/Delegate.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "framework/binding/core/DataContainer.h"
 #include "framework/binding/core/HashCode.h"
 
@@ -81,10 +83,10 @@ public:
         if (Traits::IsMissing(a) || Traits::IsMissing(b)) return Traits::IsMissing(a) && Traits::IsMissing(b);
         if constexpr (std::is_floating_point_v<T>)
             return a == b || (a != a && b != b);
-        else if constexpr (std::is_same_v<T, Engine::Value>)
-            return a.Equals(b);
-        else
+        else if constexpr (std::equality_comparable<T>)
             return a == b;
+        else
+            return Box(a).Equals(Box(b));
     }
 
     /// Change is judged by hash, except where the old value or the new one is missing.
@@ -98,6 +100,12 @@ public:
         if (isUnchanged) return;
         Broadcast();
         if (OnValueChanged) OnValueChanged(std::move(value));
+    }
+
+    static void Describe(TypeBuilder<DataBinderOf>& type) {
+        type.template Base<DataBinder>().Property(
+            "Value", [](DataBinderOf& binder) { return binder.Value(); },
+            [](DataBinderOf& binder, T value) { binder.SetValue(std::move(value)); });
     }
 
     void UpdateTarget() override {

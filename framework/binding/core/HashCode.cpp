@@ -8,11 +8,14 @@
 namespace Tavo::DataBinding::HashCode {
 namespace {
 
-std::int32_t Narrowed(std::uint64_t hash) { return std::bit_cast<std::int32_t>(static_cast<std::uint32_t>(hash ^ (hash >> 32))); }
+std::int32_t Narrowed(std::uint64_t hash) {
+    return std::bit_cast<std::int32_t>(static_cast<std::uint32_t>(hash ^ (hash >> 32)));
+}
 
 std::int32_t OfText(const std::string& text) {
     std::int32_t hash = 0;
-    for (const char character : text) hash = WrappingAdd(WrappingMultiply(hash, 31), static_cast<unsigned char>(character));
+    for (const char character : text)
+        hash = WrappingAdd(WrappingMultiply(hash, 31), static_cast<unsigned char>(character));
     return hash;
 }
 

@@ -17,8 +17,8 @@ void RuntimeTypeBinder::Bind() {
         _isCached = true;
         const auto memberKey = [&](const MemberInfo& member) { return type->Name() + "." + member.Name() + "." + Key; };
         for (const Engine::PropertyInfo* property : TypeCaches::GetTypeProperties(*type))
-            _binderCaches.Add(
-                MakeShared<RuntimePropertyBinder>(Container, memberKey(*property), Direction, Target, property, nullptr));
+            _binderCaches.Add(MakeShared<RuntimePropertyBinder>(Container, memberKey(*property), Direction, Target,
+                                                                property, nullptr));
         for (const FieldInfo* field : TypeCaches::GetTypeFields(*type))
             _binderCaches.Add(
                 MakeShared<RuntimePropertyBinder>(Container, memberKey(*field), Direction, Target, nullptr, field));

@@ -114,11 +114,11 @@ bool CheckTypeHasPropertyOrFieldByName(const Type& type, const std::string& name
 }
 
 const List<const Type*>& BaseTypes() {
-    static const List<const Type*> types{
-        &TypeOf<std::uint16_t>(), &TypeOf<std::int16_t>(), &TypeOf<std::uint32_t>(), &TypeOf<std::int32_t>(),
-        &TypeOf<std::uint64_t>(), &TypeOf<std::int64_t>(), &TypeOf<float>(),         &TypeOf<double>(),
-        &TypeOf<Decimal>(),       &TypeOf<char16_t>(),     &TypeOf<std::string>(),   &TypeOf<bool>(),
-        &TypeOf<std::uint8_t>(),  &TypeOf<Value>()};
+    static const List<const Type*> types{&TypeOf<std::uint16_t>(), &TypeOf<std::int16_t>(),  &TypeOf<std::uint32_t>(),
+                                         &TypeOf<std::int32_t>(),  &TypeOf<std::uint64_t>(), &TypeOf<std::int64_t>(),
+                                         &TypeOf<float>(),         &TypeOf<double>(),        &TypeOf<Decimal>(),
+                                         &TypeOf<char16_t>(),      &TypeOf<std::string>(),   &TypeOf<bool>(),
+                                         &TypeOf<std::uint8_t>(),  &TypeOf<Value>()};
     return types;
 }
 

@@ -28,8 +28,7 @@ const List<const Type*>& GetAssemblyTypes(const Assembly& assembly);
 
 const List<const PropertyInfo*>& GetTypeProperties(const Type& type);
 const List<const FieldInfo*>& GetTypeFields(const Type& type);
-std::pair<const List<const PropertyInfo*>&, const List<const FieldInfo*>&> GetTypePropertiesAndFields(
-    const Type& type);
+std::pair<const List<const PropertyInfo*>&, const List<const FieldInfo*>&> GetTypePropertiesAndFields(const Type& type);
 /// Null for an empty name or a missing member.
 const PropertyInfo* GetTypePropertyByName(const Type& type, const std::string& name);
 const FieldInfo* GetTypeFieldByName(const Type& type, const std::string& name);

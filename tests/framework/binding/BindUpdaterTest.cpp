@@ -1,7 +1,8 @@
+#include "framework/binding/core/BindUpdater.h"
+
 #include <optional>
 
 #include "engine/base/containers/List.h"
-#include "framework/binding/core/BindUpdater.h"
 #include "framework/binding/core/CollectionBinders.h"
 #include "framework/binding/core/RuntimeValueBinder.h"
 #include "tests/support/EngineTest.h"
@@ -15,14 +16,15 @@ class BindUpdaterTest : public EngineTest {
 protected:
     template <class T>
     Shared<RuntimeValueBinder<T>> Source(std::string key, T& value) {
-        auto binder = MakeShared<RuntimeValueBinder<T>>("Default", std::move(key), Delegate<T()>([&value] { return value; }));
+        auto binder =
+            MakeShared<RuntimeValueBinder<T>>("Default", std::move(key), Delegate<T()>([&value] { return value; }));
         binder->Bind();
         return binder;
     }
     template <class T>
     Shared<RuntimeValueBinder<T>> Destination(std::string key, List<T>& received) {
-        auto binder = MakeShared<RuntimeValueBinder<T>>("Default", std::move(key),
-                                                        Delegate<void(T)>([&received](T value) { received.Add(value); }));
+        auto binder = MakeShared<RuntimeValueBinder<T>>(
+            "Default", std::move(key), Delegate<void(T)>([&received](T value) { received.Add(value); }));
         binder->Bind();
         return binder;
     }
@@ -55,7 +57,8 @@ TEST(BinderHashCode, FollowsTheRulesForNumbersColoursAndNull) {
     EXPECT_EQ(HashCode::Of(std::numeric_limits<float>::quiet_NaN()), 0x7F800000);
     EXPECT_EQ(HashCode::Of(-std::numeric_limits<float>::quiet_NaN()), 0x7F800000);
     // r = 1, g = 1, b = -2, a = 1: 0x3F800000 ^ 0xFE000000 ^ 0xF0000000 ^ 0x1FC00000.
-    EXPECT_EQ(HashCode::Of(Color(1, 1, -2, 1)), static_cast<std::int32_t>(0x3F800000u ^ 0xFE000000u ^ 0xF0000000u ^ 0x1FC00000u));
+    EXPECT_EQ(HashCode::Of(Color(1, 1, -2, 1)),
+              static_cast<std::int32_t>(0x3F800000u ^ 0xFE000000u ^ 0xF0000000u ^ 0x1FC00000u));
     EXPECT_EQ(HashCode::Of(Value()), 0);
     EXPECT_EQ(HashCode::Of(Value(1.0f)), 0x3F800000);
     EXPECT_EQ(HashCode::Of(Value(std::string("ab"))), HashCode::Of(Value(std::string("ab"))));
@@ -130,6 +133,40 @@ TEST_F(BindUpdaterTest, AMissingListIsBroadcastOnEveryPoll) {
     EXPECT_EQ(changes, 5);
 }
 
+/// A collection binder over a stored value.
+template <class TBase>
+class Stored : public TBase {
+public:
+    using typename TBase::ValueType;
+    ValueType Value() override { return {}; }
+    void SetValue(ValueType) override {}
+};
+
+TEST(CollectionBinders, CompareTheirEntriesInAnyOrder) {
+    using Items = std::optional<List<int>>;
+    using Table = std::optional<Dictionary<std::string, int>>;
+    Stored<DataBinderArray<Object, Items>> array;
+    Stored<DataBinderList<Object, Items>> list;
+    Stored<DataBinderDictionary<Object, Table>> dictionary;
+    const Items none, empty = List<int>{}, oneTwo = List<int>{1, 2}, twoOne = List<int>{2, 1}, oneOne = List<int>{1, 1},
+                      oneThree = List<int>{1, 3};
+    for (auto* binder : {static_cast<DataBinderOf<Items>*>(&array), static_cast<DataBinderOf<Items>*>(&list)}) {
+        EXPECT_FALSE(binder->CheckEquals(none, none));
+        EXPECT_FALSE(binder->CheckEquals(none, empty));
+        EXPECT_TRUE(binder->CheckEquals(empty, empty));
+        EXPECT_TRUE(binder->CheckEquals(oneTwo, twoOne));
+        EXPECT_TRUE(binder->CheckEquals(oneOne, oneTwo)) << "repeats are not counted";
+        EXPECT_FALSE(binder->CheckEquals(oneTwo, oneThree));
+        EXPECT_FALSE(binder->CheckEquals(oneTwo, List<int>{1, 2, 2}));
+    }
+    const Table ab = Dictionary<std::string, int>{{"a", 1}, {"b", 2}},
+                ba = Dictionary<std::string, int>{{"b", 2}, {"a", 1}};
+    EXPECT_TRUE(dictionary.CheckEquals(ab, ba));
+    EXPECT_FALSE(dictionary.CheckEquals(ab, Dictionary<std::string, int>{{"a", 1}, {"b", 3}}));
+    EXPECT_FALSE(dictionary.CheckEquals(ab, Dictionary<std::string, int>{{"a", 1}, {"c", 2}}));
+    EXPECT_FALSE(dictionary.CheckEquals(Table(), Table()));
+}
+
 TEST_F(BindUpdaterTest, ASourceWithoutItsTargetIsSilent) {
     auto owner = SceneObject::Create();
     const auto source = MakeShared<ListSource>();
@@ -154,11 +191,20 @@ TEST_F(BindUpdaterTest, PullTakesTheFirstSourceOfTheSameTypeElseConvertsTheFirst
     EXPECT_EQ(DataContainer::GetData<std::optional<std::string>>("Default", "Mixed"), "2.5");
 }
 
+TEST_F(BindUpdaterTest, EveryBinderFindsItsDescribedValue) {
+    int value = 3;
+    const auto binder = Source("Described", value);
+    const PropertyInfo* property = binder->ValuePropertyInfo();
+    ASSERT_NE(property, nullptr);
+    EXPECT_TRUE(property->Get(*binder).Equals(3));
+}
+
 TEST_F(BindUpdaterTest, BindingTwiceListsABinderOnceAndABothBinderHearsItself) {
     int value = 4;
     List<int> heard;
-    auto both = MakeShared<RuntimeValueBinder<int>>("Default", "Echo", DataDirection::Both, [&value] { return value; },
-                                                    [&heard](int received) { heard.Add(received); });
+    auto both = MakeShared<RuntimeValueBinder<int>>(
+        "Default", "Echo", DataDirection::Both, [&value] { return value; },
+        [&heard](int received) { heard.Add(received); });
     both->Bind();
     both->Bind();
     DataContainer& container = DataContainer::GetContainer("Default");

@@ -124,16 +124,24 @@ TEST_F(ComponentBinderTest, AFormatBinderFormatsInTheFrameStepWhateverItsUpdateT
     EXPECT_EQ(binder->DataBinder->Value(), 3.14159f);
 }
 
-TEST_F(ComponentBinderTest, DisablingKeepsTheRunTimeBinderForTheNextEnable) {
-    const auto label = SpawnAt<Text>(SpawnCanvas(), Rect(0, 0, 400, 80));
-    const auto binder = AddBinder<TextFontSizeBinder>(label, "Size", DataDirection::Target);
+TEST_F(ComponentBinderTest, DisablingStopsFollowingTheControlAndKeepsTheBinderForTheNextEnable) {
+    List<float> heard;
+    Corvel::BindTarget<float>("Level", [&heard](float value) { heard.Add(value); });
+    const auto slider = SpawnAt<Slider>(SpawnCanvas(), Rect(0, 0, 400, 40));
+    const auto binder = AddBinder<SliderBinder>(slider, "Level", DataDirection::Source);
     binder->GetSceneObject()->SetActive(true);
     const auto first = binder->DataBinder;
+    EXPECT_FALSE(binder->NeedUpdate());
+
+    slider->SetValue(0.5f);
     binder->SetEnabled(false);
     EXPECT_EQ(binder->DataContainer(), nullptr);
-    binder->SetEnabled(true);
+    slider->SetValue(0.75f);
+    EXPECT_EQ(heard, (List<float>{0.5f}));
+    binder->SetEnabled(true);  // Publishes what changed meanwhile.
     EXPECT_EQ(binder->DataBinder, first);
-    EXPECT_NE(binder->DataContainer(), nullptr);
+    slider->SetValue(1);
+    EXPECT_EQ(heard, (List<float>{0.5f, 0.75f, 1}));
 }
 
 TEST_F(ComponentBinderTest, ARawImageShowsATextureOfADerivedClass) {

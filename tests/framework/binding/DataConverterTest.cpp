@@ -8,7 +8,9 @@
 namespace Tavo::DataBinding {
 namespace {
 
-Value Convert(const Value& data, const Type& type) { return DataConverter::GetConverter(data.GetType(), type).To(data, type); }
+Value Convert(const Value& data, const Type& type) {
+    return DataConverter::GetConverter(data.GetType(), type).To(data, type);
+}
 
 TEST(CommonConverter, ConvertsByTheFirstRuleThatApplies) {
     struct Case {

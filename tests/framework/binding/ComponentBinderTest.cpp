@@ -7,6 +7,7 @@
 #include "framework/binding/components/ControlComponentBinders.h"
 #include "framework/binding/components/FormatValueBinder.h"
 #include "framework/binding/components/PropertyBinder.h"
+#include "framework/binding/richtext/RichTextBinders.h"
 #include "tests/support/InterfaceTest.h"
 
 namespace Tavo::DataBinding::Fixtures {
@@ -60,6 +61,12 @@ protected:
         return binder;
     }
 
+    /// A new control on a canvas of its own.
+    template <class T>
+    static Ref<T> Control() {
+        return SpawnAt<T>(SpawnCanvas(), Rect(0, 0, 200, 60));
+    }
+
     Ref<Transform> Form;
 };
 
@@ -100,6 +107,49 @@ TEST_F(ComponentBinderTest, TypingReachesTheBoundLabelAndMemberAndTheMemberReach
     EXPECT_TRUE(settings->Sound) << "a source publishes its control's value on enabling";
     Click(Find<Toggle>("Sound"));
     EXPECT_FALSE(settings->Sound);
+}
+
+/// Writes a value through a run-time binder and reads it back, from the control and through the binder.
+template <class TBinder, class TControl, class TValue, class TRead>
+void ExpectRoundTrip(Ref<TControl> control, TValue value, TRead read) {
+    const auto binder = MakeShared<TBinder>();
+    binder->Target = control;
+    binder->SetValue(value);
+    EXPECT_EQ(read(*control), value) << TypeOf<TBinder>().Name();
+    EXPECT_EQ(binder->Value(), value) << TypeOf<TBinder>().Name();
+}
+
+TEST_F(ComponentBinderTest, EachRunTimeBinderReadsAndWritesItsControlsMember) {
+    const auto sprite = Sprite::Create(MakeShared<Texture2D>(4, 4));
+    const List<DropdownOption> options{{"Wheat"}, {"Corn"}};
+    const auto dropdown = Control<Dropdown>();
+
+    ExpectRoundTrip<RuntimeCanvasGroupBinder>(Control<CanvasGroup>(), 0.5f, [](auto& c) { return c.Alpha(); });
+    ExpectRoundTrip<RuntimeColorBinder>(Ref<Graphic>(Control<Image>()), Color(1, 0, 0, 1),
+                                        [](auto& c) { return c.Color(); });
+    ExpectRoundTrip<RuntimeDropdownListBinder>(dropdown, options, [](auto& c) { return c.Options(); });
+    ExpectRoundTrip<RuntimeDropdownBinder>(dropdown, 1, [](auto& c) { return c.Value(); });
+    ExpectRoundTrip<RuntimeImageBinder>(Control<Image>(), sprite, [](auto& c) { return c.Sprite(); });
+    ExpectRoundTrip<RuntimeImageFillAmountBinder>(Control<Image>(), 0.25f, [](auto& c) { return c.FillAmount(); });
+    ExpectRoundTrip<RuntimeInputDataBinder>(Control<InputField>(), OptionalText("Oak"),
+                                            [](auto& c) { return OptionalText(c.Content()); });
+    ExpectRoundTrip<RuntimeScrollbarBinder>(Control<Scrollbar>(), 0.75f, [](auto& c) { return c.Value(); });
+    ExpectRoundTrip<RuntimeSliderBinder>(Control<Slider>(), 0.5f, [](auto& c) { return c.Value(); });
+    ExpectRoundTrip<RuntimeTextBinder>(Control<Text>(), OptionalText("Hay"),
+                                       [](auto& c) { return OptionalText(c.Content()); });
+    ExpectRoundTrip<RuntimeTextFontSizeBinder>(Control<Text>(), 52, [](auto& c) { return c.FontSize(); });
+    ExpectRoundTrip<ToggleDataBinder>(Control<Toggle>(), true, [](auto& c) { return c.IsOn(); });
+    ExpectRoundTrip<RuntimeRichTextBinder>(Control<RichText>(), OptionalText("<b>Hay</b>"),
+                                           [](auto& c) { return OptionalText(c.Content()); });
+
+    const auto texture = MakeShared<Texture2D>(2, 2);
+    ExpectRoundTrip<RuntimeRawImageBinder>(Control<RawImage>(), Shared<Texture>(texture),
+                                           [](auto& c) { return c.Texture(); });
+
+    const auto missing = MakeShared<RuntimeTextBinder>();
+    missing->Target = Control<Text>();
+    missing->SetValue(std::nullopt);
+    EXPECT_EQ(missing->Value(), OptionalText("")) << "a label shows missing text as empty";
 }
 
 TEST_F(ComponentBinderTest, ADestinationTakesItsKeysValueWhileItIsEnabled) {

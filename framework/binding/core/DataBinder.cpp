@@ -17,10 +17,11 @@ const PropertyInfo* DataBinder::ValuePropertyInfo() const {
 
 void DataBinder::Bind() {
     const Shared<DataBinder> self = SharedFrom(this);
-    if (NeedUpdate())
-        BindUpdater::Ins()->Add(self);
-    else
+    // During teardown there is no updater, and nothing left to poll for.
+    if (!NeedUpdate())
         AddListener();
+    else if (const Ref<BindUpdater> updater = BindUpdater::Ins())
+        updater->Add(self);
     DataBinding::DataContainer::Bind(self);
 }
 

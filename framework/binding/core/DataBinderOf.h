@@ -102,12 +102,6 @@ public:
         if (OnValueChanged) OnValueChanged(std::move(value));
     }
 
-    static void Describe(TypeBuilder<DataBinderOf>& type) {
-        type.template Base<DataBinder>().Property(
-            "Value", [](DataBinderOf& binder) { return binder.Value(); },
-            [](DataBinderOf& binder, T value) { binder.SetValue(std::move(value)); });
-    }
-
     void UpdateTarget() override {
         if (IsDestination()) SetValue(DataBinding::DataContainer::GetData<T>(this->Container, this->Key));
     }
@@ -124,6 +118,12 @@ public:
             const Shared<DataBinder> destination = container.GetDestinations(Key)[index];
             destination->SetDataInternal(boxed);
         }
+    }
+
+    static void Describe(TypeBuilder<DataBinderOf>& type) {
+        type.template Base<DataBinder>().Property(
+            "Value", [](DataBinderOf& binder) { return binder.Value(); },
+            [](DataBinderOf& binder, T value) { binder.SetValue(std::move(value)); });
     }
 
 protected:

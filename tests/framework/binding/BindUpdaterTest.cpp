@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/base/containers/List.h"
+#include "framework/binding/Corvel.h"
 #include "framework/binding/core/CollectionBinders.h"
 #include "framework/binding/core/RuntimeValueBinder.h"
 #include "tests/support/EngineTest.h"
@@ -257,27 +258,26 @@ TEST_F(BindUpdaterTest, TheQueuesAreAppliedAtTheNextFrameStep) {
 }
 
 TEST_F(BindUpdaterTest, EachBinderIsPolledInTheStepThatItNames) {
-    int late = 0, none = 0;
-    List<int> lateHeard, noneHeard;
-    auto lateSource = Source("Late", late);
-    lateSource->UpdateType = UpdateType::LateFrame;
-    auto noneSource = Source("None", none);
-    noneSource->UpdateType = UpdateType::None;
-    Destination("Late", lateHeard);
-    Destination("None", noneHeard);
-
-    int polls = 0;
-    lateSource->Getter = [&] {
-        polls++;
-        return late;
+    struct Step {
+        UpdateType Type;
+        int Polls = 0;
+        Shared<RuntimeValueBinder<int>> Binder = nullptr;
     };
-    RunFrames(2);
-    EXPECT_EQ(polls, 2);
-    late = none = 3;
-    RunFrames(1);
-    EXPECT_EQ(lateHeard, (List<int>{3}));
-    EXPECT_TRUE(noneHeard.IsEmpty());
-    EXPECT_TRUE(BindUpdater::Ins()->UpdateSourceList.Contains(noneSource));
+    Step steps[] = {{UpdateType::Frame}, {UpdateType::LateFrame}, {UpdateType::PhysicsStep}, {UpdateType::None}};
+    for (Step& step : steps) {
+        // A value that never changes is read once a poll.
+        step.Binder = Corvel::BindSource<int>("Polled", [&step] {
+            step.Polls++;
+            return 0;
+        });
+        step.Binder->UpdateType = step.Type;
+    }
+    RunFrames(3);
+    EXPECT_EQ(steps[0].Polls, 3);
+    EXPECT_EQ(steps[1].Polls, 3);
+    EXPECT_GT(steps[2].Polls, 0);
+    EXPECT_EQ(steps[3].Polls, 0);
+    EXPECT_TRUE(BindUpdater::Ins()->UpdateSourceList.Contains(steps[3].Binder)) << "queued, but never polled";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "framework/addons/AddonsTypes.h"
 #include "framework/binding/BindingTypes.h"
 #include "framework/data/DataTypes.h"
+#include "framework/maths/MathsTypes.h"
 #include "framework/runtime/RuntimeTypes.h"
 #include "framework/security/SecurityTypes.h"
 #include "framework/tween/TweenTypes.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
     RegisterRuntimeTypes();
     Data::RegisterDataTypes();
     Security::RegisterSecurityTypes();
+    Maths::RegisterMathsTypes();
     Velora::RegisterTweenTypes();
     RegisterAddonsTypes();
     DataBinding::RegisterBindingTypes();

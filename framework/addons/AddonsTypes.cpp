@@ -9,6 +9,8 @@
 #include "framework/addons/drawing/FennicTextureExample.h"
 #include "framework/addons/drawing/GizmosUtil.h"
 #include "framework/addons/markup/MarkupSample.h"
+#include "framework/addons/notify/PellumManager.h"
+#include "framework/addons/notify/samples/BtnWithRedPoint.h"
 
 namespace Tavo {
 
@@ -19,6 +21,10 @@ void RegisterAddonsTypes() {
 
     Registry::Register<Render::Draw::GizmosUtil, Render::Draw::Samples::FennicTextureExample>();
     Registry::Register<Sample::MarkupSample>();
+
+    Registry::Register<Notify::NotifyView, Notify::PellumManager>();
+    using namespace Sample::Notify;
+    Registry::Register<RedPoint, ItemRedPoint, BtnWithRedPoint, BtnItem, BtnMail, BtnSkill, BtnSwitchTab>();
 }
 
 }  // namespace Tavo

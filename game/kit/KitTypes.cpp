@@ -10,6 +10,11 @@
 #include "game/kit/items/BuffItemData.h"
 #include "game/kit/items/ItemChangeGamePhase.h"
 #include "game/kit/items/ItemRvBuff.h"
+#include "game/kit/navigation/Detector.h"
+#include "game/kit/navigation/DynamicNavMeshBaker.h"
+#include "game/kit/navigation/Follower.h"
+#include "game/kit/navigation/Navigator.h"
+#include "game/kit/navigation/PathFollower.h"
 #include "game/kit/paths/LevelBlock.h"
 #include "game/kit/paths/LevelPathFollower.h"
 #include "game/kit/paths/LevelPathLine.h"
@@ -40,6 +45,8 @@ void RegisterKitTypes() {
     Register<BuffInvincible, BuffShift, PlayerBuff>();
     Register<EndlessRainbow, StackDownAnimation, StackList>();
     Register<BuffItemData, ItemBuff, ItemChangeGamePhase, ItemRvBuff>();
+    Register<ObstacleDetector, PathDetector, Navigator>();
+    Register<DynamicNavMeshBaker, Follower, PathFollower>();
     Register<AutoPlaceTool>();
     RegisterSceneryTypes();
     RegisterTouchTypes();

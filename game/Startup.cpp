@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "framework/addons/AddonsTypes.h"
+#include "framework/binding/BindingTypes.h"
 #include "framework/data/DataTypes.h"
 #include "framework/maths/MathsTypes.h"
 #include "framework/runtime/RuntimeTypes.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     Maths::RegisterMathsTypes();
     Velora::RegisterTweenTypes();
     RegisterAddonsTypes();
+    DataBinding::RegisterBindingTypes();
 
     RegisterCoreTypes();
     RegisterKitTypes();

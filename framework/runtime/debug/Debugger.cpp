@@ -222,10 +222,10 @@ void Debugger::DrawQuality() {
 void Debugger::DrawEnvironment() {
     Gui::Label("Environment Information");
     Gui::BeginBox();
-    Gui::Label(std::string("项目名称：") + Product::Name);
-    Gui::Label(std::string("项目版本：") + Product::Version());
-    Gui::Label(std::string("Engine版本：") + Product::Version());
-    Gui::Label(std::string("公司名称：") + Product::Company);
+    Gui::Label(fmt::format("项目名称：{}", Product::Name));
+    Gui::Label(fmt::format("项目版本：{}", Product::Version()));
+    Gui::Label(fmt::format("Engine版本：{}", Product::Version()));
+    Gui::Label(fmt::format("公司名称：{}", Product::Company));
     Gui::EndBox();
     if (Gui::Button("退出程序")) Application::RequestQuit();
 }

@@ -18,6 +18,7 @@
 #include "framework/addons/drawing/GizmosUtil.h"
 #include "framework/addons/markup/MarkupSample.h"
 #include "framework/addons/notify/PellumManager.h"
+#include "framework/addons/notify/samples/BtnSwitchTab.h"
 #include "framework/addons/notify/samples/BtnWithRedPoint.h"
 
 namespace Tavo {

@@ -78,7 +78,7 @@ void NotifyNode::SetNotify(bool active) {
     if (IsLeaf() && !changes) return;
 
     const bool isOutermost = _settingDepth == 0;
-    const int countBefore = isOutermost ? GetNotifyCount() : 0;
+    const int countBefore = GetNotifyCount();
     const auto ancestors = isOutermost ? AncestorStates() : List<std::pair<Ref<NotifyNode>, bool>>();
 
     if (IsLeaf()) {
@@ -94,8 +94,12 @@ void NotifyNode::SetNotify(bool active) {
         --_settingDepth;
     }
 
-    if (changes) Announce(active);
-    if (isOutermost && GetNotifyCount() != countBefore) AnnounceToAncestors(ancestors);
+    const bool isRecounted = GetNotifyCount() != countBefore;
+    if (changes)
+        Announce(active);
+    else if (isRecounted)
+        OnActive();  // An inner node that stays set, but whose count has moved.
+    if (isOutermost && isRecounted) AnnounceToAncestors(ancestors);
 }
 
 void NotifyNode::Announce(bool active) { (active ? OnActive : OnDeActive)(); }

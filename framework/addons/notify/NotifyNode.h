@@ -15,8 +15,8 @@ namespace Tavo::Notify {
 /// set while any node below it is, and counts the set leaves below it.
 ///
 /// `OnActive` and `OnDeActive` tell the node's views to look again. They run for a node whose flag changes, and for
-/// each node above a leaf that changes: `OnActive` while that node stays set, since its count has moved, and
-/// `OnDeActive` once it is clear.
+/// each node whose count moves while its flag does not, above or below the node that was set: `OnActive` while that
+/// node stays set, and `OnDeActive` once it is clear.
 class NotifyNode : public Object {
 public:
     std::string Key;

@@ -28,9 +28,7 @@ void UIIndicator::SetTarget(Ref<EntityBase> target) {
 Vector3 UIIndicator::GetCenterPos() { return Player()->Position(); }
 
 float UIIndicator::Angle360(Vector3 from, Vector3 to) {
-    const float lengths = from.Magnitude() * to.Magnitude();
-    const float degrees =
-        lengths < 1e-15f ? 0 : std::acos(Mathf::Clamp(Vector3::Dot(from, to) / lengths, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    const float degrees = Vector3::Angle(from, to);
     return from.X * to.Y - from.Y * to.X > 0 ? degrees : 360 - degrees;
 }
 

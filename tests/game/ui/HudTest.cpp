@@ -71,12 +71,18 @@ TEST_F(HudTest, TheIndicatorPointsFromThePlayerToATargetOutOfView) {
         EXPECT_THAT(indicator->Position(), IsNear(Vector3(screen, 0), 0.5f)) << place.ToString();
     }
 
+    const Ref<Game::Player> player = Game::AppManager::Ins()->Player;
     Game::AppManager::Ins()->Player = nullptr;
     RunFrames();
     EXPECT_FALSE(indicator->Image->GetSceneObject()->ActiveSelf()) << "no player to point from";
-    indicator->Target = nullptr;
+    Game::AppManager::Ins()->Player = player;
     RunFrames();
-    EXPECT_FALSE(indicator->Image->GetSceneObject()->ActiveSelf());
+    ASSERT_TRUE(indicator->Image->GetSceneObject()->ActiveSelf());
+    indicator->Target = nullptr;
+    indicator->SetPosition({});
+    RunFrames();
+    EXPECT_FALSE(indicator->Image->GetSceneObject()->ActiveSelf()) << "nothing to point to";
+    EXPECT_EQ(indicator->Position(), Vector3());
 }
 
 TEST_F(HudTest, AnglesRunCounterclockwiseFromTheFirstVector) {

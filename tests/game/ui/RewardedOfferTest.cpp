@@ -64,10 +64,13 @@ TEST_F(RewardedOfferTest, AButtonPaysForAWholeVideoAndLooksAgainEitherWay) {
     EXPECT_EQ(Looks(button), "idle grey") << "the video was used up";
 
     video.OnLoad(true);
+    button->Refresh(false);
+    ASSERT_EQ(Looks(button), "usable film");
     button->OnClick();
     video.OnClose();
     RunFrames(2);
     EXPECT_EQ(Heard, "paid refused ");
+    EXPECT_EQ(Looks(button), "idle grey") << "a refused video is gone too";
     EXPECT_EQ(button->Counter, 2);
     button->GetSceneObject()->SetActive(false);
     button->GetSceneObject()->SetActive(true);

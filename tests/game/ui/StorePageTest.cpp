@@ -1,6 +1,9 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/RichText.h"
 #include "framework/runtime/async/EngineThread.h"
+#include "game/core/level/Level.h"
+#include "game/core/level/LevelManager.h"
+#include "game/kit/items/ItemChangeGamePhase.h"
 #include "game/ui/store/UIAvatarStore.h"
 #include "game/ui/store/UIItemGroupStore.h"
 #include "tests/support/game/ScriptedAds.h"
@@ -202,6 +205,30 @@ Datas: [{ PreUnlock: true, PreBuy: true }, {}, {}, { Show: false }]
     EXPECT_TRUE(page->BtnBuy->GetSceneObject()->ActiveSelf()) << "locked looks remain";
     EXPECT_EQ(page->TextCost->Content(), "50");
     TakeErrors();
+}
+
+TEST_F(StorePageTest, ChoosingAnOwnedItemLookRedrawsTheLevelsItems) {
+    WriteAsset("Setting/ItemGroupSetting.yaml",
+               "Costs: [30]\nDatas: [{ PreUnlock: true, PreBuy: true }, { PreUnlock: true, PreBuy: true }, "
+               "{ PreUnlock: true }]");
+    Open();
+    Define("Test/Gem", "Name: Gem");
+    LevelManager::Ins()->Level = Build<Level>("Components: { Level: }");
+    const auto gem = Build<ItemChangeGamePhase>("Components: { ItemChangeGamePhase: { RenderTemplates: [Test/Gem] } }");
+    EntityBase::CurrentLevel()->ItemList.Add(gem);
+    const auto look = Build<UIItemGroupItem>("Components: { UIItemGroupItem: }");
+
+    look->Init(ItemGroupSetting::Ins()->Datas[2]);
+    look->Select();
+    EXPECT_TRUE(gem->RenderInstanceList.IsEmpty()) << "a look that is not owned changes nothing";
+    EXPECT_EQ(ItemGroupSetting::Ins()->SelectIndex(), 0);
+
+    look->Init(ItemGroupSetting::Ins()->Datas[1]);
+    look->Select();
+    EXPECT_EQ(ItemGroupSetting::Ins()->SelectIndex(), 1);
+    EXPECT_EQ(gem->RenderInstanceList.Count(), 1);
+    TakeErrors();
+    LevelManager::Ins()->Level = nullptr;  // A bare level has nothing to save.
 }
 
 }  // namespace

@@ -34,16 +34,4 @@ class BtnMail : public BtnWithRedPoint {};
 
 class BtnSkill : public BtnWithRedPoint {};
 
-/// Shows one panel and hides the others, on the button of its own object.
-class BtnSwitchTab : public Script {
-public:
-    Ref<SceneObject> Open;
-    List<Ref<SceneObject>> Close;
-
-    void OnCreated() override;
-    void OnClick();
-
-    static void Describe(TypeBuilder<BtnSwitchTab>& type);
-};
-
 }  // namespace Tavo::Sample::Notify

@@ -152,6 +152,9 @@ TEST_F(NotifyDots, DotsLightAndClearAlongTheirTree) {
     first->SetNotify(true);
     main->GetSceneObject()->SetActive(true);
     EXPECT_EQ(all(), "111-") << "a view looks again when it is enabled";
+
+    main->SetNotify(true);
+    EXPECT_EQ(all(), "2211") << "nodes that stay set recount what is set below them";
 }
 
 TEST_F(NotifyDots, AnItemsDotFollowsTheItem) {

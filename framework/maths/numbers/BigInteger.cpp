@@ -140,6 +140,11 @@ BigInteger::BigInteger(std::span<const std::uint8_t> bytes, int offset, int leng
 
 BigInteger::BigInteger(std::string_view digits, int radix) : _digits(1, 1) { Construct(digits, radix); }
 
+BigInteger::BigInteger(const char* digits, int radix) : _digits(1, 1) {
+    if (!digits) throw ArgumentError("The argument is null: digits");
+    Construct(digits, radix);
+}
+
 BigInteger::BigInteger(DigitsArray digits) : _digits(std::move(digits)) { _digits.ResetDataUsed(); }
 
 void BigInteger::ConstructFrom(std::span<const std::uint8_t> bytes, int offset, int length) {

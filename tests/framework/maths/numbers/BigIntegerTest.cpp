@@ -384,6 +384,8 @@ TEST(BigInteger, TextForms) {
     EXPECT_THROW(BigInteger("1G", 16), OutOfRangeError);
     EXPECT_THROW(BigInteger("12-", 10), OutOfRangeError);
     EXPECT_THROW(BigInteger("   "), OutOfRangeError);
+    const char* absent = nullptr;
+    EXPECT_THROW(BigInteger{absent}, ArgumentError);
     EXPECT_THROW(BigInteger(5).ToString(1), OutOfRangeError);
     EXPECT_THROW(BigInteger(5).ToString(37), OutOfRangeError);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/base/Hash.h"
 #include "engine/base/maths/BoundsInt.h"

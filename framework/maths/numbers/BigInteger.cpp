@@ -1,7 +1,6 @@
 #include "framework/maths/numbers/BigInteger.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <limits>
 #include <vector>
@@ -10,6 +9,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Hash.h"
+#include "engine/base/text/Strings.h"
 #include "engine/base/value/Value.h"
 
 namespace Tavo::Maths {
@@ -140,6 +140,11 @@ BigInteger::BigInteger(std::span<const std::uint8_t> bytes, int offset, int leng
 
 BigInteger::BigInteger(std::string_view digits, int radix) : _digits(1, 1) { Construct(digits, radix); }
 
+BigInteger::BigInteger(const char* digits, int radix) : _digits(1, 1) {
+    if (!digits) throw ArgumentError("The argument is null: digits");
+    Construct(digits, radix);
+}
+
 BigInteger::BigInteger(DigitsArray digits) : _digits(std::move(digits)) { _digits.ResetDataUsed(); }
 
 void BigInteger::ConstructFrom(std::span<const std::uint8_t> bytes, int offset, int length) {
@@ -161,9 +166,8 @@ void BigInteger::ConstructFrom(std::span<const std::uint8_t> bytes, int offset, 
 }
 
 void BigInteger::Construct(std::string_view digits, int radix) {
-    // Only ASCII letters are digits, so upper-casing them is the same in every culture.
-    while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.front()))) digits.remove_prefix(1);
-    while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.back()))) digits.remove_suffix(1);
+    // Parsing ignores the process locale: 'a' to 'z' always count as their capitals.
+    digits = Strings::Trim(digits);
     if (digits.empty()) throw OutOfRangeError("digits");
 
     const bool negative = digits.front() == '-';

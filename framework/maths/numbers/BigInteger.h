@@ -39,7 +39,8 @@ public:
     /// Digits in `radix`, upper or lower case, blanks about them and an optional leading "-". Throws OutOfRangeError
     /// for a character that is no digit of the radix.
     explicit BigInteger(std::string_view digits, int radix = 10);
-    explicit BigInteger(const char* digits, int radix = 10) : BigInteger(std::string_view(digits), radix) {}
+    /// The same; a null text throws ArgumentError.
+    explicit BigInteger(const char* digits, int radix = 10);
     /// Takes the store as it is and counts its words again.
     explicit BigInteger(DigitsArray digits);
 

@@ -20,7 +20,7 @@ public:
     float Sample(float x) const;
     float Sample(float x, float y) const;
 
-    /// A value in [-1, 1) for a lattice point.
+    /// A value in [-1, 1] for a lattice point.
     static float Randomize(std::int32_t seed, std::int32_t x, std::int32_t y);
     /// The remainder, with the sign of `coordinate`; a period of 0 leaves it as it is.
     static std::int32_t Tile(std::int32_t coordinate, std::int32_t period);

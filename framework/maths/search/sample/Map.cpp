@@ -30,6 +30,8 @@ void Map::InitMap() {
     Height = MapTexture->Height();
     Texture = MakeShared<Texture2D>(Width, Height);
     Texture->FilterMode = MapTexture->FilterMode;  // A map of a few pixels is drawn sharp if its source is.
+    // The last path runs over the nodes about to be replaced.
+    Path.reset();
     _nodes.assign(static_cast<std::size_t>(Width) * Height, MapNode());
     MapNodeList.Clear();
     for (int x = 0; x < Width; ++x) {

@@ -35,6 +35,7 @@ public:
     MapNode* NodeAt(int x, int y);
     MapNode& MapArray(Vector2Int cell);
 
+    /// Reads the nodes from `MapTexture` into a fresh working copy, and forgets the last path.
     void InitMap();
     /// Searches from `StartPoint` to `EndPoint` and logs the time that it took and the length of the path.
     void Search();

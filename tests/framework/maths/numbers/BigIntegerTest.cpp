@@ -380,10 +380,13 @@ TEST(BigInteger, TextForms) {
     EXPECT_EQ(BigInteger(-2).ToHexString(), "FFFFFFFFFFFFFFFE");
     EXPECT_EQ(BigInteger(0).ToString(2), "0");
     EXPECT_EQ(BigInteger(" -1a\t", 16), -26);
+    EXPECT_EQ(BigInteger("\u00A042\u2003"), 42);  // Unicode blanks are trimmed too.
     EXPECT_EQ(BigInteger("-0"), 0);
     EXPECT_THROW(BigInteger("1G", 16), OutOfRangeError);
     EXPECT_THROW(BigInteger("12-", 10), OutOfRangeError);
     EXPECT_THROW(BigInteger("   "), OutOfRangeError);
+    const char* absent = nullptr;
+    EXPECT_THROW(BigInteger{absent}, ArgumentError);
     EXPECT_THROW(BigInteger(5).ToString(1), OutOfRangeError);
     EXPECT_THROW(BigInteger(5).ToString(37), OutOfRangeError);
 }

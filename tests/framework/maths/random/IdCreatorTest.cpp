@@ -65,10 +65,11 @@ TEST_F(IdCreatorTest, ClampsTheIndexWidthAndPicksAnInstanceAtRandom) {
     EXPECT_EQ(wide.Create() >> 42, 1798491);
     IdCreator narrow(0, 0);
     EXPECT_EQ(narrow.Create() >> 11, 1798491);
-    const std::int64_t instance = IdCreator().Create() >> 16 & Low(10);
-    EXPECT_GE(instance, 0);
-    EXPECT_LT(instance, 1024);
-    EXPECT_EQ(&IdCreator::Default(), &IdCreator::Default());
+
+    IdCreator::Rand() = RandomSource(8);
+    RandomSource twin(8);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(IdCreator().Create() >> 16 & Low(10), twin.Next(0, 1024));
+    EXPECT_EQ(IdCreator::Default().Create() >> 26, 1798491);  // Sixteen index bits.
 }
 
 }  // namespace

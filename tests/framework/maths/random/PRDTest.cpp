@@ -47,11 +47,22 @@ TEST(PRD, ChanceGrowsWithEachFailureAndResetsOnSuccess) {
     }
 }
 
-TEST(PRD, ATargetAboveOneIsACertainty) {
-    PRD prd(3);
-    EXPECT_EQ(prd.Probability, 1.0f);
-    EXPECT_EQ(prd.C, PRD(1).C.Value());
-    for (int i = 0; i < 50; ++i) EXPECT_TRUE(prd.Check());
+TEST(PRD, ATargetAboveOneBehavesAsOne) {
+    PRD above(3);
+    PRD one(1);
+    EXPECT_EQ(above.Probability, 1.0f);
+    EXPECT_EQ(above.C, one.C.Value());
+    // The first check is not quite certain, but the second always is.
+    const auto checks = [](PRD& prd) {
+        PRD::Rand() = RandomSource(31);
+        List<bool> results;
+        for (int i = 0; i < 2000; ++i) results.Add(prd.Check());
+        return results;
+    };
+    const List<bool> results = checks(above);
+    EXPECT_EQ(results, checks(one));
+    EXPECT_TRUE(results.Contains(false));
+    for (int i = 1; i < results.Count(); ++i) EXPECT_TRUE(results[i - 1] || results[i]) << "check " << i;
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST(AStar, StartAtTheEndIsAOneNodePath) {
 }
 
 TEST(AStar, KeepsEveryOpenNodeOfEqualCost) {
-    // Both neighbours of the start cost the same, and both are expanded before the far one.
+    // Three neighbours of the start have equal F and H, and all of them stay open; the end is reached next.
     const Grid grid({
         "#.#",
         ".S.",

@@ -85,5 +85,21 @@ TEST_F(MapTest, PaintsThePathIntoItsCopy) {
     EXPECT_NE(map->MapTexture->GetPixel(0, 0), Color::Blue());
 }
 
+TEST_F(MapTest, ReadingTheMapAgainForgetsThePathOverItsOldNodes) {
+    const Ref<Map> map = MakeMap({"..."});
+    map->EndPoint = {2, 0};
+    map->Search();
+    ASSERT_TRUE(map->Path);
+
+    auto larger = MakeShared<Texture2D>(40, 40);
+    for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 40; ++y) larger->SetPixel(x, y, Color::White());
+    map->MapTexture = larger;
+    map->InitMap();
+    EXPECT_FALSE(map->Path);
+    map->DrawPath();
+    EXPECT_NE(map->Texture->GetPixel(1, 0), map->PathColor);
+}
+
 }  // namespace
 }  // namespace Tavo::Maths::Sample

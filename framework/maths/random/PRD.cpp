@@ -22,8 +22,7 @@ RandomSource& PRD::Rand() {
 PRD::PRD(float targetProbability) {
     const float p = std::clamp(targetProbability, 0.0f, 1.0f);
     Probability = p;
-    // The search stops within its tolerance, short of 1, so a certain target would sometimes fail.
-    C = p >= 1 ? 1.0f : CalcCFromP(p, 0.01f);
+    C = CalcCFromP(p, 0.01f);
     KMax = TruncateTo<int>(1.0f / C.Value());
     K = 1;
 }

@@ -10,6 +10,8 @@
 #include "game/kit/items/BuffItemData.h"
 #include "game/kit/items/ItemChangeGamePhase.h"
 #include "game/kit/items/ItemRvBuff.h"
+#include "game/kit/items/triggers/ProgressTrigger.h"
+#include "game/kit/items/triggers/TimerTrigger.h"
 #include "game/kit/paths/LevelBlock.h"
 #include "game/kit/paths/LevelPathFollower.h"
 #include "game/kit/paths/LevelPathLine.h"
@@ -40,6 +42,7 @@ void RegisterKitTypes() {
     Register<BuffInvincible, BuffShift, PlayerBuff>();
     Register<EndlessRainbow, StackDownAnimation, StackList>();
     Register<BuffItemData, ItemBuff, ItemChangeGamePhase, ItemRvBuff>();
+    Register<ProgressTrigger, ProgressTriggerData, TimerTrigger, TriggerCallback>();
     Register<AutoPlaceTool>();
     RegisterSceneryTypes();
     RegisterTouchTypes();

@@ -9,7 +9,17 @@
 #include "game/kit/controls/PlayerControlPath.h"
 #include "game/kit/items/BuffItemData.h"
 #include "game/kit/items/ItemChangeGamePhase.h"
+#include "game/kit/items/ItemCurrency.h"
+#include "game/kit/items/ItemDeathBlock.h"
+#include "game/kit/items/ItemEmpty.h"
+#include "game/kit/items/ItemMoveBack.h"
+#include "game/kit/items/ItemPhysicObstacle.h"
+#include "game/kit/items/ItemPoint.h"
+#include "game/kit/items/ItemRunnerPath.h"
 #include "game/kit/items/ItemRvBuff.h"
+#include "game/kit/items/ItemShowUI.h"
+#include "game/kit/items/ItemTemplateSpawner.h"
+#include "game/kit/items/PlayerRankCondition.h"
 #include "game/kit/items/triggers/ProgressTrigger.h"
 #include "game/kit/items/triggers/TimerTrigger.h"
 #include "game/kit/paths/LevelBlock.h"
@@ -41,7 +51,9 @@ void RegisterKitTypes() {
     Register<LevelBlock, LevelPathFollower, LevelPathLine, LevelPathSpline>();
     Register<BuffInvincible, BuffShift, PlayerBuff>();
     Register<EndlessRainbow, StackDownAnimation, StackList>();
-    Register<BuffItemData, ItemBuff, ItemChangeGamePhase, ItemRvBuff>();
+    Register<BuffItemData, ItemBuff, ItemChangeGamePhase, ItemCoin, ItemDeathBlock, ItemDiamond, ItemEmpty, ItemKey,
+             ItemMoveBack, ItemPhysicObstacle, ItemPoint, ItemRunnerPath, ItemRvBuff, ItemShowUI, ItemTemplateSpawner,
+             PlayerRankCondition>();
     Register<ProgressTrigger, ProgressTriggerData, TimerTrigger, TriggerCallback>();
     Register<AutoPlaceTool>();
     RegisterSceneryTypes();

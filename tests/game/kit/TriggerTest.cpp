@@ -50,9 +50,9 @@ TEST(ProgressTrigger, FiresEachArmedThresholdOnceAndOnlyWhileItsOwnerRunsIt) {
     float progress = 0;
     List<std::string> fired;
     ProgressTrigger trigger([&] { return progress; });
-    for (const auto& [threshold, compare, name] :
-         {std::tuple{0.5f, ConditionCompareType::GreaterEqual, "half"}, {0.2f, ConditionCompareType::Less, "early"},
-          {0.3f, ConditionCompareType::Equal, "exact"}}) {
+    for (const auto& [threshold, compare, name] : {std::tuple{0.5f, ConditionCompareType::GreaterEqual, "half"},
+                                                   {0.2f, ConditionCompareType::Less, "early"},
+                                                   {0.3f, ConditionCompareType::Equal, "exact"}}) {
         const auto data = trigger.DataList.Add(MakeShared<ProgressTriggerData>());
         data->Progress = threshold;
         data->Compare = compare;

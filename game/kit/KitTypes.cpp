@@ -22,6 +22,7 @@
 #include "game/kit/items/PlayerRankCondition.h"
 #include "game/kit/items/triggers/ProgressTrigger.h"
 #include "game/kit/items/triggers/TimerTrigger.h"
+#include "game/kit/items/values/ItemChangePropertyValue.h"
 #include "game/kit/paths/LevelBlock.h"
 #include "game/kit/paths/LevelPathFollower.h"
 #include "game/kit/paths/LevelPathLine.h"
@@ -53,7 +54,7 @@ void RegisterKitTypes() {
     Register<EndlessRainbow, StackDownAnimation, StackList>();
     Register<BuffItemData, ItemBuff, ItemChangeGamePhase, ItemCoin, ItemDeathBlock, ItemDiamond, ItemEmpty, ItemKey,
              ItemMoveBack, ItemPhysicObstacle, ItemPoint, ItemRunnerPath, ItemRvBuff, ItemShowUI, ItemTemplateSpawner,
-             PlayerRankCondition>();
+             ItemChangePropertyValue, PlayerRankCondition>();
     Register<ProgressTrigger, ProgressTriggerData, TimerTrigger, TriggerCallback>();
     Register<AutoPlaceTool>();
     RegisterSceneryTypes();

@@ -20,6 +20,7 @@
 #include "game/kit/items/ItemShowUI.h"
 #include "game/kit/items/ItemTemplateSpawner.h"
 #include "game/kit/items/PlayerRankCondition.h"
+#include "game/kit/items/breakable/ItemBreakable.h"
 #include "game/kit/items/triggers/ProgressTrigger.h"
 #include "game/kit/items/triggers/TimerTrigger.h"
 #include "game/kit/items/values/ItemChangePropertyValue.h"
@@ -55,6 +56,7 @@ void RegisterKitTypes() {
     Register<BuffItemData, ItemBuff, ItemChangeGamePhase, ItemCoin, ItemDeathBlock, ItemDiamond, ItemEmpty, ItemKey,
              ItemMoveBack, ItemPhysicObstacle, ItemPoint, ItemRunnerPath, ItemRvBuff, ItemShowUI, ItemTemplateSpawner,
              ItemChangePropertyValue, PlayerRankCondition>();
+    Register<BreakableConfigData, ItemBreakable>();
     Register<ProgressTrigger, ProgressTriggerData, TimerTrigger, TriggerCallback>();
     Register<AutoPlaceTool>();
     RegisterSceneryTypes();

@@ -21,6 +21,8 @@
 #include "game/kit/items/ItemTemplateSpawner.h"
 #include "game/kit/items/PlayerRankCondition.h"
 #include "game/kit/items/breakable/ItemBreakable.h"
+#include "game/kit/items/runner/ItemJump.h"
+#include "game/kit/items/runner/ItemSlide.h"
 #include "game/kit/items/triggers/ProgressTrigger.h"
 #include "game/kit/items/triggers/TimerTrigger.h"
 #include "game/kit/items/values/ItemChangePropertyValue.h"
@@ -56,7 +58,7 @@ void RegisterKitTypes() {
     Register<BuffItemData, ItemBuff, ItemChangeGamePhase, ItemCoin, ItemDeathBlock, ItemDiamond, ItemEmpty, ItemKey,
              ItemMoveBack, ItemPhysicObstacle, ItemPoint, ItemRunnerPath, ItemRvBuff, ItemShowUI, ItemTemplateSpawner,
              ItemChangePropertyValue, PlayerRankCondition>();
-    Register<BreakableConfigData, ItemBreakable>();
+    Register<BreakableConfigData, ItemBreakable, ItemJump, ItemSlide>();
     Register<ProgressTrigger, ProgressTriggerData, TimerTrigger, TriggerCallback>();
     Register<AutoPlaceTool>();
     RegisterSceneryTypes();

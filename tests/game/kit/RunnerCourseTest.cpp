@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/reflect/Registry.h"
+#include "engine/render/DebugDraw.h"
 #include "game/core/level/Level.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/level/LevelSaveInfo.h"
@@ -156,6 +157,14 @@ Children: {})",
 TEST_F(RunnerCourseTest, JumpLandsOnItsEndAndMovesOnEvenThoughItsItemIsGone) {
     Runner->Move->MovePath(5);
     const auto jump = PlaceJump(5);
+    jump->OnDrawGuides();
+    const auto arc = DebugDraw::Lines();
+    ASSERT_EQ(arc.size(), 100);
+    EXPECT_EQ(arc.front().From, Vector3(0, 0, 5));
+    EXPECT_THAT(arc[49].To, IsNear(Vector3(0, 3, 11)));
+    EXPECT_THAT(arc.back().To, IsNear(Vector3(0, 0, 17)));
+    EXPECT_EQ(arc.back().Color, Color(0, 1, 1, 1));
+
     jump->OnEnter(Runner);
     EXPECT_FALSE(jump->GetSceneObject()->ActiveSelf()) << "despawned as it took effect";
     EXPECT_FALSE(Runner->State->EnableMove);

@@ -93,6 +93,8 @@ TEST_F(ItemTest, ModesDecideHowOftenItActsAndWhenItGoes) {
         {"DeSpawnMode: Exit, Conditions: [NeverCondition]", 0, false, false},
         {"Conditions: [NeverCondition]", 0, true, true},
         {"Conditions: [GamePhaseCondition]", 1, false, false},
+        {"Conditions: [{ Class: PlayerRankCondition, Compare: Less, Value: 0 }]", 1, false, false},
+        {"Conditions: [{ Class: PlayerRankCondition, Compare: GreaterEqual, Value: 0 }]", 0, true, true},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.Fields);

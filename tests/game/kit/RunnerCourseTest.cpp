@@ -208,6 +208,28 @@ TEST_F(RunnerCourseTest, FailedCheckDropsThePlayerAndLosesTheLevel) {
     EXPECT_EQ(AppManager::Ins()->GamePhase, GamePhaseType::Lose);
 }
 
+TEST_F(RunnerCourseTest, PathItemSetsHowThePlayerRunsOn) {
+    const auto narrow = Place<ItemRunnerPath>(
+        {0, 0, 5}, {6, 2, 1},
+        "LimitRange: true, Range: [-1, 1], KeepDirection: true, GoToCenter: true, GoToCenterDuration: 0.2, "
+        "EnableInput: false");
+    EXPECT_EQ(narrow->Block(), Course);
+    EXPECT_EQ(narrow->BlockIndex(), 0);
+    Runner->Render->RenderTrans->SetLocalPosition({2, 0, 0});
+    narrow->OnEnter(Runner);
+    const auto state = Runner->State;
+    EXPECT_TRUE(state->LimitTurnRange && state->KeepDirection && !state->EnableInput);
+    EXPECT_EQ(state->TurnRange, Vector2(-1, 1));
+    RunSeconds(0.25f);
+    EXPECT_EQ(Runner->Render->RenderTrans->LocalPosition().X, 0);
+
+    const auto wide = Place<ItemRunnerPath>({0, 0, 9}, {6, 2, 1}, "ChangeSpeed: true, SpeedMultiply: 2");
+    wide->OnEnter(Runner);
+    EXPECT_TRUE(!state->LimitTurnRange && !state->KeepDirection && state->EnableInput);
+    EXPECT_EQ(state->TurnRange, Vector2(-3, 3)) << "the path's own width";
+    EXPECT_EQ(Runner->Move->MoveSpeedActually(), 24);
+}
+
 TEST_F(RunnerCourseTest, CourseIsRunToAWinThroughItsItems) {
     Runner->State->Point = 10;
     GeneralSetting::Ins()->WinWaitDuration = 100;  // The result page is not the course's business.

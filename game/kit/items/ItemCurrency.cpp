@@ -5,9 +5,23 @@
 
 namespace Tavo::Game {
 
+namespace {
+
+void EarnOne(int iconIndex) {
+    const Ref<SaveManager> save = SaveManager::Ins();
+    switch (iconIndex) {
+        case UIFlyIcon::Coin: save->Coin.SetValue(save->Coin.Value() + 1); break;
+        case UIFlyIcon::Diamond: save->Diamond.SetValue(save->Diamond.Value() + 1); break;
+        case UIFlyIcon::Key: save->Key.SetValue(save->Key.Value() + 1); break;
+        default: throw OutOfRangeError("There is no currency at fly-icon target " + std::to_string(iconIndex));
+    }
+}
+
+}  // namespace
+
 void ItemCurrency::OnTargetEffect(Ref<Game::Player> target) {
     if (target->IsAI()) return;
-    const Action earn(this, &ItemCurrency::EarnOne);
+    const Action earn = [index = IconIndex()] { EarnOne(index); };
     if (const Ref<UIFlyIcon> icons = UIFlyIcon::Ins()) {
         icons->Fly(IconIndex(), WorldToUIPosition(), Value, earn);
         return;
@@ -21,12 +35,7 @@ void ItemCurrency::Describe(TypeBuilder<ItemCurrency>& type) {
 }
 
 int ItemCoin::IconIndex() const { return UIFlyIcon::Coin; }
-void ItemCoin::EarnOne() { Save()->Coin.SetValue(Save()->Coin.Value() + 1); }
-
 int ItemDiamond::IconIndex() const { return UIFlyIcon::Diamond; }
-void ItemDiamond::EarnOne() { Save()->Diamond.SetValue(Save()->Diamond.Value() + 1); }
-
 int ItemKey::IconIndex() const { return UIFlyIcon::Key; }
-void ItemKey::EarnOne() { Save()->Key.SetValue(Save()->Key.Value() + 1); }
 
 }  // namespace Tavo::Game

@@ -13,7 +13,9 @@ void ItemPhysicObstacle::Init() {
 
 void ItemPhysicObstacle::ResetPos() {
     for (int i = 0; i < ObstacleDataList.Count(); ++i) {
+        // A body may be gone already when the scene closes.
         const Ref<Engine::Rigidbody> body = ObstacleList[i];
+        if (!body) continue;
         body->SetVelocity({});
         body->SetAngularVelocity({});
         body->SetIsKinematic(true);
@@ -26,7 +28,7 @@ void ItemPhysicObstacle::OnFrame() {
     ItemBaseOf::OnFrame();
     if (!Active || !CheckOffset) return;
     for (const TransformData& data : ObstacleDataList)
-        if (data.IsDifferent(false)) {
+        if (data.Transform && data.IsDifferent(false)) {
             Complete();
             return;
         }

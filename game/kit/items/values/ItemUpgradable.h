@@ -79,7 +79,10 @@ public:
     }
 
     /// The row's model; null when it names none.
-    virtual Ref<EntityBase> GetTemplate() { return RowField(TemplateProperty).template As<Ref<EntityBase>>(); }
+    virtual Ref<EntityBase> GetTemplate() {
+        const Engine::Value model = RowField(TemplateProperty);
+        return model.IsNull() ? nullptr : model.template As<Ref<EntityBase>>();
+    }
 
     virtual void RefreshUpgradeRender() {
         if (TextLevel) TextLevel->SetContent(FormatNumber(DataLevel));

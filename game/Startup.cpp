@@ -2,7 +2,9 @@
 
 #include "engine/assets/Resources.h"
 #include "framework/addons/AddonsTypes.h"
+#include "framework/binding/BindingTypes.h"
 #include "framework/data/DataTypes.h"
+#include "framework/maths/MathsTypes.h"
 #include "framework/runtime/RuntimeTypes.h"
 #include "framework/security/SecurityTypes.h"
 #include "framework/tween/TweenTypes.h"
@@ -18,8 +20,10 @@ void RegisterGameTypes() {
     RegisterRuntimeTypes();
     Data::RegisterDataTypes();
     Security::RegisterSecurityTypes();
+    Maths::RegisterMathsTypes();
     Velora::RegisterTweenTypes();
     RegisterAddonsTypes();
+    DataBinding::RegisterBindingTypes();
 
     RegisterCoreTypes();
     RegisterKitTypes();

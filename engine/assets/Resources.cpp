@@ -214,4 +214,30 @@ void UnloadAll() {
     documents.clear();
 }
 
+namespace {
+
+template <class TPredicate>
+int Forget(TPredicate isDone) {
+    int count = 0;
+    for (auto entry = loaded.begin(); entry != loaded.end();) {
+        count += static_cast<int>(std::erase_if(entry->second, isDone));
+        entry = entry->second.empty() ? loaded.erase(entry) : std::next(entry);
+    }
+    return count;
+}
+
+/// A handle whose target was destroyed.
+bool IsGone(const Value& resource) { return resource.IsNull(); }
+
+}  // namespace
+
+int UnloadUnused() {
+    return Forget([](const Value& resource) {
+        Object* object = resource.AsObject();
+        return IsGone(resource) || (resource.OwnsObject() && object && object->weak_from_this().use_count() == 1);
+    });
+}
+
+int ForgetDestroyed() { return Forget(IsGone); }
+
 }  // namespace Tavo::inline Engine::Resources

@@ -67,6 +67,10 @@ void AddLoader(const Type& type, std::string extension, Loader loader);
 
 /// Forgets all that is loaded, so that assets go while the systems that they use are still there.
 void UnloadAll();
+/// Forgets the assets that nothing else holds, so that they go; a later load reads them again. Returns how many.
+int UnloadUnused();
+/// Forgets the templates that have been destroyed. Returns how many.
+int ForgetDestroyed();
 
 }  // namespace Resources
 

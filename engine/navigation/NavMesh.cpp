@@ -27,12 +27,18 @@ std::vector<Vector3> TrianglesOf(const List<NavMeshBuildSource>& sources) {
 
 }  // namespace
 
-void AddData(Shared<NavMeshData> data) {
+NavMeshDataInstance AddData(Shared<NavMeshData> data) {
     if (!data) ThrowNullReference();
-    added.Insert(0, std::move(data));
+    added.Insert(0, data);
+    return {std::move(data)};
 }
 
 void RemoveData(const Shared<NavMeshData>& data) { added.Remove(data); }
+
+NavMeshBuildSettings GetSettingsByIndex(int index) {
+    static const List<NavMeshBuildSettings> agentTypes{NavMeshBuildSettings{}};
+    return agentTypes[index];
+}
 
 void Bake(NavMeshData& data, const NavMeshBuildSettings& settings, const List<NavMeshBuildSource>& sources,
           Bounds box) {
@@ -72,3 +78,11 @@ List<Vector3> CalculatePath(Vector3 start, Vector3 end) {
 }
 
 }  // namespace Tavo::inline Engine::NavMesh
+
+namespace Tavo::inline Engine {
+
+void NavMeshDataInstance::Remove() {
+    if (Data) NavMesh::RemoveData(Data);
+}
+
+}  // namespace Tavo::inline Engine

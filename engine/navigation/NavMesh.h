@@ -45,11 +45,22 @@ struct NavMeshBakeOperation {
     bool IsDone = false;
 };
 
+/// A data as it has been added to the walkable surface.
+struct NavMeshDataInstance {
+    Shared<NavMeshData> Data;
+
+    /// Takes its data off the surface; nothing happens when it is no longer on it.
+    void Remove();
+};
+
 /// The walkable surface: all the data that has been added. A path stays within one data, the newest that fits.
 namespace NavMesh {
 
-void AddData(Shared<NavMeshData> data);
+NavMeshDataInstance AddData(Shared<NavMeshData> data);
 void RemoveData(const Shared<NavMeshData>& data);
+
+/// The agent types that meshes are made for. There is one, the default agent, at index 0.
+NavMeshBuildSettings GetSettingsByIndex(int index);
 
 /// Replaces the data's content by what can be walked on of the sources, within `box`. A large area gets coarser cells.
 void Bake(NavMeshData& data, const NavMeshBuildSettings& settings, const List<NavMeshBuildSource>& sources, Bounds box);

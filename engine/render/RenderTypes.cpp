@@ -16,6 +16,7 @@
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/render/renderers/TrailRenderer.h"
+#include "engine/render/tilemap/Tilemap.h"
 
 namespace Tavo::inline Engine {
 
@@ -39,7 +40,7 @@ bool ReadMinMaxCurve(const AssetReader& reader, const AssetNode& node, ValueRef 
 
 void RegisterRenderTypes() {
     Registry::Register<Camera, Light, SceneLighting, MeshFilter, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer,
-                       LineRenderer, TrailRenderer, ParticleSystem, VideoPlayer, Material, Palette>();
+                       LineRenderer, TrailRenderer, ParticleSystem, VideoPlayer, Material, Palette, Tilemap, Tile>();
     RegisterTextureLoaders();
     RegisterMaterialLoaders();
     RegisterModelLoaders();

@@ -6,9 +6,19 @@
 #include "framework/addons/audio/AudioPlayer.h"
 #include "framework/addons/audio/UIButtonAudio.h"
 #include "framework/addons/audio/UIVolumeSlider.h"
+#include "framework/addons/dragdrop/DragDrop2D.h"
+#include "framework/addons/dragdrop/DragDropCallbacks.h"
+#include "framework/addons/dragdrop/DragEventHandler.h"
+#include "framework/addons/dragdrop/DragItem.h"
+#include "framework/addons/dragdrop/DropSlot.h"
+#include "framework/addons/dragdrop/UIDragEventHandler.h"
+#include "framework/addons/dragdrop/UIDragItem.h"
+#include "framework/addons/dragdrop/UIDropSlot.h"
 #include "framework/addons/drawing/FennicTextureExample.h"
 #include "framework/addons/drawing/GizmosUtil.h"
 #include "framework/addons/markup/MarkupSample.h"
+#include "framework/addons/notify/PellumManager.h"
+#include "framework/addons/notify/samples/BtnWithRedPoint.h"
 
 namespace Tavo {
 
@@ -19,6 +29,14 @@ void RegisterAddonsTypes() {
 
     Registry::Register<Render::Draw::GizmosUtil, Render::Draw::Samples::FennicTextureExample>();
     Registry::Register<Sample::MarkupSample>();
+
+    Registry::Register<Notify::NotifyView, Notify::PellumManager>();
+    using namespace Sample::Notify;
+    Registry::Register<RedPoint, ItemRedPoint, BtnWithRedPoint, BtnItem, BtnMail, BtnSkill, BtnSwitchTab>();
+
+    using namespace DragDrop;
+    Registry::Register<DragItemCallback, DropSlotCallback, DragEventHandler, DragItem, DropSlot, DragArea, DragItem2D,
+                       DropSlot2D, DragArea2D, UIDragEventHandler, UIDragItem, UIDropSlot, UIDragArea>();
 }
 
 }  // namespace Tavo

@@ -2,17 +2,28 @@
 
 #include "engine/reflect/Registry.h"
 #include "engine/scene/frame/Application.h"
+#include "framework/runtime/animation/RealTimeAnimation.h"
 #include "framework/runtime/async/AsyncTask.h"
 #include "framework/runtime/async/Delay.h"
 #include "framework/runtime/async/EngineThread.h"
+#include "framework/runtime/camera/CameraFollow.h"
+#include "framework/runtime/camera/CameraProjectionChange.h"
+#include "framework/runtime/camera/FaceToCamera.h"
+#include "framework/runtime/debug/Debugger.h"
 #include "framework/runtime/events/EventManager.h"
 #include "framework/runtime/events/ScriptListener.h"
+#include "framework/runtime/gizmos/GizmoSettings.h"
+#include "framework/runtime/gizmos/GizmoShapes.h"
 #include "framework/runtime/particles/ParticleScaler.h"
 #include "framework/runtime/particles/ParticleSpawner.h"
 #include "framework/runtime/particles/RealTimeParticle.h"
 #include "framework/runtime/particles/RewindParticle.h"
 #include "framework/runtime/physics/ContactListeners.h"
+#include "framework/runtime/physics/Revolution.h"
 #include "framework/runtime/pool/PoolManager.h"
+#include "framework/runtime/profiling/LowPerformace.h"
+#include "framework/runtime/profiling/ShowFPS.h"
+#include "framework/runtime/profiling/TimeShift.h"
 #include "framework/runtime/samples/AwaterTest.h"
 #include "framework/runtime/samples/EventSample.h"
 #include "framework/runtime/timers/Timer.h"
@@ -41,6 +52,11 @@ void RegisterRuntimeTypes() {
                        UI::UIEventPass>();
     Registry::Register<UI::TextBold, UI::TextSpacing, UI::TypeWriterEffect, UI::UIGradient>();
     Registry::Register<Util::StaticBatch>();
+    Registry::Register<Util::CameraFollow, Util::FaceToCamera, Util::CameraProjectionChange, Util::RealTimeAnimation,
+                       Physical::Revolution>();
+    Registry::Register<DebugTool::Debugger, Test::ShowFPS, Test::TimeShift, Test::LowPerformace>();
+    Registry::Register<Render::GizmosCube, Render::GizmosCuboid, Render::GizmosSphere, Render::AutoGizmos,
+                       Render::GizmosGrid, Render::GizmosCoordinate, Render::DirectionIndicator>();
     Registry::Register<Sample::AwaterTest, Sample::EventSample>();
 
     Application::BeforeFirstScene += Events::EventManager::Init;

@@ -7,10 +7,14 @@
 #include "game/ui/buttons/UIBack.h"
 #include "game/ui/buttons/UIButtonClose.h"
 #include "game/ui/buttons/UIButtonShowUI.h"
+#include "game/ui/buttons/UIRvButton.h"
 #include "game/ui/buttons/UIToggleButton.h"
 #include "game/ui/buttons/UIToggleButtonGroup.h"
 #include "game/ui/fly/UIFlyIcon.h"
 #include "game/ui/fly/UIFlyIconItem.h"
+#include "game/ui/hud/UIIndicator.h"
+#include "game/ui/hud/UIKeyState.h"
+#include "game/ui/hud/UIRunnerProgress.h"
 #include "game/ui/lists/UITab.h"
 #include "game/ui/pages/UIController.h"
 #include "game/ui/screens/UIGameProgress.h"
@@ -21,6 +25,8 @@
 #include "game/ui/screens/UIWin.h"
 #include "game/ui/store/AvatarSetting.h"
 #include "game/ui/store/ItemGroupSetting.h"
+#include "game/ui/store/UIAvatarStore.h"
+#include "game/ui/store/UIItemGroupStore.h"
 #include "game/ui/themes/ThemeSetting.h"
 #include "game/ui/themes/UIThemeItem.h"
 #include "game/ui/tips/UINotifyNode.h"
@@ -39,11 +45,13 @@ void RegisterGameUITypes() {
     Register<UIGameProgress, UILoading, UILose, UIReady, UISwitchLevelBtn, UIWin>();
     Register<UICoinBigNumber, UICostInfo, UIDiamondBigNumber, UIUpgradeItem>();
     Register<UIFlyIcon, UIFlyIconItem>();
-    Register<UIBack, UIButton, UIButtonClose, UIButtonShowUI, UITab, UIToggleButton, UIToggleButtonGroup>();
+    Register<UIBack, UIButton, UIButtonClose, UIButtonShowUI, UIRvButton, UITab, UIToggleButton, UIToggleButtonGroup>();
     Register<UIAnimation, UITweenPlayerHandler, VeloraPlayerEventTrigger>();
     Register<AvatarSetting, ItemGroupSetting>();
+    Register<UIAvatarItem, UIAvatarStore, UIItemGroupItem, UIItemGroupStore>();
     Register<UIFourWayControlPanel, UITouchCanvas>();
     Register<UINotifyNode, UITip, UITipItem>();
+    Register<UIIndicator, UIKeyState, UIRunnerProgress>();
     Register<ThemeSetting, UIThemeItem>();
 }
 

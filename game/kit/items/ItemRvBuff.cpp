@@ -1,19 +1,16 @@
 #include "game/kit/items/ItemRvBuff.h"
 
-#include "engine/reflect/Registry.h"
 #include "engine/scene/frame/Time.h"
 #include "framework/extension/scene/ScriptExtension.h"
 #include "game/core/app/AppManager.h"
 #include "game/core/save/SaveManager.h"
 #include "game/kit/buffs/PlayerBuff.h"
+#include "game/kit/buffs/UIRvBuff.h"
 #include "game/ui/pages/UIController.h"
 
 namespace Tavo::Game {
 
 namespace {
-
-/// The page lives with the buffs' interface, which this item knows only by name.
-const Type* BuffPage() { return Registry::Find("UIRvBuff", &TypeOf<UIPage>()); }
 
 float Now() { return static_cast<float>(Time::RealtimeSinceStartup()); }
 
@@ -23,7 +20,7 @@ void ItemRvBuff::OnTargetEffect(Ref<Game::Player> target) {
     if (target->IsAI() || Now() - _lastShowTime < _showInterval) return;
     _lastShowTime = Now();
     if (Save()->LevelIndex.Value() > 1) {
-        if (const Engine::Type* page = BuffPage()) UI()->Show(*page, std::array{Engine::Value(Ref<ItemRvBuff>(this))});
+        UI()->Show<UIRvBuff>(Ref<ItemRvBuff>(this));
         return;
     }
     target->Buff->AddBuff(Type, Duration, {Engine::Value(Args)});
@@ -36,11 +33,7 @@ void ItemRvBuff::OnTargetExit(Ref<Game::Player> target) {
     if (!target || target->IsAI()) return;
     _lastShowTime = Now();
     Extension::ExecuteDelay(
-        App(),
-        [] {
-            if (const Engine::Type* page = BuffPage()) UI()->Hide(*page);
-        },
-        AutoHideDuration);
+        App(), [] { UI()->Hide<UIRvBuff>(); }, AutoHideDuration);
     Extension::ExecuteDelay(
         this, [this] { Active = false; }, AutoDeActiveDuration);
 }

@@ -6,8 +6,8 @@
 
 namespace Tavo::Game {
 
-/// A buff offered for watching a rewarded video, on the page of class "UIRvBuff", which grants it. On the first level
-/// the human player gets it at once, and nobody else gets it at all.
+/// A buff offered for watching a rewarded video, on the buff page, which grants it. On the first level the human player
+/// gets it at once, and nobody else gets it at all.
 class ItemRvBuff : public ItemBuff {
 public:
     float AutoDeActiveDuration = 5;  ///< Seconds from the player's leaving until the offer lapses.

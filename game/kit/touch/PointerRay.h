@@ -14,6 +14,12 @@ std::pair<Ref<T>, Vector3> RaycastPointer(float distance, LayerMask mask) {
     return Physical::PhysicsUtil::Raycast<T>(ray.Origin, ray.Direction, distance, mask);
 }
 
+/// The nearest hit of the ray from the camera manager's camera through the pointer.
+inline bool RaycastPointer(RaycastHit& hit, float distance, LayerMask mask) {
+    const Ray ray = EntityBase::MainCamera()->ScreenPointToRay(Input::PointerPosition());
+    return Physical::PhysicsUtil::Raycast(ray, hit, distance, mask);
+}
+
 /// Where a carried object stands: `depth` from the camera, under the pointer shifted by `screenOffset`.
 inline Vector3 PointerToWorld(Vector3 screenOffset, float depth) {
     return EntityBase::MouseToWorldPosition(Vector3(Input::PointerPosition()) + screenOffset, depth);

@@ -213,3 +213,21 @@ TEST_F(Loading, ABackgroundLoadEndsInALaterFrame) {
     EXPECT_TRUE(request->IsDone);
     EXPECT_EQ(request->Asset.As<Ref<Cart>>()->Load, 3);
 }
+
+TEST_F(Loading, OnlyAssetsThatNothingHoldsAreUnloadedAndGoneTemplatesForgotten) {
+    WriteAsset("Setting/Kept.yaml", "Class: Ledger\n");
+    WriteAsset("Setting/Dropped.yaml", "Class: Ledger\n");
+    const auto kept = Resources::Load<Ledger>("Setting/Kept");
+    std::weak_ptr<Object> dropped = Resources::Load<Ledger>("Setting/Dropped").Pointer();
+    const auto root = SceneObject::CreateOutsideScene("Template");
+    Resources::Add("Farm/Gone", Value(root));
+    EXPECT_EQ(Resources::ForgetDestroyed(), 0);
+    EXPECT_GE(Resources::UnloadUnused(), 1);  // Start-up may have left others.
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_TRUE(Resources::Load<Ledger>("Setting/Kept") == kept);
+    EXPECT_EQ(Resources::Load<SceneObject>("Farm/Gone"), root);
+
+    DestroyImmediate(root);
+    EXPECT_EQ(Resources::ForgetDestroyed(), 1);
+    EXPECT_FALSE(Resources::Load<SceneObject>("Farm/Gone"));
+}

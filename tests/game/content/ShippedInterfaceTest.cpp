@@ -75,7 +75,7 @@ TEST_F(ShippedInterfaceTest, EveryPageFitsTheWidestAndTheTallestScreen) {
         Screen::SetSize(width, height);
         const Rect screen(-1, -1, static_cast<float>(width + 2), static_cast<float>(height + 2));
         for (const char* name : {"UIGame", "UIReady", "UIShop", "UIOrder", "UIProduct", "UIUpgrade",
-                                 "UIOfflineEarnings", "UIWin", "UILose"}) {
+                                 "UIOfflineEarnings", "UIWin", "UILose", "UIRvBuff"}) {
             Open(name);
             for (const auto& graphic : Page()->GetComponentsInChildren<Graphic>())
                 for (const Vector3& corner : graphic->GetRectTransform()->WorldCorners())

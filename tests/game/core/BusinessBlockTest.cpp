@@ -2,6 +2,8 @@
 #include "game/core/business/BusinessBlockInfo.h"
 #include "game/core/business/ItemUnlockBusinessBlock.h"
 #include "game/core/level/LevelManager.h"
+#include "game/kit/player/Player.h"
+#include "game/kit/player/PlayerState.h"
 #include "tests/support/game/GameTest.h"
 
 namespace Tavo::Game {
@@ -53,6 +55,14 @@ TEST_F(BusinessBlockTest, AShortBalanceIsRoundedDownAndWhatWasPaidIsStored) {
 
     BusinessBlockInfo::Clear();
     EXPECT_EQ(BusinessBlockInfo::GetInfo(0)->UnLockSpent, 7);
+}
+
+TEST_F(BusinessBlockTest, APlayerRunByTheGamePaysNothing) {
+    EntityBase::Player()->State->IsPlayer = false;
+    StandOnTheFirstTill();
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(Row().Count(), 2);
+    EXPECT_EQ(Row()[0]->Info->UnLockSpent, 0);
 }
 
 }  // namespace

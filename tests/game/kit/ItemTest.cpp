@@ -7,6 +7,7 @@
 #include "game/core/view/CameraManager.h"
 #include "game/kit/buffs/BuffShift.h"
 #include "game/kit/buffs/PlayerBuff.h"
+#include "game/kit/buffs/UIRvBuff.h"
 #include "game/kit/items/ItemBuff.h"
 #include "game/kit/items/ItemCurrency.h"
 #include "game/kit/items/ItemPhysicObstacle.h"
@@ -16,7 +17,6 @@
 #include "game/kit/items/ItemTemplateSpawner.h"
 #include "game/kit/player/PlayerMove.h"
 #include "game/ui/pages/UIController.h"
-#include "game/ui/pages/UIPageOf.h"
 #include "tests/support/IsNear.h"
 #include "tests/support/game/SmallSceneTest.h"
 
@@ -43,13 +43,11 @@ struct NeverCondition : ConditionBaseOf<Player> {
     bool CheckCondition(Ref<Player>) override { return false; }
 };
 
-/// Stands in for the buff page, which the item asks for by name.
-struct UIRvBuff : UIPageOf<UIRvBuff> {};
 struct Badge : UIFollowSceneObject {};
 
 class ItemTest : public Testing::SmallSceneTest {
 protected:
-    ItemTest() { Registry::Register<Badge, CountingItem, NeverCondition, UIRvBuff>(); }
+    ItemTest() { Registry::Register<Badge, CountingItem, NeverCondition>(); }
 
     /// A trigger of two units around `Inside`.
     template <class T = CountingItem>
@@ -286,7 +284,9 @@ TEST_F(ItemTest, RewardedBuffIsGivenAtOnceOnTheFirstLevelAndOfferedLater) {
     Put(Hero, Inside);
     EXPECT_EQ(Hero->Move->MoveSpeedActually(), 6);
     ASSERT_EQ(UIController::Ins()->PageStack.Count(), 1);
-    EXPECT_EQ(UIController::Ins()->Current->GetType().Name(), "UIRvBuff");
+    const auto page = UIController::Ins()->GetPage<UIRvBuff>();
+    ASSERT_TRUE(page && page->IsActiveAndEnabled());
+    EXPECT_EQ(page->Item, later);
     Put(Hero, {});
     RunSeconds(1.1f);
     EXPECT_TRUE(UIController::Ins()->PageStack.IsEmpty());

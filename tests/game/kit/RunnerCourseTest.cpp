@@ -30,11 +30,11 @@ namespace Tavo::Game {
 
 namespace {
 
-struct Follower : EntityBase {};
+struct Recruit : EntityBase {};
 
-struct Crowd : CollectEntityHandler<Follower> {};
+struct Crowd : CollectEntityHandler<Recruit> {};
 
-struct Recruiter : ItemCollectEntity<Follower, Player> {
+struct Recruiter : ItemCollectEntity<Recruit, Player> {
     Handler GetCollectEntityHandler(Ref<Game::Player> target) override { return target->GetComponent<Crowd>(); }
 };
 
@@ -72,8 +72,8 @@ struct Milestones : EntityBase {
 class RunnerCourseTest : public Testing::SmallSceneTest {
 protected:
     RunnerCourseTest() {
-        Registry::Register<Crowd, Follower, Milestones, Pit, Recruiter>();
-        Define("Test/Follower", "Components: { Follower: }");
+        Registry::Register<Crowd, Recruit, Milestones, Pit, Recruiter>();
+        Define("Test/Recruit", "Components: { Recruit: }");
         Define("Test/Look", "Tag: Model");
         WriteAsset("Setting/PlayerSetting.yaml", "PlayerDatas: [{ Point: 0 }]");
         WriteAsset("Setting/AvatarSetting.yaml", "Datas: [{ Templates: [Test/Look] }]");
@@ -97,7 +97,7 @@ Components:
   PlayerRender: { RenderTrans: ./Renderer }
   Rigidbody: { UseGravity: false }
   PlayerControlPath:
-  Crowd: { DefaultTemplate: Test/Follower, CollectTrans: ., PlaceType: Circle, CircleRadius: 1, CollectDuration: 0.2 })");
+  Crowd: { DefaultTemplate: Test/Recruit, CollectTrans: ., PlaceType: Circle, CircleRadius: 1, CollectDuration: 0.2 })");
         Runner->State->IsPlayer = true;
         AppManager::Ins()->Player = Runner;
         Runner->Init();

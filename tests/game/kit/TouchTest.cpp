@@ -4,7 +4,9 @@
 #include "engine/ui/graphics/Image.h"
 #include "game/kit/touch/Clickable.h"
 #include "game/kit/touch/Movable.h"
+#include "game/kit/touch/MovableOnPlane.h"
 #include "game/kit/touch/PaintArea.h"
+#include "game/kit/touch/UITouchArea.h"
 #include "game/kit/touch/scroll/UISceneScrollList.h"
 #include "tests/support/IsNear.h"
 #include "tests/support/game/TopViewTest.h"
@@ -136,6 +138,74 @@ Components:
     paper->PaintSize = 0;
     Drag(Over(-3), Over(3), 1);
     EXPECT_EQ(paper->TargetTexture->GetPixel(50, 50), Color::White());
+}
+
+TEST_F(TouchTest, ATouchAreaEndsWhenAnythingComesBetweenOrTheFingerLifts) {
+    const auto area =
+        Build<TouchArea>("Components: { BoxCollider: { Size: [10, 1, 10] }, TouchArea: { TargetObject: ., TouchLayer: "
+                         "[Default] } }");
+    Build<Transform>("{ Position: [4, 2, 0], Components: { BoxCollider: { Size: 2 } } }");
+    int starts = 0, ends = 0;
+    area->Init([&] { ++starts; }, [&] { ++ends; }, {});
+
+    const List<std::pair<std::string, Action>> endings{
+        {"lifted", [&] { Release(); }},
+        {"covered by a box", [&] { MoveTo(Over(4)); }},
+        {"covered by the interface",
+         [&] {
+             SpawnAt<Image>(SpawnCanvas(), {0, 0, 5000, 5000});
+             RunFrames();
+         }},
+    };
+    for (const auto& [ending, end] : endings) {
+        Release();
+        Press(Over(0));
+        EXPECT_TRUE(area->IsTouching) << ending;
+        EXPECT_THAT(area->CurrentTouchPos, IsNear(Vector3(0, 0.5f, 0), 1e-3f));
+        end();
+        EXPECT_FALSE(area->IsTouching) << ending;
+    }
+    Release();
+    Press(Over(0));
+    EXPECT_FALSE(area->IsTouching) << "the interface still covers it";
+    EXPECT_EQ(starts, 3);
+    EXPECT_EQ(ends, 3);
+}
+
+TEST_F(TouchTest, MovableOnPlanePansItsTargetAgainstTheFingerWithinItsBox) {
+    // The map pans under a finger that stays on it.
+    const auto map = Build<MovableOnPlane>(R"(
+Components:
+  BoxCollider: { Size: [40, 1, 40], Center: [0, -0.5, 0] }
+  MovableOnPlane: { TargetObject: ., TouchLayer: [Default], MoveSpeed: 60 })");
+    Press(Over(0));
+    MoveTo(Over(0.5f, 0.25f));
+    EXPECT_THAT(map->Position(), IsNear(Vector3(-0.5f, 0, -0.25f), 0.02f))
+        << "at 60 frames a second, finger for finger";
+
+    map->ClampPos = true;
+    MoveTo(Over(3, 3));
+    Release();
+    EXPECT_THAT(map->Position(), IsNear(Vector3(-1, 0, -1), 1e-4f));
+    EXPECT_THAT(map->TouchEndPos, IsNear(Vector3(3, 0, 3), 0.02f));
+}
+
+TEST_F(TouchTest, AnInterfaceTouchAreaReportsScreenPointsUntilTheFingerLifts) {
+    const auto area = SpawnAt<UITouchArea>(SpawnCanvas(), {0, 0, 200, 200});
+    area->GetSceneObject()->AddComponent<Image>();
+    area->AutoFillGap = false;
+    List<Vector3> points;
+    area->Init({}, {}, [&](Vector3 point) { points.Add(point); });
+
+    Press({300, 300});
+    Release();
+    EXPECT_TRUE(points.IsEmpty()) << "pressed beside it";
+    Press({100, 100});
+    MoveTo({400, 150});
+    Release();
+    MoveTo({10, 10});
+    EXPECT_EQ(points, (List<Vector3>{{100, 100, 0}, {400, 150, 0}}));
+    EXPECT_FALSE(area->IsTouching);
 }
 
 }  // namespace

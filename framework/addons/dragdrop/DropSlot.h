@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/addons/dragdrop/DragDropBase.h"
+#include "framework/addons/dragdrop/DropSlotBase.h"
+
+namespace Tavo::DragDrop {
+
+/// A slot in the scene, found by the items' rays: it needs a collider on their layer.
+class DropSlot : public DropSlotBase {
+public:
+    /// Whether the item is a scene item whose ray finds this slot.
+    bool CheckInSlot(Ref<DragItemBase> item) override;
+
+    static void Describe(TypeBuilder<DropSlot>& type);
+};
+
+/// An area in the scene, which holds every item.
+class DragArea : public DragAreaBase {
+public:
+    bool CheckInArea([[maybe_unused]] Ref<DragItemBase> item) override { return true; }
+
+    static void Describe(TypeBuilder<DragArea>& type);
+};
+
+}  // namespace Tavo::DragDrop

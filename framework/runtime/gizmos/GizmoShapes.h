@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/base/maths/Color.h"
+#include "engine/scene/Script.h"
+
+namespace Tavo::Render {
+
+// Markers for an editor's view of the scene, drawn as debug lines at the object's position when asked; the game never
+// draws them. Debug lines have no faces, so a solid marker is drawn as its wire frame.
+
+class GizmosCube : public Script {
+public:
+    float Size = 1;  ///< The edge.
+    Engine::Color Color = {0, 0, 1, 0.5f};
+    bool IsWire = false;
+
+    void DrawGizmos();
+
+    static void Describe(TypeBuilder<GizmosCube>& type);
+};
+
+class GizmosCuboid : public Script {
+public:
+    Vector3 Size = {1, 1, 2};
+    Engine::Color Color = {0, 0, 1, 0.5f};
+    bool IsWire = false;
+
+    void DrawGizmos();
+
+    static void Describe(TypeBuilder<GizmosCuboid>& type);
+};
+
+class GizmosSphere : public Script {
+public:
+    float Radius = 1;
+    Engine::Color Color = {0, 0, 1, 0.5f};
+    bool IsWire = false;
+
+    void DrawGizmos();
+
+    static void Describe(TypeBuilder<GizmosSphere>& type);
+};
+
+}  // namespace Tavo::Render

@@ -18,7 +18,23 @@
 #include "game/kit/controls/PlayerControlThrow.h"
 #include "game/kit/items/BuffItemData.h"
 #include "game/kit/items/ItemChangeGamePhase.h"
+#include "game/kit/items/ItemCurrency.h"
+#include "game/kit/items/ItemDeathBlock.h"
+#include "game/kit/items/ItemEmpty.h"
+#include "game/kit/items/ItemMoveBack.h"
+#include "game/kit/items/ItemPhysicObstacle.h"
+#include "game/kit/items/ItemPoint.h"
+#include "game/kit/items/ItemRunnerPath.h"
 #include "game/kit/items/ItemRvBuff.h"
+#include "game/kit/items/ItemShowUI.h"
+#include "game/kit/items/ItemTemplateSpawner.h"
+#include "game/kit/items/PlayerRankCondition.h"
+#include "game/kit/items/breakable/ItemBreakable.h"
+#include "game/kit/items/runner/ItemJump.h"
+#include "game/kit/items/runner/ItemSlide.h"
+#include "game/kit/items/triggers/ProgressTrigger.h"
+#include "game/kit/items/triggers/TimerTrigger.h"
+#include "game/kit/items/values/ItemChangePropertyValue.h"
 #include "game/kit/navigation/Detector.h"
 #include "game/kit/navigation/DynamicNavMeshBaker.h"
 #include "game/kit/navigation/Follower.h"
@@ -54,7 +70,11 @@ void RegisterKitTypes() {
     Register<LevelBlock, LevelPathFollower, LevelPathLine, LevelPathSpline>();
     Register<BuffInvincible, BuffShift, PlayerBuff, UIRvBuff>();
     Register<EndlessRainbow, StackDownAnimation, StackList>();
-    Register<BuffItemData, ItemBuff, ItemChangeGamePhase, ItemRvBuff>();
+    Register<BuffItemData, ItemBuff, ItemChangeGamePhase, ItemCoin, ItemDeathBlock, ItemDiamond, ItemEmpty, ItemKey,
+             ItemMoveBack, ItemPhysicObstacle, ItemPoint, ItemRunnerPath, ItemRvBuff, ItemShowUI, ItemTemplateSpawner,
+             ItemChangePropertyValue, PlayerRankCondition>();
+    Register<BreakableConfigData, ItemBreakable, ItemJump, ItemSlide>();
+    Register<ProgressTrigger, ProgressTriggerData, TimerTrigger, TriggerCallback>();
     Register<BattleEntity, EntityHealth, ShootBullet, Shooter, UIShootPoint>();
     Register<ObstacleDetector, PathDetector, Navigator>();
     Register<DynamicNavMeshBaker, Follower, PathFollower>();

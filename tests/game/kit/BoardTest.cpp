@@ -199,6 +199,43 @@ TEST_F(BoardTest, ManagerDisabledMidwayMergesAgain) {
     EXPECT_EQ(Levels(), "2.....");
 }
 
+TEST_F(BoardTest, ItemInFlightCanBeNeitherPickedUpNorMergedInto) {
+    Lay("Custom", "1..2.2");
+    const auto jeweller = BuildJeweller();
+    jeweller->Sockets = {Slots[0], Slots[1], Slots[2], Slots[3]};
+    jeweller->MergeFlyDuration = 2;
+    jeweller->StartRoutine(jeweller->AutoRePlaceCo());
+    RunFrames(2);
+    EXPECT_EQ(Carry(3, 4), "1..2.2");
+    EXPECT_EQ(Carry(5, 3), "1..2.2");
+    RunSeconds(2);
+    EXPECT_EQ(Levels(), "12...2");
+    EXPECT_FALSE(jeweller->IsMerging);
+}
+
+TEST_F(BoardTest, ItemWhoseGapIsFilledInFlightMakesForTheNextOne) {
+    Lay("Custom", "1..2.3");
+    const auto jeweller = BuildJeweller();
+    jeweller->Sockets = {Slots[0], Slots[1], Slots[2], Slots[3]};
+    jeweller->MergeFlyDuration = 1;
+    jeweller->StartRoutine(jeweller->AutoRePlaceCo());
+    RunFrames(2);
+    EXPECT_EQ(Carry(5, 1), "13.2..");
+    RunSeconds(3);
+    EXPECT_EQ(Levels(), "132...");
+    EXPECT_EQ(Slots[2]->DstItem()->Position(), Slots[2]->Position());
+
+    Slots[1]->Clear();
+    Slots[5]->SpawnMergeableItem(2);
+    jeweller->Sockets.RemoveAt(3);
+    jeweller->StartRoutine(jeweller->AutoRePlaceCo());
+    RunFrames(2);
+    EXPECT_EQ(Carry(5, 1), "132...");
+    RunSeconds(3);
+    EXPECT_EQ(Levels(), "132...") << "with no other gap, it goes home";
+    EXPECT_EQ(Slots[2]->DstItem()->Position(), Slots[2]->Position());
+}
+
 }  // namespace
 
 }  // namespace Tavo::Game

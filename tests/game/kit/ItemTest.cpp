@@ -1,11 +1,22 @@
+#include "engine/physics/3d/Rigidbody.h"
 #include "engine/reflect/Registry.h"
+#include "engine/render/camera/Camera.h"
 #include "framework/runtime/pool/EntityPool.h"
 #include "game/core/effects/GameEffectSteps.h"
+#include "game/core/save/SaveManager.h"
 #include "game/core/view/CameraManager.h"
 #include "game/kit/buffs/BuffShift.h"
 #include "game/kit/buffs/PlayerBuff.h"
+#include "game/kit/buffs/UIRvBuff.h"
 #include "game/kit/items/ItemBuff.h"
+#include "game/kit/items/ItemCurrency.h"
+#include "game/kit/items/ItemPhysicObstacle.h"
+#include "game/kit/items/ItemPoint.h"
+#include "game/kit/items/ItemRvBuff.h"
+#include "game/kit/items/ItemShowUI.h"
+#include "game/kit/items/ItemTemplateSpawner.h"
 #include "game/kit/player/PlayerMove.h"
+#include "game/ui/pages/UIController.h"
 #include "tests/support/IsNear.h"
 #include "tests/support/game/SmallSceneTest.h"
 
@@ -32,9 +43,11 @@ struct NeverCondition : ConditionBaseOf<Player> {
     bool CheckCondition(Ref<Player>) override { return false; }
 };
 
+struct Badge : UIFollowSceneObject {};
+
 class ItemTest : public Testing::SmallSceneTest {
 protected:
-    ItemTest() { Registry::Register<CountingItem, NeverCondition>(); }
+    ItemTest() { Registry::Register<Badge, CountingItem, NeverCondition>(); }
 
     /// A trigger of two units around `Inside`.
     template <class T = CountingItem>
@@ -78,6 +91,8 @@ TEST_F(ItemTest, ModesDecideHowOftenItActsAndWhenItGoes) {
         {"DeSpawnMode: Exit, Conditions: [NeverCondition]", 0, false, false},
         {"Conditions: [NeverCondition]", 0, true, true},
         {"Conditions: [GamePhaseCondition]", 1, false, false},
+        {"Conditions: [{ Class: PlayerRankCondition, Compare: Less, Value: 0 }]", 1, false, false},
+        {"Conditions: [{ Class: PlayerRankCondition, Compare: GreaterEqual, Value: 0 }]", 0, true, true},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.Fields);
@@ -181,6 +196,128 @@ TEST_F(ItemTest, ABuffItemSpeedsThePlayerUp) {
     BuildItem<ItemBuff>("Type: { AssemblyName: Tavo, TypeName: Tavo.Game.BuffShift }, Args: [0.5]");
     Visit();
     EXPECT_EQ(Hero->Move->MoveSpeedActually(), 9);
+}
+
+TEST_F(ItemTest, PointItemShowsItsChangeAndRoundsTheResultTowardsZero) {
+    Define("Test/Look", "Tag: Model");
+    WriteAsset("Setting/PlayerSetting.yaml", "PlayerDatas: [{ Point: 0 }]");
+    WriteAsset("Setting/AvatarSetting.yaml", "Datas: [{ Templates: [Test/Look] }]");
+    const struct {
+        const char* Fields;
+        const char* Text;
+        int Points;
+    } cases[] = {
+        {"MultiplyValue: 0.5", "÷2", 3},    {"AddValue: 3", "＋3", 10},   {"AddValue: -3", "－3", 4},
+        {"MultiplyValue: 2.5", "×2.5", 17}, {"AddValue: -10", "－10", 0}, {"MultiplyValue: -1", "÷-1", 0},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.Fields);
+        const auto item = BuildItem<ItemPoint>(expected.Fields);
+        Hero->State->Point = 7;
+        Visit();
+        EXPECT_EQ(item->TextValue(), expected.Text);
+        EXPECT_EQ(Hero->State->Point, expected.Points);
+    }
+
+    BuildItem<ItemPoint>("AddValue: -3");
+    Hero->State->Point = 7;
+    Hero->State->IsInvincible = true;
+    Visit();
+    EXPECT_EQ(Hero->State->Point, 7);
+}
+
+TEST_F(ItemTest, CurrencyGoesToTheHumanPlayerAloneButAnyPlayerUsesItUp) {
+    BuildItem<ItemCoin>("Value: 3");
+    BuildItem<ItemDiamond>("Value: 2");
+    BuildItem<ItemKey>("");
+    Visit();
+    EXPECT_EQ(Coins(), 103);
+    EXPECT_EQ(SaveManager::Ins()->Diamond.Value(), 2);
+    EXPECT_EQ(SaveManager::Ins()->Key.Value(), 1);
+
+    const auto coin = BuildItem<ItemCoin>("Value: 3");
+    Hero->State->IsPlayer = false;
+    Visit();
+    EXPECT_EQ(Coins(), 103);
+    EXPECT_FALSE(coin->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(ItemTest, ShowUIItemShowsOnceASecondAndHidesOnlyWhatItShowed) {
+    Build<UIController>("Components: { RectTransform: , Canvas: , UIController: }");
+    Define("Test/Badge", "Components: { RectTransform: , Badge: }");
+    Build<Camera>("{ Tag: MainCamera, Components: { Camera: } }");
+    const auto item = BuildItem<ItemShowUI>("DeSpawnMode: None, EffectMode: UnLimit, UIMode: SceneItem, "
+                                            "SceneItemTemplate: Test/Badge, SceneItemTarget: .");
+    const auto ui = UIController::Ins();
+    Put(Hero, Inside);
+    const auto badge = item->UISceneItemInstance();
+    ASSERT_TRUE(badge && badge->IsActiveAndEnabled());
+    EXPECT_EQ(badge->Target, item);
+    Put(Hero, {});
+    EXPECT_FALSE(badge->IsActiveAndEnabled());
+    EXPECT_FALSE(item->UISceneItemInstance());
+    Visit();
+    EXPECT_TRUE(ui->SceneItemList.IsEmpty()) << "within a second of leaving";
+
+    RunSeconds(1);
+    Put(Hero, Inside);
+    ui->HideAllItem();
+    Put(Hero, {});
+    const auto badgeTemplate = Resources::Load<Badge>("Test/Badge");
+    EXPECT_NE(ui->ShowItem(badgeTemplate, Hero), ui->ShowItem(badgeTemplate, Hero)) << "it went back to the pool once";
+}
+
+TEST_F(ItemTest, RewardedBuffIsGivenAtOnceOnTheFirstLevelAndOfferedLater) {
+    Define("UI/UIRvBuff", "Components: { RectTransform: , UIRvBuff: }");
+    Build<UIController>("Components: { RectTransform: , Canvas: , UIController: }");
+    const std::string fields = "Type: { AssemblyName: Tavo, TypeName: Tavo.Game.BuffShift }, Args: [0.5], Duration: 9";
+    const auto first = BuildItem<ItemRvBuff>(fields);
+    Put(Hero, Inside);
+    EXPECT_EQ(Hero->Move->MoveSpeedActually(), 9);
+    EXPECT_FALSE(first->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(UIController::Ins()->PageStack.IsEmpty());
+    Put(Hero, {});
+    Hero->Buff->StopAll();
+
+    SaveManager::Ins()->LevelIndex.SetValue(2);
+    const auto later = BuildItem<ItemRvBuff>(fields + ", DeSpawnMode: None, AutoHideDuration: 1");
+    Put(Hero, Inside);
+    EXPECT_EQ(Hero->Move->MoveSpeedActually(), 6);
+    ASSERT_EQ(UIController::Ins()->PageStack.Count(), 1);
+    const auto page = UIController::Ins()->GetPage<UIRvBuff>();
+    ASSERT_TRUE(page && page->IsActiveAndEnabled());
+    EXPECT_EQ(page->Item, later);
+    Put(Hero, {});
+    RunSeconds(1.1f);
+    EXPECT_TRUE(UIController::Ins()->PageStack.IsEmpty());
+    EXPECT_FALSE(later->Active);
+}
+
+TEST_F(ItemTest, ObstacleCompletesWhenKnockedAndIsRebuiltByInit) {
+    const auto item = BuildItem<ItemPhysicObstacle>("DeSpawnMode: None, ObstacleList: [./Crate]",
+                                                    "Children: [{ Name: Crate, Position: [0, 1, 0], Components: { "
+                                                    "BoxCollider: , Rigidbody: { UseGravity: false } } }]");
+    const auto crate = item->ObstacleList[0];
+    RunFrames(2);
+    EXPECT_TRUE(item->Active);
+    crate->SetVelocity({0, 0, 5});
+    RunSeconds(0.2f);
+    EXPECT_FALSE(item->Active);
+
+    item->Init();
+    EXPECT_TRUE(item->Active);
+    EXPECT_EQ(crate->GetTransform()->LocalPosition(), Vector3(0, 1, 0));
+    EXPECT_EQ(crate->Velocity(), Vector3());
+    crate->GetTransform()->SetLocalPosition({3, 0, 0});
+    item->SetEnabled(false);
+    EXPECT_EQ(crate->GetTransform()->LocalPosition(), Vector3(0, 1, 0));
+}
+
+TEST_F(ItemTest, SpawnerStartsEveryItemBelowIt) {
+    const auto spawner = BuildItem<ItemTemplateSpawner>(
+        "", "Children: [{ Components: { CountingItem: } }, { Active: false, Components: { CountingItem: } }]");
+    ASSERT_EQ(spawner->SubItems.Count(), 3);
+    for (const auto& item : spawner->SubItems) EXPECT_TRUE(item->Active && item->GetSceneObject()->ActiveSelf());
 }
 
 }  // namespace

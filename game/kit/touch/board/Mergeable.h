@@ -33,7 +33,7 @@ public:
         EntityBaseOf<T>::OnDisabled();
         this->StopRoutine(_routine);
         IsMerging = false;
-        OperatingItem1 = OperatingItem2 = nullptr;
+        Operate(nullptr, nullptr);
     }
 
     virtual List<Ref<TMergeArea>> MergeSlotList() = 0;
@@ -71,8 +71,7 @@ public:
 
     Routine AutoMergeCo(Item itemFrom, Item itemTo, Action onDone) {
         IsMerging = true;
-        OperatingItem1 = itemFrom;
-        OperatingItem2 = itemTo;
+        Operate(itemFrom, itemTo);
         const Ref<TMergeArea> startSlot = itemFrom->CurrentArea.template As<TMergeArea>();
         const Ref<TMergeArea> endSlot = itemTo->CurrentArea.template As<TMergeArea>();
         itemFrom->SetParentToLevel();
@@ -91,7 +90,7 @@ public:
         co_await MergeFlights::Fly(merged, center, home, MergeFlyHeight, MergeFlyDuration);
 
         Extension::TransformExtension::ResetLocal(merged);
-        OperatingItem1 = OperatingItem2 = nullptr;
+        Operate(nullptr, nullptr);
         co_await NextFrame{};
         // First, because `onDone` may set it again.
         IsMerging = false;
@@ -103,17 +102,29 @@ public:
         IsMerging = true;
         const List<Ref<TMergeArea>> slots = MergeSlotList();
         for (int i = slots.Count() - 1; i >= 0; --i) {
-            int gap = 0;
-            while (gap < i && !slots[gap]->IsEmpty()) ++gap;
             const Item item = slots[i]->DstItem();
-            if (!item || gap == i) continue;
+            Ref<TMergeArea> gap = FirstEmptyBefore(slots, i);
+            if (!item || !gap) continue;
 
-            OperatingItem1 = item;
-            const Vector3 from = item->Position(), to = slots[gap]->PlaceParent()->Position();
-            co_await MergeFlights::Fly(item->Trans, from, to, MergeFlyHeight, MergeFlyDuration);
-            item->Pickup();
-            item->Drop(slots[gap]);
-            OperatingItem1 = nullptr;
+            Operate(item, nullptr);
+            // The pointer may fill the gap while the item is on its way: it then makes for the next one, or home.
+            for (;;) {
+                const Ref<Transform> place = gap ? gap->PlaceParent() : slots[i]->PlaceParent();
+                co_await MergeFlights::Fly(item->Trans, item->Position(), place->Position(), MergeFlyHeight,
+                                           MergeFlyDuration);
+                if (!item) break;
+                if (!gap) {
+                    Extension::TransformExtension::ResetLocal(item->Trans);
+                    break;
+                }
+                if (gap->IsEmpty()) {
+                    item->Pickup();
+                    item->Drop(gap);
+                    break;
+                }
+                gap = FirstEmptyBefore(slots, i);
+            }
+            Operate(nullptr, nullptr);
         }
         co_await NextFrame{};
         IsMerging = false;
@@ -132,6 +143,22 @@ public:
     }
 
 private:
+    static Ref<TMergeArea> FirstEmptyBefore(const List<Ref<TMergeArea>>& slots, int index) {
+        for (int i = 0; i < index; ++i)
+            if (slots[i]->IsEmpty()) return slots[i];
+        return nullptr;
+    }
+
+    /// Items in flight still stand on their slots, which must not hand them out meanwhile.
+    void Operate(Item first, Item second) {
+        for (const Item& item : {OperatingItem1, OperatingItem2})
+            if (item) item->IsFlying = false;
+        OperatingItem1 = first;
+        OperatingItem2 = second;
+        for (const Item& item : {first, second})
+            if (item) item->IsFlying = true;
+    }
+
     /// Empties both slots, and puts a new item of that level on the second.
     Item Combine(int index, Ref<TMergeArea> startSlot, Ref<TMergeArea> endSlot, Vector3 center) {
         if (startSlot) startSlot->Clear();

@@ -21,6 +21,7 @@ public:
     /// Swaps two that cannot merge. The pointer never gets that far, as `CheckCanDropCustom` refuses them.
     bool DropCustom(Ref<DraggableItem> item, Ref<DraggableItem> occupant, Ref<DroppableArea> startArea) override {
         if (!occupant) return DropImpl(item, startArea);
+        if (IsOccupantFlying()) return false;
         const Ref<TItem> srcItem = item.As<TItem>();
         if (srcItem && CheckCanMerge(srcItem, startArea)) {
             Merge(srcItem, occupant.As<TItem>(), StartOrThis(startArea));
@@ -33,7 +34,7 @@ public:
     }
 
     virtual bool CheckCanMerge(Ref<TItem> srcItem, [[maybe_unused]] Ref<DroppableArea> startArea) {
-        return DstItem() && srcItem->CanMergeWith(*DstItem());
+        return DstItem() && !IsOccupantFlying() && srcItem->CanMergeWith(*DstItem());
     }
     /// Onto this slot.
     virtual Ref<TItem> SpawnMergeableItem(int index) { return TItem::SpawnOfLevel(index, this); }
@@ -41,6 +42,8 @@ public:
     virtual void OnMerge(Ref<TItem> srcItem, Ref<TItem> dstItem, Ref<TItem> mergeItem) = 0;
 
 private:
+    bool IsOccupantFlying() const { return DstItem() && DstItem()->IsFlying; }
+
     void Merge(Ref<TItem> srcItem, Ref<TItem> dstItem, Ref<DroppableArea> start) {
         IsPlaceHolder = start != this;
         const int index = srcItem->Data->Index();

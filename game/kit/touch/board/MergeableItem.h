@@ -28,12 +28,16 @@ class MergeableItem : public DraggableItem {
 public:
     Ref<SceneObject> MergeFx;
     Shared<TData> Data;
+    bool IsFlying = false;  ///< Moved by the board's manager: it can be neither picked up nor merged into.
 
     using DraggableItem::Init;
     virtual void Init(Shared<TData> data, Ref<DroppableArea> initArea) {
         Data = std::move(data);
+        IsFlying = false;
         Init(initArea);
     }
+
+    bool CheckCanPickup() override { return !IsFlying; }
 
     /// Whether the two are of one level, and there is a next.
     bool CanMergeWith(const MergeableItem& other) const { return !Data->IsMaxLevel && Data->ID == other.Data->ID; }

@@ -349,6 +349,18 @@ TEST_F(SceneDragDrop, ThePointerDragsItemsOnTheGroundBetweenSlots) {
     EXPECT_THAT(first->Transform->Position(), IsNear(Vector3(2, 0.5f, 0), 1e-3f));
 }
 
+TEST_F(SceneDragDrop, TheDropRayLooksPastSlotsOfOtherGroups) {
+    const auto home = AddSlot({-2, 0, 0}, DropMode::DropEmpty);
+    const auto foreign = AddSlot({2, 1, 0}, DropMode::DropEmpty);
+    foreign->ChangeGroup("Other");
+    const auto own = AddSlot({2, -1, 0}, DropMode::DropEmpty);
+    const auto item = AddItem(home);
+
+    Drag(ScreenOf({-2, 0, 0}), ScreenOf({2, 0, 0}));
+    EXPECT_EQ(own->Item, item);
+    EXPECT_FALSE(foreign->Item);
+}
+
 TEST_F(SceneDragDrop, APressWithoutMovingDropsAtOnceAndASecondPressIsIgnored) {
     const auto a = AddSlot({-2, 0, 0}, DropMode::DropEmpty);
     const auto item = AddItem(a);

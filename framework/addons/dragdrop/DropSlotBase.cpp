@@ -67,7 +67,7 @@ void DropSlotBase::OnDropEmpty(Ref<DragItemBase> item, bool immediately) {
 void DropSlotBase::OnDropReplace(Ref<DragItemBase> item, bool immediately) {
     if (const Ref<DragItemBase> held = Item) {
         held->Pickup();
-        if (item->FromSlot) held->DropToSlot(item->FromSlot, true);
+        if (item->FromSlot) held->DropToSlot(item->FromSlot, immediately);
     }
     OnDropEmpty(item, immediately);
 }

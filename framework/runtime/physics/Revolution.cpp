@@ -14,9 +14,19 @@ Vector3 Revolution::PointAt(float radians) const {
                                                   ZDeviation + ZRotateSpeed * radius * std::sin(radians));
 }
 
+void Revolution::TakeRadius() {
+    if (!_radius && RevolutionTarget && RevolutionSelf)
+        _radius = Vector3::Distance(RevolutionTarget->Position(), RevolutionSelf->Position());
+}
+
+void Revolution::OnCreated() {
+    _angle = 0;
+    TakeRadius();
+}
+
 void Revolution::OnFrame() {
     if (!RevolutionTarget || !RevolutionSelf) return;
-    if (!_radius) _radius = Vector3::Distance(RevolutionTarget->Position(), RevolutionSelf->Position());
+    TakeRadius();
     _angle += RevolutionSpeed * Time::DeltaTime();
     if (_angle > 360) _angle -= 360;
     RevolutionSelf->SetPosition(PointAt(_angle * std::numbers::pi_v<float> / 180));

@@ -22,7 +22,7 @@ public:
     float RevolutionSpeed = 50;  ///< Degrees per second.
     bool ShowGizmos = false;
 
-    void OnCreated() override { _angle = 0; }
+    void OnCreated() override;
     void OnFrame() override;
     /// For an editor: the line to the target and the curve, as debug lines.
     void DrawGizmos();
@@ -30,9 +30,10 @@ public:
     static void Describe(TypeBuilder<Revolution>& type);
 
 private:
+    void TakeRadius();
     Vector3 PointAt(float radians) const;
 
-    /// Taken once both transforms are there, which may be after creation.
+    /// Taken on creation, or once both transforms are there when one is missing then.
     std::optional<float> _radius;
     float _angle = 0;  ///< Degrees.
 };

@@ -68,6 +68,32 @@ TEST_F(UIDragDrop, APointerDragSwapsWithTheItemOfAReplaceSlot) {
     EXPECT_EQ(At(first), Vector2(600, 200));
 }
 
+TEST_F(UIDragDrop, AnItemSwappedOutGlidesToItsNewSlotAsTheDroppedOneDoes) {
+    const auto a = AddSlot({200, 200}, DropMode::DropReplace);
+    const auto b = AddSlot({600, 200}, DropMode::DropReplace);
+    const auto first = AddItem(a);
+    const auto second = AddItem(b);
+    for (const auto& item : {first, second}) {
+        item->Lerp.LerpType = LerpType::Linear;
+        item->Lerp.LerpDuration = 0.2f;
+    }
+    first->Pickup();
+    first->DragBegin();
+    first->DragMovePosition = {400, 0, 0};
+    RunFrames();
+    first->DragEnd();
+    EXPECT_EQ(second->ItemState, DragItemState::DropToSlot);
+    EXPECT_EQ(At(second), Vector2(600, 200));
+
+    RunFrames(2, 0.05f);
+    EXPECT_GT(At(second).X, 200);
+    EXPECT_LT(At(second).X, 600);
+    RunFrames(10, 0.05f);
+    EXPECT_EQ(a->Item, second);
+    EXPECT_EQ(At(second), Vector2(200, 200));
+    EXPECT_EQ(second->ItemState, DragItemState::Idle);
+}
+
 TEST_F(UIDragDrop, ARefusedDropFallsBackByTheItemsModes) {
     struct Case {
         DragTargetMode Target;
@@ -321,6 +347,18 @@ TEST_F(SceneDragDrop, ThePointerDragsItemsOnTheGroundBetweenSlots) {
     Release();
     EXPECT_EQ(b->Item, first) << "the occupied slot refuses it";
     EXPECT_THAT(first->Transform->Position(), IsNear(Vector3(2, 0.5f, 0), 1e-3f));
+}
+
+TEST_F(SceneDragDrop, TheDropRayLooksPastSlotsOfOtherGroups) {
+    const auto home = AddSlot({-2, 0, 0}, DropMode::DropEmpty);
+    const auto foreign = AddSlot({2, 1, 0}, DropMode::DropEmpty);
+    foreign->ChangeGroup("Other");
+    const auto own = AddSlot({2, -1, 0}, DropMode::DropEmpty);
+    const auto item = AddItem(home);
+
+    Drag(ScreenOf({-2, 0, 0}), ScreenOf({2, 0, 0}));
+    EXPECT_EQ(own->Item, item);
+    EXPECT_FALSE(foreign->Item);
 }
 
 TEST_F(SceneDragDrop, APressWithoutMovingDropsAtOnceAndASecondPressIsIgnored) {

@@ -146,6 +146,20 @@ TEST_F(CameraComponents, AnOrbitRunsRoundItsTargetOnceBothAreSet) {
     EXPECT_THAT(moon->Position(),
                 IsNear(Vector3(1 + 6 * std::cos(a), 1 + 6 * std::sin(a), 1 + 6 * std::sin(a)), 1e-2f));
     EXPECT_TRUE(TakeErrors().empty());
+
+    // Set up before it is created, it keeps the distance of that moment.
+    const auto object = SceneObject::Create("Orbit");
+    object->SetActive(false);
+    const auto preset = object->AddComponent<Physical::Revolution>();
+    const auto planet = Spawn<Transform>("Planet");
+    planet->SetPosition({1.35f, 1, 1});
+    preset->RevolutionTarget = centre;
+    preset->RevolutionSelf = planet;
+    object->SetActive(true);
+    planet->SetPosition({1, 1, 5});
+    RunFrames(60);
+    EXPECT_THAT(planet->Position(),
+                IsNear(Vector3(1 + 0.7f * std::cos(a), 1 + 0.7f * std::sin(a), 1 + 0.7f * std::sin(a)), 1e-2f));
 }
 
 TEST_F(CameraComponents, ARealTimeClipPlaysThroughAStoppedClockAndEnds) {

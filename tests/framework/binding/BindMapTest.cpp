@@ -6,6 +6,7 @@
 #include "framework/binding/core/BindUpdater.h"
 #include "framework/binding/members/BindableObject.h"
 #include "framework/binding/members/TypeBinder.h"
+#include "framework/binding/members/TypeCaches.h"
 #include "tests/support/InterfaceTest.h"
 
 namespace Tavo::DataBinding::Fixtures {
@@ -180,6 +181,12 @@ TEST_F(BindMapTest, WithoutATargetNothingIsBoundAndNothingIsWritten) {
     hero = nullptr;
     gold->SetDataInternal(7);
     EXPECT_TRUE(gold->Value().IsNull());
+}
+
+TEST_F(BindMapTest, EachControlsDefaultMemberIsOneThatBindingCanFind) {
+    for (const auto& [type, member] : TypeCaches::AutoBindComponentTypeDic())
+        EXPECT_TRUE(TypeCaches::CheckTypeHasPropertyOrFieldByName(*type, member)) << type->Name() << "." << member;
+    EXPECT_FALSE(TypeCaches::CheckTypeHasPropertyOrFieldByName(TypeOf<Text>(), "text"));
 }
 
 TEST_F(BindMapTest, AMemberThatTheTypeLacksReadsAsNone) {

@@ -8,11 +8,11 @@ namespace Tavo::DataBinding {
 
 class DataContainer;
 
-/// Which way a binder's value flows. Stored in scenes as numbers.
+/// Which way a binder's value flows. Scenes may store the numbers, so they are fixed.
 enum class DataDirection { Source = 0, Target = 1, Both = 2 };
 TAVO_ENUM(DataDirection, Source, Target, Both)
 
-/// The step in which the binding updater polls a binder. Stored in scenes as numbers.
+/// The step in which the binding updater polls a binder. Scenes may store the numbers, so they are fixed.
 enum class UpdateType { None = -1, Frame = 0, LateFrame = 1, PhysicsStep = 2 };
 TAVO_ENUM(UpdateType, None, Frame, LateFrame, PhysicsStep)
 

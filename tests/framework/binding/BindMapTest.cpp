@@ -1,10 +1,12 @@
 #include "engine/base/Error.h"
+#include "engine/base/maths/Color.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/text/Text.h"
 #include "framework/binding/Corvel.h"
 #include "framework/binding/core/BindUpdater.h"
 #include "framework/binding/members/BindableObject.h"
 #include "framework/binding/members/TypeBinder.h"
+#include "framework/binding/members/TypeCaches.h"
 #include "tests/support/InterfaceTest.h"
 
 namespace Tavo::DataBinding::Fixtures {
@@ -157,9 +159,34 @@ TEST_F(BindMapTest, AMemberTakesTextThatParsesAndRaisesForTextThatDoesNot) {
     EXPECT_THROW(gold->SetDataInternal(std::string("abc")), FormatError);
     EXPECT_EQ(hero->Gold, 12);
 
+    // Text takes any value's text form, even one that the conversion table has no row for.
     const auto name = Corvel::BindTarget("Name", hero, "Name");
     name->SetDataInternal(2.5f);
     EXPECT_EQ(hero->Name, "2.5");
+    name->SetDataInternal(Color(1, 0, 0, 1));
+    EXPECT_EQ(hero->Name, Color(1, 0, 0, 1).ToString());
+}
+
+TEST_F(BindMapTest, WithoutATargetNothingIsBoundAndNothingIsWritten) {
+    const auto board = MakeShared<Scoreboard>();
+    Corvel::RegisterMap(*board);
+    EXPECT_EQ(SourceCount("Default", "Score"), 1);
+    EXPECT_EQ(SourceCount("Default", "Hero.Gold.Home"), 0) << "the team member holds no object";
+
+    const auto untargeted = Corvel::BindSource("Away", Ref<Object>());
+    EXPECT_TRUE(untargeted->BinderCaches().IsEmpty());
+
+    auto hero = MakeShared<Hero>();
+    const auto gold = Corvel::BindTarget("Gold", hero, "Gold");
+    hero = nullptr;
+    gold->SetDataInternal(7);
+    EXPECT_TRUE(gold->Value().IsNull());
+}
+
+TEST_F(BindMapTest, EachControlsDefaultMemberIsOneThatBindingCanFind) {
+    for (const auto& [type, member] : TypeCaches::AutoBindComponentTypeDic())
+        EXPECT_TRUE(TypeCaches::CheckTypeHasPropertyOrFieldByName(*type, member)) << type->Name() << "." << member;
+    EXPECT_FALSE(TypeCaches::CheckTypeHasPropertyOrFieldByName(TypeOf<Text>(), "text"));
 }
 
 TEST_F(BindMapTest, AMemberThatTheTypeLacksReadsAsNone) {

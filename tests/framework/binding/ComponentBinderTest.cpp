@@ -220,5 +220,20 @@ TEST_F(ComponentBinderTest, APropertyBinderBindsTheNamedMemberOfItsTarget) {
     EXPECT_EQ(unaimed->DataBinder, nullptr);
 }
 
+TEST_F(ComponentBinderTest, ResettingInAuthoringAimsAtTheFirstControlBelowAndRestoresTheFormat) {
+    const auto canvas = SpawnCanvas();
+    const auto label = SpawnAt<Text>(canvas, Rect(0, 0, 400, 80), "Label");
+    const auto format = canvas->GetSceneObject()->AddComponent<TextFormatValueBinder>();
+    format->Text = "{0:F0} coins";
+    format->OnAuthoringReset();
+    EXPECT_EQ(format->Target, label);
+    EXPECT_EQ(format->Text, "{0:F2}");
+
+    const auto property = canvas->GetSceneObject()->AddComponent<PropertyBinder>();
+    property->Target = label;
+    property->OnAuthoringReset();
+    EXPECT_EQ(property->Target, nullptr) << "any component would do, so none is guessed";
+}
+
 }  // namespace
 }  // namespace Tavo::DataBinding

@@ -112,8 +112,16 @@ TEST_F(Area, SaveWithUnknownNamesKeepsTheRest) {
     EXPECT_FALSE(sown->HasSeed());
 }
 
-TEST_F(Area, BlockRecordHasItsStoredForm) {
+TEST_F(Area, AreaAndBlockRecordsHaveTheirStoredForms) {
     Launch();
+    const Shared<WorldMapAreaInfo>& area = Field()->Info;
+    EXPECT_EQ(area->SaveKey, "WorldMapAreaInfo_" + std::to_string(Field()->Index));
+    const std::string areaJson = Data::Json::JsonMapper::ToJson(area);
+    EXPECT_THAT(areaJson, testing::HasSubstr("\"Index\":" + std::to_string(Field()->Index)));
+    EXPECT_THAT(areaJson, testing::HasSubstr(R"("MaskTexBase64Str":"iVBORw0KGgo)"));
+    EXPECT_THAT(areaJson, testing::HasSubstr(R"("Lock":false,"UnlockValue":0)"));
+    EXPECT_THAT(areaJson, testing::Not(testing::HasSubstr(R"("Data")")));
+
     const auto block = Field()->BlockArray[1][2];
     const std::string key = std::to_string(Field()->Index) + "_1_2";
     EXPECT_EQ(block->Info->SaveKey, "WorldMapBlockInfo_" + key);

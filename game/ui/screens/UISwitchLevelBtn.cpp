@@ -20,6 +20,7 @@ void UISwitchLevelBtn::Refresh(bool immediately) {
 }
 
 void UISwitchLevelBtn::OnClickImpl() {
+    // The ground, the load and the masks are saved only on leaving a level and on pause.
     Save()->SaveSync();
     Level()->LevelStart(TargetLevelIndex());
 }

@@ -7,6 +7,7 @@
 namespace Tavo::Game {
 
 void UIWin::NextLevel() {
+    // The ground, the load and the masks are saved only on leaving a level and on pause.
     Save()->SaveSync();
     Dispatch(GameEvent::NextLevel);
     Level()->NextLevel();

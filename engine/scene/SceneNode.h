@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/base/containers/List.h"
 #include "engine/base/value/Value.h"
@@ -112,11 +116,24 @@ private:
     List<Ref<Component>> FindAll(const Type& type, Scope scope, bool includeInactive) const;
     SceneObject& Owner() const;
 
+    /// `dynamic_cast<T*>`, with the answer kept for each class of component. A search tests many components that are
+    /// not a T, and a cast that fails walks its class's whole tree of bases, comparing their names.
+    template <class T>
+    static T* Cast(Object& component) {
+        constexpr auto NotAT = std::numeric_limits<std::ptrdiff_t>::min();
+        thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+        const auto [entry, isNew] = offsets.try_emplace(&typeid(component), NotAT);
+        char* const start = reinterpret_cast<char*>(&component);
+        if (isNew)
+            if (T* match = dynamic_cast<T*>(&component)) entry->second = reinterpret_cast<char*>(match) - start;
+        return entry->second == NotAT ? nullptr : reinterpret_cast<T*>(start + entry->second);
+    }
+
     template <class T>
     Ref<T> FindOne(Scope scope, bool includeInactive) const {
         T* found = nullptr;
         const Visitor take = [](Object& component, void* result) {
-            return (*static_cast<T**>(result) = dynamic_cast<T*>(&component)) != nullptr;
+            return (*static_cast<T**>(result) = Cast<T>(component)) != nullptr;
         };
         Search(scope, includeInactive, take, &found);
         return found;
@@ -126,7 +143,7 @@ private:
     List<Ref<T>> FindAll(Scope scope, bool includeInactive) const {
         List<Ref<T>> found;
         const Visitor collect = [](Object& component, void* result) {
-            if (T* match = dynamic_cast<T*>(&component)) static_cast<List<Ref<T>>*>(result)->Add(match);
+            if (T* match = Cast<T>(component)) static_cast<List<Ref<T>>*>(result)->Add(match);
             return false;
         };
         Search(scope, includeInactive, collect, &found);

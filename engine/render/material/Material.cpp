@@ -27,11 +27,18 @@ void ForEachStateProperty(State& state, Visit visit) {
 
 const Shared<Material>& Material::Default(std::string_view shaderName) {
     static std::map<std::string, Shared<Material>, std::less<>> materials;
-    if (const auto known = materials.find(shaderName); known != materials.end()) return known->second;
-    auto material = MakeShared<Material>(Shader::Find(shaderName));
-    material->SetName(std::string(shaderName));
-    if (!material->Shader) Logger::Error(fmt::format("There is no shader '{}'.", shaderName));
-    return materials.emplace(shaderName, std::move(material)).first->second;
+    // Renderers ask for one of these each time they draw, and nearly always for the one asked for last.
+    static const std::pair<const std::string, Shared<Material>>* last = nullptr;
+    if (last && last->first == shaderName) return last->second;
+    auto known = materials.find(shaderName);
+    if (known == materials.end()) {
+        auto material = MakeShared<Material>(Shader::Find(shaderName));
+        material->SetName(std::string(shaderName));
+        if (!material->Shader) Logger::Error(fmt::format("There is no shader '{}'.", shaderName));
+        known = materials.emplace(shaderName, std::move(material)).first;
+    }
+    last = &*known;
+    return known->second;
 }
 
 bool Material::HasProperty(std::string_view name) const { return Shader && Shader->FindProperty(name); }

@@ -1,5 +1,8 @@
 #include "framework/data/store/SaveDataPrefs.h"
 
+#include <fmt/format.h>
+
+#include "engine/base/Logger.h"
 #include "engine/platform/store/KeyValueStore.h"
 #include "framework/data/json/JsonUtil.h"
 #include "framework/data/store/SaveData.h"
@@ -42,7 +45,11 @@ std::optional<Value> SaveDataPrefs::ReadValue(std::string_view module, std::stri
 
 std::optional<Value> SaveDataPrefs::ReadObject(std::string_view module, std::string_view key, const Type& type) {
     const std::string text = ReadEntry(module, key);
-    return text.empty() ? std::nullopt : Json::JsonUtil::TryToObject(type, text);
+    if (text.empty()) return std::nullopt;
+    std::optional<Value> read = Json::JsonUtil::TryToObject(type, text);
+    // The reader's error shows the text; this names the entry, which goes back to its defaults.
+    if (!read) Logger::Warning(fmt::format("The saved {} cannot be read and starts afresh.", EntryName(module, key)));
+    return read;
 }
 
 void SaveDataPrefs::Delete(std::string_view module, std::string_view key) {

@@ -128,6 +128,14 @@ TEST_F(SaveDataTest, PrefsHoldsInvariantTextUnderModuleAndKey) {
     EXPECT_FALSE(KeyValueStore::HasKey("M.Secret"));
 }
 
+TEST_F(SaveDataTest, PrefsNamesAnObjectThatCannotBeRead) {
+    KeyValueStore::SetString("M.Area", R"({"Spent":)");
+    const auto fallback = MakeShared<Area>();
+    EXPECT_EQ(SaveData::Get("M", "Area", fallback), fallback);
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_THAT(LogLines, testing::Contains("The saved M.Area cannot be read and starts afresh."));
+}
+
 TEST_F(SaveDataTest, PrefsHasNoModulesOfItsOwn) {
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[] { SaveData::Load(); }, "load"},

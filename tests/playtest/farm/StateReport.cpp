@@ -1,6 +1,11 @@
 #include "tests/playtest/farm/StateReport.h"
 
+#include <fstream>
+
+#include <unistd.h>
+
 #include "engine/render/Graphics.h"
+#include "engine/scene/Scene.h"
 #include "framework/data/json/text/JsonWriter.h"
 #include "game/core/app/AppManager.h"
 #include "game/core/upgrade/UpgradeInfo.h"
@@ -90,6 +95,13 @@ void PutFarm(Report& report) {
     });
 }
 
+/// The process's resident memory now, in megabytes.
+double ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
 }  // namespace
 
 std::string StateReport(const Session& session) {
@@ -102,6 +114,8 @@ std::string StateReport(const Session& session) {
         if (Farm::Train()) PutFarm(report);
         report.Put("drawCalls", Graphics::Stats().DrawCalls);
         report.Put("triangles", Graphics::Stats().Triangles);
+        report.Put("objects", Scene::ObjectCount());
+        report.Put("memory", ResidentMegabytes());
         report.Put("firsts", [&] {
             for (const auto& [name, time] : session.Firsts().Times()) report.Put(name, time);
         });

@@ -86,6 +86,7 @@ std::string ToJson(const Value& obj, bool pretty) {
     if (obj.IsNull()) throw ArgumentError("The argument is null: obj");
     // A writer to each call costs less than a lock, and lets a getter or an exporter make JSON of its own.
     std::string json;
+    json.reserve(256);  // Most records fit, and grow the text once at most.
     JsonWriter writer(json);
     writer.PrettyPrint = pretty;
     ToJson(obj, writer);

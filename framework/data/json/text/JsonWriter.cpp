@@ -153,6 +153,11 @@ void JsonWriter::PutNewline(bool addComma) {
 
 void JsonWriter::PutString(std::string_view text) {
     Put("\"");
+    if (std::ranges::none_of(text, NeedsEscape)) {
+        Append(text);
+        Append("\"");
+        return;
+    }
     while (!text.empty()) {
         const std::string_view plain(text.begin(), std::ranges::find_if(text, NeedsEscape));
         const std::string_view special(plain.end(), std::find_if_not(plain.end(), text.end(), NeedsEscape));

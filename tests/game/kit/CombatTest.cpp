@@ -485,6 +485,8 @@ TEST_F(RvBuffPageTest, AnythingButABuffItemShowsNoBuff) {
     EXPECT_FALSE(Page()->Item);
     EXPECT_FALSE(Page()->Icon->Sprite());
     EXPECT_EQ(Page()->Description->Content(), "");
+    Page()->ShowRewardedVideo();
+    EXPECT_FALSE(IsOpen()) << "with no buff to give, there is no video to watch";
 }
 
 }  // namespace

@@ -28,6 +28,11 @@ void UIRvBuff::Show(Arguments args) {
 }
 
 void UIRvBuff::ShowRewardedVideo() {
+    // Opened for something that is not a buff item, the page has nothing to give for a video.
+    if (!Item) {
+        Back();
+        return;
+    }
     const Engine::Type* buffType = Item->Type.Type();
     const std::string placement = "Use Buff " + (buffType ? buffType->Name() : Item->Type.TypeName);
     SDKUtil::RewardVideo(placement, {this, &UIRvBuff::UseBuff}, {this, &UIRvBuff::Back}, {this, &UIRvBuff::Back});

@@ -22,6 +22,7 @@ public:
 
     /// The first argument is the item. Another argument leaves the page without icon or description.
     void Show(Arguments args) override;
+    /// Without an item it closes the page at once.
     void ShowRewardedVideo();
     /// Gives the buff to the player who touched the item, closes the page and takes the item out of the level.
     void UseBuff();

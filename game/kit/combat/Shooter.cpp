@@ -88,52 +88,50 @@ void Shooter::FireShot() {
 }
 
 Routine Shooter::ShootCo() {
-    while (!ActiveShooting) co_await NextFrame{};
-    while (_shootWaitTimer < ShootStartWait) {
-        _shootWaitTimer += DeltaTime();
-        co_await NextFrame{};
-    }
-
     while (true) {
-        if (!ActiveShooting) {
-            while (!ActiveShooting) co_await NextFrame{};
-            continue;
-        }
-        // With no rate there is no interval to count toward, and an unlimited magazine would never let go.
-        if (ShootCountPerSecond <= 0) {
+        while (!ActiveShooting) co_await NextFrame{};
+        while (_shootWaitTimer < ShootStartWait) {
+            _shootWaitTimer += DeltaTime();
             co_await NextFrame{};
-            continue;
-        }
-        _shootTimer += DeltaTime();
-        if (_shootTimer < ShootInterval) {
-            co_await NextFrame{};
-            continue;
         }
 
-        bool fired = false;
-        while (!IsMagEmpty() && !fired) {
-            OnBeforeShootAction();
-            _shootTimer -= ShootInterval;
-            FireShot();
-            OnShootAction();
-            ++_magCounter;
-            fired = _shootTimer < ShootInterval;
-        }
-        // The reload begins when the shot after the magazine's last one would be due.
-        if (fired) {
-            co_await NextFrame{};
-            continue;
-        }
+        while (ActiveShooting) {
+            // With no rate there is no interval to count toward, and an unlimited magazine would never let go.
+            if (ShootCountPerSecond <= 0) {
+                co_await NextFrame{};
+                continue;
+            }
+            _shootTimer += DeltaTime();
+            if (_shootTimer < ShootInterval) {
+                co_await NextFrame{};
+                continue;
+            }
 
-        OnChangeMagStart();
-        while (_changeMagTimer < MagInterval) {
-            _changeMagTimer += DeltaTime();
+            bool fired = false;
+            while (!IsMagEmpty() && !fired) {
+                OnBeforeShootAction();
+                _shootTimer -= ShootInterval;
+                FireShot();
+                OnShootAction();
+                ++_magCounter;
+                fired = _shootTimer < ShootInterval;
+            }
+            // The reload begins when the shot after the magazine's last one would be due.
+            if (fired) {
+                co_await NextFrame{};
+                continue;
+            }
+
+            OnChangeMagStart();
+            while (_changeMagTimer < MagInterval) {
+                _changeMagTimer += DeltaTime();
+                co_await NextFrame{};
+            }
+            _changeMagTimer = _shootTimer = 0;
+            _magCounter = 0;
+            OnChangeMagComplete();
             co_await NextFrame{};
         }
-        _changeMagTimer = _shootTimer = 0;
-        _magCounter = 0;
-        OnChangeMagComplete();
-        co_await NextFrame{};
     }
 }
 

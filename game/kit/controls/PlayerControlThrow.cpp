@@ -50,10 +50,10 @@ void PlayerControlThrow::UpdateImpl([[maybe_unused]] float deltaTime) {
 }
 
 void PlayerControlThrow::Aim() {
-    Vector3 away = StartPosition() - TouchPosition;
-    away.Y = 0;
-    const Vector3 horizontal = away.Normalized();
-    ThrowDirection = Vector3(horizontal.X, 0.5f, horizontal.Z).Normalized();
+    // The level part of the way from the finger to the start: the higher the start stands over the touched point,
+    // the shorter it is, and the steeper the throw.
+    const Vector3 away = (StartPosition() - TouchPosition).Normalized();
+    ThrowDirection = Vector3(away.X, 0.5f, away.Z).Normalized();
     ThrowSpeed = ThrowSpeedMap.Lerp(Vector3::Distance(StartPosition(), TouchPosition));
 
     const List<Vector3> path = CalculateParabola(StartPosition(), ThrowDirection, ThrowSpeed);

@@ -11,9 +11,9 @@ class Spline;
 
 namespace Tavo::Game {
 
-/// Aims a throw at the ground: the throw leaves the start point away from the touched point, about 27 degrees up, and
-/// the further the finger is from the start the faster it goes. The preview is the parabola down to `DropHeight`. The
-/// throw itself is left to whoever listens.
+/// Aims a throw at the ground: the throw leaves the start point away from the touched point, about 27 degrees up when
+/// the two are level and steeper the higher the start stands over it, and the further the finger is from the start
+/// the faster it goes. The preview is the parabola down to `DropHeight`. The throw itself is left to whoever listens.
 class PlayerControlThrow : public PlayerControl {
 public:
     float CacheTimeStep = 0.1f;   ///< Seconds between the parabola's points.

@@ -166,6 +166,17 @@ TEST_F(CombatTest, FiresAtItsRateAfterTheStartWait) {
     shooter->StartShoot();
     RunSeconds(0.26f);
     EXPECT_GT(Shots, 4) << "the start wait is not waited again";
+
+    // Switched off under the routine, with the wait reset meanwhile, the gun waits again when it is switched back on.
+    shooter->ActiveShooting = false;
+    RunFrames();
+    shooter->RefreshShootParam();
+    shooter->ActiveShooting = true;
+    const int before = Shots;
+    RunSeconds(0.4f);
+    EXPECT_EQ(Shots, before);
+    RunSeconds(0.2f);
+    EXPECT_GT(Shots, before);
 }
 
 TEST_F(CombatTest, EmptiesAMagazineAndReloads) {
@@ -474,6 +485,8 @@ TEST_F(RvBuffPageTest, AnythingButABuffItemShowsNoBuff) {
     EXPECT_FALSE(Page()->Item);
     EXPECT_FALSE(Page()->Icon->Sprite());
     EXPECT_EQ(Page()->Description->Content(), "");
+    Page()->ShowRewardedVideo();
+    EXPECT_FALSE(IsOpen()) << "with no buff to give, there is no video to watch";
 }
 
 }  // namespace

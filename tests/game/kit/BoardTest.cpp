@@ -191,6 +191,9 @@ TEST_F(BoardTest, ManagerDisabledMidwayMergesAgain) {
     RunFrames(3);
     EXPECT_FALSE(jeweller->CanAutoMerge());
     jeweller->SetEnabled(false);
+    EXPECT_FALSE(jeweller->OperatingItem1 || jeweller->OperatingItem2);
+    EXPECT_TRUE(Slots[0]->DstItem()->CheckCanPickup() && Slots[2]->DstItem()->CheckCanPickup())
+        << "no longer held by the manager";
     RunSeconds(1);
     EXPECT_EQ(Levels(), "1.1...");
     jeweller->SetEnabled(true);

@@ -95,6 +95,7 @@ public:
         if (RendererInstance) EntityBase::GamePool()->DeSpawn(RendererInstance);
         const Ref<EntityBase> model = GetTemplate();
         RendererInstance = model ? Ref<EntityBase>(EntityBase::GamePool()->Spawn(model, RenderPos)) : nullptr;
+        if (LevelObjList.IsEmpty()) return;
         const int shown = std::clamp(DataLevel - 1, 0, LevelObjList.Count() - 1);
         for (int i = 0; i < LevelObjList.Count(); ++i) LevelObjList[i]->SetActive(i == shown);
     }

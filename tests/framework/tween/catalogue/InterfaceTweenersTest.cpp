@@ -110,6 +110,15 @@ TEST_F(InterfaceTweenersTest, GraphicsAndControlsChange) {
         Velora::ColorBlock(it, Velora::ColorBlockPropertyType::Selected, Color::Red(), 1);
     };
     EXPECT_EQ(Halfway<Selectable>(selected)->Colors(), ColorBlock{.SelectedColor = pink});
+    // A number that names no colour of the block reads the normal one and writes nothing.
+    const auto unnamed = [](auto it) {
+        Velora::ColorBlock(it, static_cast<Velora::ColorBlockPropertyType>(4), Color::Black(), Color::Red(), 1);
+    };
+    EXPECT_EQ(Halfway<Selectable>(unnamed)->Colors(), ColorBlock());
+    const auto reading = Spawn<Selectable>();
+    reading->SetColors({.NormalColor = pink});
+    EXPECT_EQ(Velora::ColorBlock(reading, static_cast<Velora::ColorBlockPropertyType>(4), Color::Red(), 1)->Value(),
+              pink);
 }
 
 TEST_F(InterfaceTweenersTest, LabelsChange) {

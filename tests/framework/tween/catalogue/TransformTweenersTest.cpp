@@ -116,6 +116,21 @@ TEST_F(TransformTweenersTest, EachFactoryTakesItsQuantityHalfway) {
     }
 }
 
+TEST_F(TransformTweenersTest, APoseBetweenTwoTransformsOvershootsOnlyInTheWorld) {
+    const auto from = NewTransform();
+    const auto to = NewTransform();
+    to->SetPosition({10, 0, 0});
+    for (const auto& [space, reached] : {std::pair{SpaceMode::World, 12.0f}, {SpaceMode::Local, 10.0f}}) {
+        const auto target = NewTransform();
+        const auto pose = Velora::Transform(target, from, to, 1);
+        pose->Space = space;
+        pose->PrepareSample();
+        pose->Sample(1.2f);
+        EXPECT_THAT(target->Position(), IsNear(Vector3(reached, 0, 0)));
+        Stop(pose);
+    }
+}
+
 TEST_F(TransformTweenersTest, AShakeRestoresOnlyItsOwnPoseAndLeavesSharedDataAlone) {
     const auto data = MakeShared<Velora::TweenShakeData>();
     data->Reset();
@@ -134,6 +149,18 @@ TEST_F(TransformTweenersTest, AShakeRestoresOnlyItsOwnPoseAndLeavesSharedDataAlo
     RunQuarters();
     EXPECT_EQ(second->Position(), Vector3(7, 0, 0));
     EXPECT_EQ(data->Count, 1);
+}
+
+TEST_F(TransformTweenersTest, AnArcRisesBetweenItsEndsAndFallsBelowThemBeyond) {
+    const auto at = [](float factor) {
+        return Velora::TweenParabola::GetPositionByFactor({0, 0, 0}, {10, 0, 0}, 2, factor);
+    };
+    EXPECT_EQ(at(0), Vector3::Zero());
+    EXPECT_EQ(at(0.25f), Vector3(2.5f, 1.5f, 0));
+    EXPECT_EQ(at(0.5f), Vector3(5, 2, 0));
+    EXPECT_EQ(at(1).Y, 0);
+    EXPECT_EQ(at(1.5f), Vector3(15, -6, 0));
+    EXPECT_EQ(Velora::TweenParabola::GetPositionByFactor({0, 0, 0}, {0, 0, 0}, {1, 0, 0}, 2, 0.5f), Vector3(2, 0, 0));
 }
 
 TEST_F(TransformTweenersTest, ACachedPathArrivesFacingAlongItself) {

@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 BUILD := build/$(PRESET)
 
-.PHONY: build run test test-threads bench fuzz check format packages clean
+.PHONY: build run test test-threads bench fuzz check tidy format packages clean
 
 build: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -33,6 +33,10 @@ fuzz: packages
 check: packages
 	tools/format --check
 	tools/check-includes
+
+# Lints with the debug preset's compile database, whatever PRESET is.
+tidy: packages
+	JOBS=$(JOBS) tools/tidy
 
 format: packages
 	tools/format

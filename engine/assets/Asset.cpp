@@ -15,7 +15,7 @@ void DataAsset::Describe(TypeBuilder<DataAsset>& type) { type.Base<Asset>(); }
 void TextAsset::Describe(TypeBuilder<TextAsset>& type) { type.Base<Asset>().Field("Text", &TextAsset::Text); }
 
 Shared<Asset> CopyAsset(const Asset& original) {
-    const auto copy = Cloner().Clone(original).As<Asset>();
+    auto copy = Cloner().Clone(original).As<Asset>();
     copy->SetName(original.Name());
     copy->OnLoaded();
     return copy;

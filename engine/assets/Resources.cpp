@@ -69,7 +69,7 @@ Value LoadTemplate(const std::string& path) {
     const AssetNode* document = FindTemplate(path);
     if (!document) return {};
     TreeBuilder builder(FindTemplate);
-    const Value root = builder.BuildObjects(*document, NameOf(path));
+    Value root = builder.BuildObjects(*document, NameOf(path));
     Add(path, root);  // Before its fields, which may lead back here.
     builder.ReadFields();
     return root;
@@ -143,7 +143,7 @@ Shared<ResourceRequest> LoadAsync(std::string path, const Type& type) {
     const std::string name = path + (type.IsA(TypeOf<Asset>()) ? DataExtension : TemplateExtension);
     const auto file = documents.contains(name) ? std::nullopt : Locate(name);
     const auto parsed = std::make_shared<std::vector<AssetNode>>();
-    const auto request = MakeShared<ResourceRequest>();
+    auto request = MakeShared<ResourceRequest>();
     Tasks::Run(
         [=] {
             if (file) *parsed = AssetNode::Parse(Files::ReadAll(*file), name);

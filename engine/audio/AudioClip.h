@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,10 @@ public:
     int Channels() const { return _channels; }
     int Frequency() const { return _frequency; }
     /// In seconds.
-    float Length() const { return static_cast<float>(_samples.size() / _channels) / _frequency; }
+    float Length() const {
+        const std::size_t frames = _samples.size() / _channels;  // A partial frame at the end counts for nothing.
+        return static_cast<float>(frames) / _frequency;
+    }
 
 private:
     std::vector<std::int16_t> _samples;

@@ -20,7 +20,7 @@ F RoundHalfEven(F value) {
 template <std::integral I = int, std::floating_point F>
 constexpr I TruncateTo(F value) {
     using Limits = std::numeric_limits<I>;
-    if (value != value) return 0;
+    if (std::isnan(value)) return 0;
     if (value <= static_cast<F>(Limits::min())) return Limits::min();
     if (value >= static_cast<F>(Limits::max())) return Limits::max();
     return static_cast<I>(value);

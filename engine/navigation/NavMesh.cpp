@@ -47,7 +47,7 @@ void Bake(NavMeshData& data, const NavMeshBuildSettings& settings, const List<Na
 
 Shared<NavMeshBakeOperation> BakeAsync(Shared<NavMeshData> data, const NavMeshBuildSettings& settings,
                                        const List<NavMeshBuildSource>& sources, Bounds box) {
-    const auto operation = MakeShared<NavMeshBakeOperation>();
+    auto operation = MakeShared<NavMeshBakeOperation>();
     const auto baked = std::make_shared<std::shared_ptr<BakedNavMesh>>();
     Tasks::Run([=, corners = TrianglesOf(sources)] { *baked = BakedNavMesh::Build(corners, settings, box); },
                [=](const std::exception_ptr& error) {

@@ -57,7 +57,7 @@ const TMember* FindByName(std::span<const TMember* const> members, std::string_v
 template <class T>
 T Read(const void* address) {
     T value;
-    std::memcpy(&value, address, sizeof value);
+    std::memcpy(&value, address, sizeof value);  // NOLINT(bugprone-sizeof-expression): T may be a pointer, read as one.
     return value;
 }
 

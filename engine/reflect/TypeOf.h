@@ -154,7 +154,7 @@ TypeShape ShapeOf() {
     TypeShape shape;
     shape.Info = &typeid(T);
     shape.Kind = kind;
-    shape.Size = sizeof(T);
+    shape.Size = sizeof(T);  // NOLINT(bugprone-sizeof-expression): a pointer type's size is its own, as meant.
     shape.IsSigned = std::is_signed_v<T>;
     shape.IsAbstract = std::is_abstract_v<T>;
 

@@ -59,7 +59,10 @@ concept Boxable = !std::is_same_v<T, Value> && !std::is_same_v<T, ValueRef> && !
 inline constexpr std::size_t InlineValueSize = 32;
 inline constexpr std::size_t InlineValueAlignment = 8;
 
+// Both checks misread the instantiations for pointers: the size of the pointer itself is the one meant, and they take
+// alignof(T) for a second sizeof(T).
 template <class T>
+// NOLINTNEXTLINE(bugprone-sizeof-expression,misc-redundant-expression)
 inline constexpr bool FitsInValue = sizeof(T) <= InlineValueSize &&
                                     alignof(T) <= InlineValueAlignment&& std::is_nothrow_move_constructible_v<T>;
 

@@ -11,7 +11,8 @@ TAVO_ENUM(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bo
 /// From (0, 0) at the bottom left to (1, 1).
 constexpr Vector2 PointOf(Alignment alignment) {
     const int index = static_cast<int>(alignment);
-    return {index % 3 / 2.0f, 1 - index / 3 / 2.0f};
+    const int column = index % 3, row = index / 3;
+    return {column / 2.0f, 1 - row / 2.0f};
 }
 
 }  // namespace Tavo::inline Engine

@@ -152,7 +152,7 @@ std::shared_ptr<BakedNavMesh> BakedNavMesh::Build(std::span<const Vector3> corne
     unsigned char* data = nullptr;
     int size = 0;
     Require(dtCreateNavMeshData(&parameters, &data, &size));
-    const auto baked = std::make_shared<BakedNavMesh>();
+    auto baked = std::make_shared<BakedNavMesh>();
     Require(dtStatusSucceed(baked->_mesh.init(data, size, DT_TILE_FREE_DATA)));
     Require(dtStatusSucceed(baked->_query.init(&baked->_mesh, MaxSearchNodes)));
     baked->_triangulation = Triangulate(*detail);

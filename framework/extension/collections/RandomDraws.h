@@ -19,8 +19,10 @@ ItemOf<TItems> DrawItem(RandomSource& source, const TItems& items) {
 template <class TSum>
 int PositionReaching(TSum drawn, int count, auto weightAt) {
     TSum total = 0;
-    for (int i = 0; i < count; ++i)
-        if ((total += weightAt(i)) >= drawn) return i;
+    for (int i = 0; i < count; ++i) {
+        total += weightAt(i);
+        if (total >= drawn) return i;
+    }
     return count;
 }
 

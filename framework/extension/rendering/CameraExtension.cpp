@@ -52,8 +52,7 @@ Shared<Texture2D> Capture(Ref<Camera> camera, Rect rect) {
     camera->Render();
 
     const Redirection reading(RenderTexture::Active, picture);
-    const auto texture =
-        MakeShared<Texture2D>(TruncateTo(rect.Width), TruncateTo(rect.Height), TextureFormat::RGB24, false);
+    auto texture = MakeShared<Texture2D>(TruncateTo(rect.Width), TruncateTo(rect.Height), TextureFormat::RGB24, false);
     texture->ReadPixels(rect, 0, 0);
     texture->Apply();
     return texture;

@@ -38,7 +38,7 @@ Shared<Texture2D> Rotate(Shared<Texture2D> texture, bool clockwise) {
         }
     }
 
-    const auto result = MakeShared<Texture2D>(height, width);
+    auto result = MakeShared<Texture2D>(height, width);
     result->SetPixels32(turned);
     result->Apply();
     return result;

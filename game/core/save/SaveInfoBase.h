@@ -39,7 +39,7 @@ protected:
     template <class TInfo>
     static Shared<TInfo> LoadOrCreate(const std::string& saveKey, const auto&... key) {
         const auto stored = Data::Persistent::SaveData::GetObject<Shared<TInfo>>(saveKey);
-        const Shared<TInfo> info = stored ? stored : MakeShared<TInfo>();
+        Shared<TInfo> info = stored ? stored : MakeShared<TInfo>();
         info->Init(key...);
         if (!stored) info->SetDefaultValue();
         return info;

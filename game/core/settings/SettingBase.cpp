@@ -10,7 +10,7 @@ Shared<Asset> Detail::FindSettingAsset(const Type& type) {
         return Resources::Load("Setting/" + folder + type.Name(), type).As<Shared<Asset>>();
     };
     for (const char* folder : {"", "Android/"})
-        if (const Shared<Asset> asset = loadFrom(folder)) return asset;
+        if (Shared<Asset> asset = loadFrom(folder)) return asset;
 
     // The A/B settings cannot be asked where they are themselves.
     if (type == TypeOf<ABTestSetting>()) return nullptr;

@@ -24,7 +24,7 @@ public:
     static Shared<TSetting> Load() {
         const auto asset = Detail::FindSettingAsset(TypeOf<TSetting>()).template As<TSetting>();
         if (!asset) return nullptr;
-        const Shared<TSetting> copy = Instantiate(asset);
+        Shared<TSetting> copy = Instantiate(asset);
         copy->Init();
         return copy;
     }

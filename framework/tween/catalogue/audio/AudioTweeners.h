@@ -8,33 +8,36 @@
 
 namespace Tavo::Velora {
 
-struct TweenAudioChorusFilterDelay : Ranged<BoundTweener<AudioChorusFilter, &AudioChorusFilter::Delay>, 0.1f, 100.0f> {
-};
+struct TweenAudioChorusFilterDelay
+    : Ranged<BoundTweener<AudioChorusFilter, &AudioChorusFilter::Delay>, Between{0.1f, 100.0f}> {};
 struct TweenAudioChorusFilterDepth : UnitRange<BoundTweener<AudioChorusFilter, &AudioChorusFilter::Depth>> {};
 struct TweenAudioChorusFilterDryMix : UnitRange<BoundTweener<AudioChorusFilter, &AudioChorusFilter::DryMix>> {};
-struct TweenAudioChorusFilterRate : Ranged<BoundTweener<AudioChorusFilter, &AudioChorusFilter::Rate>, 0.0f, 20.0f> {};
+struct TweenAudioChorusFilterRate
+    : Ranged<BoundTweener<AudioChorusFilter, &AudioChorusFilter::Rate>, Between{0.0f, 20.0f}> {};
 struct TweenAudioChorusFilterWetMix1 : UnitRange<BoundTweener<AudioChorusFilter, &AudioChorusFilter::WetMix1>> {};
 struct TweenAudioChorusFilterWetMix2 : UnitRange<BoundTweener<AudioChorusFilter, &AudioChorusFilter::WetMix2>> {};
 struct TweenAudioChorusFilterWetMix3 : UnitRange<BoundTweener<AudioChorusFilter, &AudioChorusFilter::WetMix3>> {};
 struct TweenAudioDistortionFilterDistortionLevel
     : UnitRange<BoundTweener<AudioDistortionFilter, &AudioDistortionFilter::DistortionLevel>> {};
 struct TweenAudioEchoFilterDecayRatio : UnitRange<BoundTweener<AudioEchoFilter, &AudioEchoFilter::DecayRatio>> {};
-struct TweenAudioEchoFilterDelay : Ranged<BoundTweener<AudioEchoFilter, &AudioEchoFilter::Delay>, 10.0f, 500.0f> {};
+struct TweenAudioEchoFilterDelay
+    : Ranged<BoundTweener<AudioEchoFilter, &AudioEchoFilter::Delay>, Between{10.0f, 500.0f}> {};
 struct TweenAudioEchoFilterDryMix : UnitRange<BoundTweener<AudioEchoFilter, &AudioEchoFilter::DryMix>> {};
 struct TweenAudioEchoFilterWetMix : UnitRange<BoundTweener<AudioEchoFilter, &AudioEchoFilter::WetMix>> {};
 struct TweenAudioHighPassFilterCutoffFrequency
-    : Ranged<BoundTweener<AudioHighPassFilter, &AudioHighPassFilter::CutoffFrequency>, 10.0f, 22000.0f> {};
+    : Ranged<BoundTweener<AudioHighPassFilter, &AudioHighPassFilter::CutoffFrequency>, Between{10.0f, 22000.0f}> {};
 struct TweenAudioHighPassFilterHighpassResonanceQ
-    : Ranged<BoundTweener<AudioHighPassFilter, &AudioHighPassFilter::HighpassResonanceQ>, 1.0f, 10.0f> {};
+    : Ranged<BoundTweener<AudioHighPassFilter, &AudioHighPassFilter::HighpassResonanceQ>, Between{1.0f, 10.0f}> {};
 struct TweenAudioLowPassFilterCutoffFrequency
-    : Ranged<BoundTweener<AudioLowPassFilter, &AudioLowPassFilter::CutoffFrequency>, 10.0f, 22000.0f> {};
+    : Ranged<BoundTweener<AudioLowPassFilter, &AudioLowPassFilter::CutoffFrequency>, Between{10.0f, 22000.0f}> {};
 struct TweenAudioLowPassFilterLowpassResonanceQ
-    : Ranged<BoundTweener<AudioLowPassFilter, &AudioLowPassFilter::LowpassResonanceQ>, 1.0f, 10.0f> {};
-struct TweenAudioSourcePitch : Ranged<BoundTweener<AudioSource, &AudioSource::Pitch>, -3.0f, 3.0f> {};
-struct TweenAudioSourcePriority : Ranged<BoundTweener<AudioSource, &AudioSource::Priority>, 0, 256> {};
-struct TweenAudioSourceReverbZoneMix : Ranged<BoundTweener<AudioSource, &AudioSource::ReverbZoneMix>, 0.0f, 1.1f> {};
+    : Ranged<BoundTweener<AudioLowPassFilter, &AudioLowPassFilter::LowpassResonanceQ>, Between{1.0f, 10.0f}> {};
+struct TweenAudioSourcePitch : Ranged<BoundTweener<AudioSource, &AudioSource::Pitch>, Between{-3.0f, 3.0f}> {};
+struct TweenAudioSourcePriority : Ranged<BoundTweener<AudioSource, &AudioSource::Priority>, Between{0, 256}> {};
+struct TweenAudioSourceReverbZoneMix
+    : Ranged<BoundTweener<AudioSource, &AudioSource::ReverbZoneMix>, Between{0.0f, 1.1f}> {};
 struct TweenAudioSourceSpatialBlend : BoundTweener<AudioSource, &AudioSource::SpatialBlend> {};
-struct TweenAudioSourceStereoPan : Ranged<BoundTweener<AudioSource, &AudioSource::PanStereo>, -1.0f, 1.0f> {};
+struct TweenAudioSourceStereoPan : Ranged<BoundTweener<AudioSource, &AudioSource::PanStereo>, Between{-1.0f, 1.0f}> {};
 struct TweenAudioSourceVolume : UnitRange<BoundTweener<AudioSource, &AudioSource::Volume>> {};
 
 /// An exposed parameter, in its own unit. One that is not exposed reads 0.
@@ -50,7 +53,7 @@ struct TweenAudioMixerProperty : TweenValueFloat<AudioMixer> {
 };
 
 /// A group's volume from 0 to 1, through the parameter that is exposed as the group's name followed by "Volume".
-struct TweenAudioMixerVolume : Ranged<TweenValueFloat<AudioMixer>, -80.0f, 20.0f> {
+struct TweenAudioMixerVolume : Ranged<TweenValueFloat<AudioMixer>, Between{-80.0f, 20.0f}> {
     std::string Group;  ///< "Master" after `Reset`.
 
     TweenAudioMixerVolume& SetGroup(std::string_view name);

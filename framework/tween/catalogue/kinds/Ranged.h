@@ -4,11 +4,18 @@
 
 namespace Tavo::Velora {
 
+/// The lowest and highest end that editing tools allow, as in `Ranged<..., Between{0.1f, 100.0f}>`.
+template <class T>
+struct Between {
+    T Least;
+    T Most;
+};
+
 /// Has editing tools keep the ends between these bounds. Sampling does not.
-template <class TBase, typename TBase::ValueType Least, typename TBase::ValueType Most>
+template <class TBase, Between Bounds>
 struct Ranged : UnitRange<TBase> {
-    typename TBase::ValueType MinValue() const override { return Least; }
-    typename TBase::ValueType MaxValue() const override { return Most; }
+    typename TBase::ValueType MinValue() const override { return Bounds.Least; }
+    typename TBase::ValueType MaxValue() const override { return Bounds.Most; }
 };
 
 /// Has editing tools keep the ends from 0 up.

@@ -9,7 +9,7 @@ namespace Tavo::Velora {
 struct TweenCameraAspect : BoundTweener<Camera, &Camera::Aspect, &Camera::SetAspect> {};
 struct TweenCameraColor : BoundTweener<Camera, &Camera::BackgroundColor> {};
 struct TweenCameraFarClipPlane : BoundTweener<Camera, &Camera::FarClipPlane> {};
-struct TweenCameraFieldOfView : Ranged<BoundTweener<Camera, &Camera::FieldOfView>, 0.00001f, 179.0f> {};
+struct TweenCameraFieldOfView : Ranged<BoundTweener<Camera, &Camera::FieldOfView>, Between{0.00001f, 179.0f}> {};
 struct TweenCameraNearClipPlane : BoundTweener<Camera, &Camera::NearClipPlane> {};
 struct TweenCameraOrthographicSize : BoundTweener<Camera, &Camera::OrthographicSize> {};
 struct TweenCameraViewportRect : BoundTweener<Camera, &Camera::ViewportRect> {};

@@ -17,7 +17,7 @@ public:
     }
 
     static Shared<T> LoadResources() {
-        const auto setting = Resources::Load<T>(TypeOf<T>().Name());
+        auto setting = Resources::Load<T>(TypeOf<T>().Name());
         if (setting) setting->Init();
         return setting;
     }

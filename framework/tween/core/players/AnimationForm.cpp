@@ -29,7 +29,7 @@ void AimAtOwnObject(const AssetReader& reader, const AssetNode& node, Tweener& t
 Shared<Tweener> ReadTweener(const AssetReader& reader, const AssetNode& node) {
     const AssetNode* className = node.IsScalar() ? &node : node.Find("Class");
     if (!className) node.Fail("The tweener names no Class.");
-    const auto tweener =
+    auto tweener =
         AssetReader::ClassNamed(*className, className->AsText(), TypeOf<Tweener>()).Create().As<Shared<Tweener>>();
 
     // A file holds only what its author changed, so the rest starts as an editing tool would offer it.

@@ -119,6 +119,14 @@ TEST_F(GraphicsTest, SunLightsByAngleAndCastsShadows) {
     caster->CastShadows = false;
     TakePicture();
     EXPECT_THAT(ColorAt(0, 0), Shows(lit));
+
+    // In view as well, where its shadow comes of what the view gathered.
+    caster->CastShadows = true;
+    caster->GetTransform()->SetPosition({-2, 0, -2 / std::sqrt(3.0f)});
+    TakePicture();
+    EXPECT_THAT(ColorAt(-2, 0), Shows(lit));
+    EXPECT_THAT(ColorAt(0, 0), Shows({0.2f, 0.2f, 0.2f}));
+    EXPECT_THAT(ColorAt(2, 0), Shows(lit));
 }
 
 TEST_F(GraphicsTest, LocalLightsStopAtTheirRangeAndCone) {

@@ -114,9 +114,11 @@ std::optional<Bounds> CameraPass::Cull(const Camera& camera) {
         if (!camera.CullingMask.Contains(renderer->GetSceneObject()->Layer())) continue;
         renderer->Guarded([&] {
             const Bounds bounds = renderer->Bounds();
-            if (renderer->CastShadows) _casters.emplace_back(renderer, bounds);
+            Caster* caster = renderer->CastShadows ? &_casters.emplace_back(renderer, bounds) : nullptr;
             if (!frustum.Intersects(bounds)) return;
+            const std::size_t first = _visible.AddedCount();
             renderer->Submit(_visible);
+            if (caster) *caster = {renderer, bounds, first, _visible.AddedCount(), true};
             if (renderer->ReceiveShadows) receivers ? receivers->Encapsulate(bounds) : void(receivers = bounds);
         });
     }
@@ -132,8 +134,13 @@ unsigned CameraPass::DrawShadows(GraphicsDevice& device, const Camera& camera, c
                 receivers, sun.GetTransform()->Rotation());
     const Frustum frustum(view.ViewProjection);
     _shadowing.Begin(_visible.ViewPosition(), _visible.ViewRotation(), RenderQueue::LastOpaque);
-    for (const auto& caster : _casters)
-        if (frustum.Intersects(caster.second)) caster.first->Guarded([&] { caster.first->Submit(_shadowing); });
+    for (const Caster& caster : _casters) {
+        if (!frustum.Intersects(caster.Bounds)) continue;
+        if (caster.IsSeen)
+            _shadowing.AddFrom(_visible, caster.FirstAdded, caster.EndAdded);
+        else
+            caster.Renderer->Guarded([&] { caster.Renderer->Submit(_shadowing); });
+    }
     _shadowing.Finish();
     if (_shadowing.Batches().empty()) return 0;
 

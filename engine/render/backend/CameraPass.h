@@ -21,9 +21,18 @@ private:
                          FrameUniforms& uniforms);
     void DrawDebugLines(GraphicsDevice& device);
 
+    /// A renderer that casts shadows. What it added to the visible list, if it is seen, serves the shadows too.
+    struct Caster {
+        Engine::Renderer* Renderer;
+        Engine::Bounds Bounds;
+        std::size_t FirstAdded = 0;
+        std::size_t EndAdded = 0;
+        bool IsSeen = false;
+    };
+
     DrawList _visible;
     DrawList _shadowing;
-    std::vector<std::pair<Renderer*, Bounds>> _casters;
+    std::vector<Caster> _casters;
     std::vector<BatchVertex> _lineVertices;
     std::vector<std::uint32_t> _lineIndices;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/renderers/DrawList.h"
 
+#include <bit>
+
 #include "engine/base/Hash.h"
 #include "engine/render/material/Material.h"
 #include "engine/render/material/MaterialPropertyBlock.h"
@@ -20,12 +22,24 @@ std::size_t DrawState::Hash() const {
                   MainTexture ? MainTexture->Identity() : 0, ReceivesShadows, IsMirrored);
 }
 
+namespace {
+
+/// Keeps the order of signed integers and of floats in their unsigned bits.
+constexpr std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x80000000u; }
+std::uint32_t Ordered(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value + 0.0f);  // Minus zero counts as zero.
+    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+
+}  // namespace
+
 void DrawList::Begin(const Vector3& viewPosition, const Quaternion& viewRotation, int lastQueue) {
     _lastQueue = lastQueue;
     _viewPosition = viewPosition;
     _viewRotation = viewRotation;
     _items.clear();
     _keys.clear();
+    _sorted.clear();
     _instances.clear();
     _batches.clear();
     _orderedInstances.clear();
@@ -35,19 +49,35 @@ void DrawList::Add(const DrawState& state, std::span<const DrawInstance> instanc
                    const Vector3& center) {
     const int queue = state.Material->RenderQueue();
     if (queue > _lastQueue || instances.empty() || state.Mesh->Indices(state.SubMesh).empty()) return;
-    Key key{queue, sortingOrder, 0, 0, _items.size()};
+    std::uint64_t within = Ordered(0.0f);
     if (queue <= RenderQueue::LastOpaque)
-        key.State = state.Hash();
+        within = state.Hash();
     else if (const float distance = (center - _viewPosition).SqrMagnitude(); !std::isnan(distance))
-        key.Nearness = -distance;
-    _keys.push_back(key);
-    _items.push_back({state, queue, static_cast<int>(_instances.size()), static_cast<int>(instances.size())});
+        within = Ordered(-distance);
+    const std::uint64_t order = std::uint64_t{Ordered(queue)} << 32 | Ordered(sortingOrder);
+    AddItem({state, queue, 0, static_cast<int>(instances.size())}, order, within, instances);
+}
+
+void DrawList::AddFrom(const DrawList& other, std::size_t first, std::size_t end) {
+    for (std::size_t index = first; index < end; ++index) {
+        const Batch& item = other._items[index];
+        if (item.Queue > _lastQueue) continue;
+        const auto instances = std::span(other._instances).subspan(item.FirstInstance, item.InstanceCount);
+        AddItem(item, other._keys[index].Order, other._keys[index].Within, instances);
+    }
+}
+
+void DrawList::AddItem(const Batch& item, std::uint64_t order, std::uint64_t within,
+                       std::span<const DrawInstance> instances) {
+    _keys.push_back({order, within, _items.size()});
+    _items.push_back({item.State, item.Queue, static_cast<int>(_instances.size()), item.InstanceCount});
     _instances.insert(_instances.end(), instances.begin(), instances.end());
 }
 
 void DrawList::Finish() {
-    std::sort(_keys.begin(), _keys.end());
-    for (const Key& key : _keys) {
+    _sorted.assign(_keys.begin(), _keys.end());
+    std::sort(_sorted.begin(), _sorted.end());
+    for (const Key& key : _sorted) {
         const Batch& item = _items[key.Item];
         if (_batches.empty() || _batches.back().State != item.State)
             _batches.push_back({item.State, item.Queue, static_cast<int>(_orderedInstances.size()), 0});

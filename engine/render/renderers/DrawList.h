@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -52,6 +53,11 @@ public:
 
     /// `center` orders transparent things within one queue and sorting order.
     void Add(const DrawState& state, std::span<const DrawInstance> instances, int sortingOrder, const Vector3& center);
+    /// How many additions it holds; two such counts mark what was added between them.
+    std::size_t AddedCount() const { return _items.size(); }
+    /// Takes again what `other`, begun with the same view, took between two of its counts. Spares the renderers
+    /// submitting the same things twice.
+    void AddFrom(const DrawList& other, std::size_t first, std::size_t end);
 
     /// Orders by queue, then sorting order, then state if opaque and far to near if not. Equal neighbours merge.
     void Finish();
@@ -59,21 +65,23 @@ public:
     std::span<const DrawInstance> Instances() const { return _orderedInstances; }
 
 private:
+    /// Queue and sorting order, then the state's hash if opaque or nearness if not, packed to compare as integers.
     struct Key {
-        int Queue;
-        int SortingOrder;
-        float Nearness;
-        std::size_t State;
+        std::uint64_t Order;
+        std::uint64_t Within;
         std::size_t Item;
 
         auto operator<=>(const Key&) const = default;
     };
 
+    void AddItem(const Batch& item, std::uint64_t order, std::uint64_t within, std::span<const DrawInstance> instances);
+
     Vector3 _viewPosition;
     Quaternion _viewRotation;
     int _lastQueue = INT_MAX;
     std::vector<Batch> _items;
-    std::vector<Key> _keys;
+    std::vector<Key> _keys;  ///< One to each item, in the order they came.
+    std::vector<Key> _sorted;
     std::vector<DrawInstance> _instances;
     std::vector<Batch> _batches;
     std::vector<DrawInstance> _orderedInstances;

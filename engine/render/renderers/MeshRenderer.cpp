@@ -12,12 +12,27 @@ Mesh* MeshRenderer::FindMesh() {
 
 Bounds MeshRenderer::Bounds() {
     const Mesh* mesh = FindMesh();
-    return mesh ? mesh->Bounds().Transformed(GetTransform()->LocalToWorldMatrix()) : EmptyBounds();
+    if (!mesh) return EmptyBounds();
+    if (!_worldBounds || _worldBounds->Mesh != mesh->Identity() || _worldBounds->MeshVersion != mesh->Version())
+        _worldBounds = {mesh->Bounds().Transformed(GetTransform()->LocalToWorldMatrix()), mesh->Identity(),
+                        mesh->Version()};
+    return _worldBounds->Bounds;
 }
 
 void MeshRenderer::Submit(DrawList& list) {
     const DrawInstance instance{GetTransform()->LocalToWorldMatrix()};
     if (Mesh* mesh = FindMesh()) SubmitMesh(list, *mesh, {&instance, 1}, instance.Transform.GetPosition());
+}
+
+void MeshRenderer::OnEnabled() {
+    Renderer::OnEnabled();
+    WatchTransform(true);
+}
+
+void MeshRenderer::OnDisabled() {
+    Renderer::OnDisabled();
+    // It keeps watching while disabled, which costs nothing; its teardown stops that.
+    _worldBounds.reset();
 }
 
 void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) {

@@ -15,10 +15,24 @@ public:
 
     Engine::Bounds Bounds() override;
     void Submit(DrawList& list) override;
+
+    void OnEnabled() override;
+    void OnDisabled() override;
     static void Describe(TypeBuilder<MeshRenderer>& type);
 
+protected:
+    void OnTransformMoved() override { _worldBounds.reset(); }
+
 private:
+    /// The bounds in the world, kept until the object moves or another mesh or edit of it shows.
+    struct KeptBounds {
+        Engine::Bounds Bounds;
+        ObjectId Mesh;
+        unsigned MeshVersion;
+    };
+
     Ref<MeshFilter> _filter;
+    std::optional<KeptBounds> _worldBounds;
 };
 
 }  // namespace Tavo::inline Engine

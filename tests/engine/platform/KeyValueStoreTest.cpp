@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <random>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -94,6 +95,25 @@ TEST_F(KeyValueStoreTest, FlushInsideAFrameWaitsForItsEnd) {
     waitpid(Fork(dieInSecondFrame), nullptr, 0);
     Store::Open(Folder.Path());
     EXPECT_EQ(Store::GetInt("coins"), 1);
+}
+
+TEST_F(KeyValueStoreTest, ALongPlayCopiesItsLogIntoTheFileBetweenFrames) {
+    Store::Open(Folder.Path());
+    const fs::path file = Folder.Path() / "prefs.db";
+    const auto sizeAtLaunch = fs::file_size(file);
+    for (int frame = 0; frame < 120; ++frame) {
+        Store::BeginFrame();
+        for (int index = 0; index < 20; ++index)
+            Store::SetString(std::to_string(index), std::string(4000, static_cast<char>('a' + frame % 26)));
+        Store::Flush();
+        Store::EndFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // The rest of a frame.
+    }
+    for (int wait = 0; wait < 500 && fs::file_size(file) <= sizeAtLaunch; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GT(fs::file_size(file), sizeAtLaunch + 20 * 4000);
+    // The log is used again from its start once it has all been copied.
+    EXPECT_LT(fs::file_size(fs::path(file) += "-wal"), 120 * 20 * 4000 / 2);
 }
 
 TEST_F(KeyValueStoreTest, AKilledWriterLeavesTheEndOfSomeFrame) {

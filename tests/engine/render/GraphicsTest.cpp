@@ -70,6 +70,31 @@ TEST_F(GraphicsTest, CullsByViewLayerStateAndFacing) {
     EXPECT_THAT(ColorAt(4.8f, 0), Shows(Color::Red()));
 }
 
+TEST_F(GraphicsTest, CullingFollowsMovesOfTheObjectItsParentAndItsMesh) {
+    const auto quad = AddQuad(Unlit(Color::Red()), {7, 0, 0});
+    const auto parent = SceneObject::Create("Parent")->GetTransform();
+    quad->GetTransform()->SetParent(parent);
+    const auto filter = quad->GetComponent<MeshFilter>();
+    const auto shown = [&] {
+        TakePicture();
+        return Graphics::Stats().Triangles;
+    };
+    EXPECT_EQ(shown(), 0);
+    parent->SetPosition({-7, 0, 0});
+    EXPECT_EQ(shown(), 2);
+    quad->GetTransform()->SetLocalPosition({14, 0, 0});
+    EXPECT_EQ(shown(), 0);
+    filter->SharedMesh = Instantiate(Mesh::Quad());
+    List<Vector3> moved = filter->SharedMesh->Vertices();
+    for (Vector3& at : moved) at.X -= 3.5f;
+    filter->SharedMesh->SetVertices(moved);
+    EXPECT_EQ(shown(), 2);
+    quad->SetEnabled(false);
+    quad->GetTransform()->SetLocalPosition({21, 0, 0});
+    quad->SetEnabled(true);
+    EXPECT_EQ(shown(), 0);
+}
+
 TEST_F(GraphicsTest, TwoThousandCopiesTakeOneCallAPass) {
     Spawn<Light>();
     for (int i = 0; i < 2000; ++i) AddQuad(nullptr, {i % 50 * 0.1f, i / 50 * 0.1f, 0}, 0.1f);
@@ -94,6 +119,14 @@ TEST_F(GraphicsTest, SunLightsByAngleAndCastsShadows) {
     caster->CastShadows = false;
     TakePicture();
     EXPECT_THAT(ColorAt(0, 0), Shows(lit));
+
+    // In view as well, where its shadow comes of what the view gathered.
+    caster->CastShadows = true;
+    caster->GetTransform()->SetPosition({-2, 0, -2 / std::sqrt(3.0f)});
+    TakePicture();
+    EXPECT_THAT(ColorAt(-2, 0), Shows(lit));
+    EXPECT_THAT(ColorAt(0, 0), Shows({0.2f, 0.2f, 0.2f}));
+    EXPECT_THAT(ColorAt(2, 0), Shows(lit));
 }
 
 TEST_F(GraphicsTest, LocalLightsStopAtTheirRangeAndCone) {

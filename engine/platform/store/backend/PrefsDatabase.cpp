@@ -1,6 +1,10 @@
 #include "engine/platform/store/backend/PrefsDatabase.h"
 
+#include <condition_variable>
 #include <limits>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -69,7 +73,71 @@ private:
     sqlite3_stmt* _handle = nullptr;
 };
 
-PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access) : _connection(nullptr, sqlite3_close) {
+/// Copies the log into the file from a connection of its own when asked, while the writer goes on.
+class PrefsDatabase::Checkpointer {
+public:
+    explicit Checkpointer(std::filesystem::path file) : _file(std::move(file)), _thread([this] { Run(); }) {}
+    ~Checkpointer() {
+        {
+            const std::lock_guard lock(_mutex);
+            _isStopping = true;
+        }
+        _wake.notify_one();
+        _thread.join();
+    }
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+    /// The writer's hook: called after each commit with the pages in the log.
+    static int OnCommit(void* self, sqlite3*, const char*, int pages) {
+        // As many pages as SQLite lets grow before it copies them itself.
+        constexpr int PagesBetweenCopies = 1000;
+        if (pages >= PagesBetweenCopies) static_cast<Checkpointer*>(self)->Request();
+        return SQLITE_OK;
+    }
+
+private:
+    void Request() {
+        {
+            const std::lock_guard lock(_mutex);
+            _isWanted = true;
+        }
+        _wake.notify_one();
+    }
+
+    void Run() {
+        std::optional<PrefsDatabase> connection;
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _wake.wait(lock, [this] { return _isWanted || _isStopping; });
+            if (_isStopping) return;
+            _isWanted = false;
+            lock.unlock();
+            try {
+                if (!connection) connection.emplace(_file);
+                connection->Sync();
+            } catch (const IOError&) {
+                // The log stays until the next try, or until the writer syncs, which reports the trouble.
+                connection.reset();
+            }
+            lock.lock();
+        }
+    }
+
+    std::filesystem::path _file;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _isWanted = false;
+    bool _isStopping = false;
+    std::thread _thread;  ///< Last, so that it starts after the rest.
+};
+
+PrefsDatabase::PrefsDatabase(PrefsDatabase&&) noexcept = default;
+PrefsDatabase& PrefsDatabase::operator=(PrefsDatabase&&) noexcept = default;
+PrefsDatabase::~PrefsDatabase() = default;
+
+PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access)
+    : _connection(nullptr, sqlite3_close), _file(file) {
     // An immutable file is read with no side files at all, but also without the commits that are still in its log.
     const bool immutable = access == Access::WithoutNewFiles && !HasPendingLog(file);
     sqlite3* connection = nullptr;
@@ -97,6 +165,9 @@ void PrefsDatabase::PrepareToWrite() {
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
             "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value)");
     sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // The hook takes the place of SQLite's own copying, which would run inside a commit.
+    if (!_checkpointer) _checkpointer = std::make_unique<Checkpointer>(_file);
+    sqlite3_wal_hook(_connection.get(), &Checkpointer::OnCommit, _checkpointer.get());
 }
 
 void PrefsDatabase::Write(const StoredValues& values, const StoredKeys& changed) {

@@ -24,12 +24,17 @@ public:
     };
 
     explicit PrefsDatabase(const std::filesystem::path& file, Access access = Access::Normal);
+    PrefsDatabase(PrefsDatabase&&) noexcept;
+    PrefsDatabase& operator=(PrefsDatabase&&) noexcept;
+    ~PrefsDatabase();
 
     bool HasTable();
     /// Checks the whole file and returns its rows.
     StoredValues Read();
 
     /// Makes the table when it is missing. Until this is called, the connection leaves the file as it is.
+    /// From then on, the log is copied into the file on a thread of its own once it has grown, so that no write
+    /// waits for that.
     void PrepareToWrite();
     /// One transaction: each changed key takes its value, or goes when it has none. It survives a crash of the program.
     void Write(const StoredValues& values, const StoredKeys& changed);
@@ -41,11 +46,14 @@ public:
 
 private:
     class Statement;
+    class Checkpointer;
 
     void Execute(const char* sql);
     [[noreturn]] void ThrowLastError() const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    std::filesystem::path _file;
+    std::unique_ptr<Checkpointer> _checkpointer;  ///< Goes before the connection that it serves.
 };
 
 }  // namespace Tavo::inline Engine

@@ -10,6 +10,8 @@ struct Between {
     T Least;
     T Most;
 };
+template <class T>
+Between(T, T) -> Between<T>;  // clang 16 deduces no aggregate's arguments by itself.
 
 /// Has editing tools keep the ends between these bounds. Sampling does not.
 template <class TBase, Between Bounds>

@@ -65,7 +65,7 @@ private:
 /// What a tile may see of the map that it is in: it reads cells and asks for them to be drawn again.
 class TilemapView {
 public:
-    explicit TilemapView(Ref<Engine::Tilemap> tilemap) : _tilemap(std::move(tilemap)) {}
+    explicit TilemapView(Ref<Engine::Tilemap> tilemap) : _tilemap(tilemap) {}
 
     Ref<Engine::Tilemap> Tilemap() const { return _tilemap; }
     Shared<TileBase> GetTile(const Vector3Int& position) const { return _tilemap->GetTile(position); }

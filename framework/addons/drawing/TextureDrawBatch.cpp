@@ -21,7 +21,7 @@ Shared<TextureDrawBatch> TextureDrawBatch::Find(const Shared<Texture2D>& texture
 }
 
 Shared<TextureDrawBatch> TextureDrawBatch::BeginDraw(const Shared<Texture2D>& texture) {
-    if (const auto open = Find(texture)) return open;
+    if (auto open = Find(texture)) return open;
     for (const ObjectId key : BatchDataDic.Keys())
         if (!BatchDataDic[key]->Texture) BatchDataDic.Remove(key);
     return BatchDataDic.Add(texture->Identity(), MakeShared<TextureDrawBatch>(texture));

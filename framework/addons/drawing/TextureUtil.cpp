@@ -8,7 +8,7 @@ namespace Tavo::Render::Draw::TextureUtil {
 namespace {
 
 Shared<Texture2D> CopyOf(const Texture2D& source, const RectInt& area, TextureFormat format, bool mipmaps) {
-    const auto copy = MakeShared<Texture2D>(area.Width, area.Height, format, mipmaps);
+    auto copy = MakeShared<Texture2D>(area.Width, area.Height, format, mipmaps);
     copy->SetPixels(source.GetPixels(area.X, area.Y, area.Width, area.Height));
     copy->Apply();
     return copy;

@@ -20,7 +20,7 @@ Shared<NotifyNode> GetNode(const std::string& key, Delegate<void(bool)> setter, 
 }
 
 Shared<NotifyNode> CreateNode(const std::string& key, Delegate<void(bool)> setter, Delegate<bool()> getter) {
-    const auto node = MakeShared<NotifyNode>();
+    auto node = MakeShared<NotifyNode>();
     node->Init(key, std::move(setter), std::move(getter));
     NodeDic().Add(key, node);
     node->Register();

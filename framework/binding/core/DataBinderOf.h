@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -82,7 +83,7 @@ public:
         using Traits = Detail::BinderValue<T>;
         if (Traits::IsMissing(a) || Traits::IsMissing(b)) return Traits::IsMissing(a) && Traits::IsMissing(b);
         if constexpr (std::is_floating_point_v<T>)
-            return a == b || (a != a && b != b);
+            return a == b || (std::isnan(a) && std::isnan(b));
         else if constexpr (std::equality_comparable<T>)
             return a == b;
         else
@@ -164,7 +165,7 @@ T DataContainer::GetData(const std::string& key) {
     for (const Shared<DataBinder>& source : sources)
         if (auto* typed = dynamic_cast<DataBinderOf<T>*>(source.Get())) return typed->Value();
     const Shared<DataBinder> first = sources.Front();
-    const Value data = first->GetDataInternal(TypeOf<typename Detail::BinderValue<T>::Held>());
+    Value data = first->GetDataInternal(TypeOf<typename Detail::BinderValue<T>::Held>());
     if (data.IsNull()) return T{};
     if constexpr (std::is_same_v<T, Value>)
         return data;

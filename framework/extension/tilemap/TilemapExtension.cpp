@@ -5,7 +5,7 @@ namespace Tavo::Extension::inline TilemapExtension {
 void ClearTile(Ref<Tilemap> tilemap, const Vector3Int& position) { tilemap->SetTile(position, nullptr); }
 
 bool IsTile(Ref<Tilemap> tilemap, const Vector3Int& position, const Shared<TileBase>& tile) {
-    return IsTile(TilemapView(std::move(tilemap)), position, tile);
+    return IsTile(TilemapView(tilemap), position, tile);
 }
 
 bool IsTile(const TilemapView& tilemap, const Vector3Int& position, const Shared<TileBase>& tile) {
@@ -14,7 +14,7 @@ bool IsTile(const TilemapView& tilemap, const Vector3Int& position, const Shared
 
 bool IsTile(Ref<Tilemap> tilemap, const Vector3Int& position, const Shared<TileBase>& tile,
             const TileComparer& comparer) {
-    return IsTile(TilemapView(std::move(tilemap)), position, tile, comparer);
+    return IsTile(TilemapView(tilemap), position, tile, comparer);
 }
 
 bool IsTile(const TilemapView& tilemap, const Vector3Int& position, const Shared<TileBase>& tile,

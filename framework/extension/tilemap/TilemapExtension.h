@@ -77,7 +77,7 @@ public:
         bool _isDone = true;
     };
 
-    explicit UsedTiles(TilemapView tilemap) : _tilemap(std::move(tilemap)) {}
+    explicit UsedTiles(TilemapView tilemap) : _tilemap(tilemap) {}
 
     /// Starts a walk of its own.
     Iterator begin() const { return Iterator(_tilemap); }
@@ -102,7 +102,7 @@ bool IsTile(const TilemapView& tilemap, const Vector3Int& position, const Shared
 /// Reads nothing until a walk starts.
 template <std::derived_from<TileBase> TTile = TileBase>
 UsedTiles<TTile> GetUsedTiles(Ref<Tilemap> tilemap) {
-    return UsedTiles<TTile>(TilemapView(std::move(tilemap)));
+    return UsedTiles<TTile>(TilemapView(tilemap));
 }
 template <std::derived_from<TileBase> TTile = TileBase>
 UsedTiles<TTile> GetUsedTiles(const TilemapView& tilemap) {

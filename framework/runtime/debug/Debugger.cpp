@@ -1,5 +1,7 @@
 #include "framework/runtime/debug/Debugger.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/Resources.h"
 #include "engine/base/text/Format.h"
 #include "engine/base/time/DateTime.h"

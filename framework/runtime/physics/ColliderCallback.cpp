@@ -27,7 +27,8 @@ void ColliderCallback<TSource>::Trigger(ContactOf<TSource> target) const {
         done = next->Serial;
         if (next->Layer && !next->Layer->Contains(other->GetSceneObject()->Layer())) continue;
 
-        const Filter filter = *next;
+        // A callback may take its own filter off the list, so it runs from a copy.
+        const Filter filter = *next;  // NOLINT(performance-unnecessary-copy-initialization)
         const Ref<Component> found = other->GetComponentInParent(*filter.ComponentType);
         if (filter.ComponentCallback) filter.ComponentCallback(found);
         if (filter.ComponentSourceCallback) filter.ComponentSourceCallback(found, target);

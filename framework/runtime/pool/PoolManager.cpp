@@ -11,7 +11,7 @@ Shared<EntityPool> PoolManager::CreatePool(const std::string& poolName, int maxT
                                            float autoDestoryIntervial) {
     Ref<Transform>& parent = _transDic.Add(poolName, nullptr);
     parent = SceneObject::Create(poolName, GetTransform())->GetTransform();
-    const auto pool = MakeShared<EntityPool>(parent, maxTemplates, autoDestory, autoDestoryIntervial);
+    auto pool = MakeShared<EntityPool>(parent, maxTemplates, autoDestory, autoDestoryIntervial);
     _poolDic.Add(poolName, pool);
     _poolList.Add(pool);
     return pool;

@@ -8,7 +8,7 @@
 namespace Tavo::Util::CaptureUtil {
 
 Shared<Texture2D> GetCapture(bool compress, bool highQuality) {
-    const auto texture = MakeShared<Texture2D>(Screen::Width(), Screen::Height(), TextureFormat::RGBA32, false);
+    auto texture = MakeShared<Texture2D>(Screen::Width(), Screen::Height(), TextureFormat::RGBA32, false);
     texture->ReadPixels({{}, Screen::Size()}, 0, 0);
     if (compress) texture->Compress(highQuality);
     texture->Apply();
@@ -16,7 +16,7 @@ Shared<Texture2D> GetCapture(bool compress, bool highQuality) {
 }
 
 Shared<Texture2D> GetCaptureAndSave(const std::string& fileName) {
-    const auto texture = GetCapture();
+    auto texture = GetCapture();
     Extension::SaveToFilePng(texture, Folders::Data().string() + "/" + fileName);
     return texture;
 }

@@ -14,6 +14,7 @@ public:
     LayerMask ShootLayer;
     Ref<Game::Shooter> Shooter;
 
+    using UIBase::Init;
     void Init(Ref<Game::Shooter> shooter) { Shooter = shooter; }
     void OnLateFrame() override;
 

@@ -50,7 +50,7 @@ void ItemBase::InitRenderer() {
         if (model) RenderInstanceList.Add(GamePool()->Spawn(model, RendererTrans));
 }
 
-void ItemBase::CacheComponents() {
+void ItemBase::CacheComponents() {  // NOLINT(bugprone-virtual-near-miss)
     ColliderList = GetComponentsInChildren<Engine::Collider>();
     ColliderList.RemoveAll([](const auto& collider) { return !collider->IsTrigger(); });
     ColliderListeners.Clear();

@@ -96,7 +96,8 @@ public:
     /// Activates the item and makes it as new. It may be called any number of times.
     virtual void Init();
     virtual void InitRenderer();
-    virtual void CacheComponents();
+    // Not the entity's CacheComponent, which runs once on creation: this gathers the trigger colliders on every Init.
+    virtual void CacheComponents();  // NOLINT(bugprone-virtual-near-miss)
     /// Takes no more entries, until a refresh.
     virtual void Complete();
     /// Leaves the level's lists and deactivates the object, which stays in the scene for a later `Init`.

@@ -81,7 +81,7 @@ void World::Remove(BodyProxy& body) {
 }
 
 void World::FindBodiesAgain(const Rigidbody& above) {
-    above.ForEachComponentInChildren<Collider>([this](Collider& collider) {
+    above.ForEachComponentInChildren<Collider>([](Collider& collider) {
         if (!collider._proxy) return;
         collider._proxy->BodySearchedUnder.reset();
         collider.OnTransformMoved();

@@ -54,7 +54,8 @@ void TextBold::ApplyShadowZeroAlloc(List<UIVertex>& vertices, Color32 color, int
     for (int index = start; index < end; ++index) {
         vertices.Add(vertices[index]);
         UIVertex& vertex = vertices[index];
-        const int alpha = static_cast<int>(Alpha * static_cast<float>(color.A * vertex.Color.A / 255));
+        const int blended = color.A * vertex.Color.A / 255;
+        const int alpha = static_cast<int>(Alpha * static_cast<float>(blended));
         vertex.Position += Vector3(x, y, 0);
         vertex.Color = {color.R, color.G, color.B, static_cast<std::uint8_t>(alpha)};
     }

@@ -30,9 +30,16 @@ List<TextSpacing::Line> LinesOf(std::string_view text) {
 
 /// How many spacings a vertex moves, by its place in a line that spans `extent` vertices.
 float SpacingsFor(Side side, int place, int extent) {
-    if (side == Side::Left) return static_cast<float>(place / 6);
-    if (side == Side::Center) return static_cast<float>(place / 6 - extent / 12) + (extent / 6 % 2 == 0 ? 0.5f : 0);
-    return static_cast<float>((place - extent) / 6 + 1);
+    // Six vertices make a glyph, and spacing moves whole glyphs.
+    const int glyph = place / 6;
+    if (side == Side::Left) return static_cast<float>(glyph);
+    if (side == Side::Center) {
+        const int fromMiddle = glyph - extent / 12;
+        const bool evenGlyphs = extent / 6 % 2 == 0;
+        return static_cast<float>(fromMiddle) + (evenGlyphs ? 0.5f : 0);
+    }
+    const int fromEnd = (place - extent) / 6 + 1;
+    return static_cast<float>(fromEnd);
 }
 
 }  // namespace

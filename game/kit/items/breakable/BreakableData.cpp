@@ -22,7 +22,7 @@ void BreakableConfigData::Describe(TypeBuilder<BreakableConfigData>& type) {
 }
 
 BreakableData::BreakableData(Ref<ItemBase> item, Ref<Engine::Transform> transform, Shared<BreakableConfigData> config)
-    : Item(std::move(item)), Config(std::move(config)) {
+    : Item(item), Config(std::move(config)) {
     Cache(transform);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/base/text/NumberText.h"
 #include "engine/reflect/Members.h"
+#include "engine/ui/text/RichText.h"
 #include "framework/extension/reflection/ObjectExtension.h"
 #include "framework/runtime/pool/EntityPool.h"
 #include "framework/runtime/reflection/TypeReference.h"

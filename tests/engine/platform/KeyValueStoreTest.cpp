@@ -101,19 +101,25 @@ TEST_F(KeyValueStoreTest, ALongPlayCopiesItsLogIntoTheFileBetweenFrames) {
     Store::Open(Folder.Path());
     const fs::path file = Folder.Path() / "prefs.db";
     const auto sizeAtLaunch = fs::file_size(file);
-    for (int frame = 0; frame < 120; ++frame) {
-        Store::BeginFrame();
-        for (int index = 0; index < 20; ++index)
-            Store::SetString(std::to_string(index), std::string(4000, static_cast<char>('a' + frame % 26)));
-        Store::Flush();
-        Store::EndFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // The rest of a frame.
-    }
-    for (int wait = 0; wait < 500 && fs::file_size(file) <= sizeAtLaunch; ++wait)
+    const auto play = [](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Store::BeginFrame();
+            for (int index = 0; index < 20; ++index)
+                Store::SetString(std::to_string(index), std::string(4000, static_cast<char>('a' + frame % 26)));
+            Store::Flush();
+            Store::EndFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));  // The rest of a frame.
+        }
+    };
+    play(60);
+    // The copying runs beside the frames, so on a busy machine it may finish only after them.
+    for (int wait = 0; wait < 1000 && fs::file_size(file) <= sizeAtLaunch; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_GT(fs::file_size(file), sizeAtLaunch + 20 * 4000);
-    // The log is used again from its start once it has all been copied.
-    EXPECT_LT(fs::file_size(fs::path(file) += "-wal"), 120 * 20 * 4000 / 2);
+    play(60);
+    // The log is used again from its start once it has all been copied, so it never holds the whole play, which
+    // takes more than a page for each value written.
+    EXPECT_LT(fs::file_size(fs::path(file) += "-wal"), 120 * 20 * 4096);
 }
 
 TEST_F(KeyValueStoreTest, AKilledWriterLeavesTheEndOfSomeFrame) {

@@ -51,6 +51,11 @@ using BoxedParameter =
                        std::conditional_t<std::is_same_v<TPlain, std::string_view>, std::string, TPlain>>;
 
 template <class T>
+[[gnu::noinline]] T UnboxConverted(const Value& value) {
+    return value.IsNull() ? T() : value.As<T>();
+}
+
+template <class T>
 auto Unbox(const Value& value) {
     if constexpr (std::is_same_v<std::remove_cvref_t<T>, std::span<const Value>>) {
         if (value.IsNull()) return std::span<const Value>();
@@ -61,7 +66,12 @@ auto Unbox(const Value& value) {
         const auto* borrowed = value.TryGet<BorrowedArguments>();
         return borrowed ? List<Value>(borrowed->Items.begin(), borrowed->Items.end()) : value.As<List<Value>>();
     } else {
-        return value.IsNull() ? BoxedParameter<T>() : value.As<BoxedParameter<T>>();
+        using TBoxed = BoxedParameter<T>;
+        // Most callers box exactly the parameter's type; null and conversions take the long way, out of line.
+        if constexpr (!IsRef<TBoxed> && !IsShared<TBoxed> && !IsOptional<TBoxed> && !std::is_pointer_v<TBoxed> &&
+                      !std::is_same_v<TBoxed, Value>)
+            if (const TBoxed* exact = value.TryGet<TBoxed>()) return *exact;
+        return UnboxConverted<TBoxed>(value);
     }
 }
 

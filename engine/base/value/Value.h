@@ -76,7 +76,12 @@ public:
     template <class T>
     const T* TryGet() const {
         static_assert(!IsRef<T> && !IsShared<T>, "Read handles with As");
-        return Is<T>() ? static_cast<const T*>(Address()) : nullptr;
+        if (!Is<T>()) return nullptr;
+        // Where a T is boxed follows from its size alone.
+        if constexpr (FitsInValue<T>)
+            return reinterpret_cast<const T*>(_inline);
+        else
+            return static_cast<const T*>(_heap);
     }
     template <class T>
     T* TryGet() {

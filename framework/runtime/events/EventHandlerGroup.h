@@ -37,7 +37,8 @@ public:
     void Invoke(const Value& event, Arguments args, TFilter passes) {
         const Walk walk(*this);
         for (int i = 0; i < Count(); ++i) {
-            const EventHandler& handler = *_handlers[i];
+            // The index is checked by the loop, and Add takes no null handler.
+            const EventHandler& handler = *_handlers.Span()[i].Get();
             if (handler.IsExpired() || !passes(handler)) continue;
             handler.Invoke(event, args);
             if (handler.Interrupt) break;

@@ -199,6 +199,15 @@ void TweenAnimation::SampleProgress(float position) {
     Sample(position);
 }
 
+// Inside every sample of every animation, so kept out of a call of its own.
+[[gnu::always_inline]] inline void TweenAnimation::SampleTweener(Velora::Tweener& tweener, float position) {
+    if (!tweener.Active) return;
+    if (!tweener.Animation) tweener.Animation = this;
+    bool isValid = false;
+    const float factor = tweener.GetFactor(position, isValid);
+    if (isValid) tweener.Sample(factor);
+}
+
 void TweenAnimation::Sample(float normalizedDuration) {
     try {
         if (!IsInitialized) Initialize();
@@ -212,14 +221,6 @@ void TweenAnimation::Sample(float normalizedDuration) {
         VeloraCallback::OnException(error);
         if (const auto manager = VeloraManager::Ins()) manager->RemoveTweenAnimation(this);
     }
-}
-
-void TweenAnimation::SampleTweener(Velora::Tweener& tweener, float position) {
-    if (!tweener.Active) return;
-    if (!tweener.Animation) tweener.Animation = this;
-    bool isValid = false;
-    const float factor = tweener.GetFactor(position, isValid);
-    if (isValid) tweener.Sample(factor);
 }
 
 void TweenAnimation::ForEachActive(void (Velora::Tweener::*step)()) {

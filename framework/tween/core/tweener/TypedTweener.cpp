@@ -177,6 +177,14 @@ TValue TypedTweener<TValue>::Blend(const TValue& from, const TValue& to, float f
 
 template <class TValue>
 void TypedTweener<TValue>::Sample(float factor) {
+    // Most tweeners blend their stored ends straight into the target.
+    if (!EnableFromGetter && !EnableToGetter && !EnableValueSetter && !EnableAxis) [[likely]] {
+        const TValue result = Blend(FromValue, ToValue, factor);
+        SetValue(result);
+        if (OnUpdate) OnUpdate(result);
+        return;
+    }
+
     const TValue from = SampledFrom();
     TValue result = Blend(from, SampledTo(), factor);
     if constexpr (PartsOf<TValue>::Count > 0) {

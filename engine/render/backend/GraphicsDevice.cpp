@@ -17,7 +17,10 @@ namespace {
 enum Attribute : GLuint { Position, VertexColor, Uv, Normal, FirstOfInstance, AttributeCount = FirstOfInstance + 5 };
 enum BatchAttribute : GLuint { Uv0 = Uv, Uv1 = Normal, Uv2 = AttributeCount };
 
-const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+// GL takes a buffer offset in place of a pointer.
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 

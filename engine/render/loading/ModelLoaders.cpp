@@ -40,7 +40,7 @@ bool ReadPart(const AssetReader& reader, const AssetNode& node, ValueRef target)
 Shared<Model> LoadModel(const AssetFile& file) {
     static List<std::string> open;
     if (open.Contains(file.Name)) throw FormatError("The model contains itself.");
-    const auto model = MakeShared<Model>();
+    auto model = MakeShared<Model>();
     const std::vector<AssetNode> documents = AssetNode::Parse(file.Content, file.Name);
     open.Add(file.Name);
     for (const AssetNode& document : documents)

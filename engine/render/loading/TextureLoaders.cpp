@@ -13,8 +13,10 @@ namespace {
 void SpreadColorOutward(Bitmap& image) {
     std::vector<bool> hasColor(image.Pixels.size());
     std::vector<int> reached;
-    for (int at = 0; at < std::ssize(image.Pixels); ++at)
-        if ((hasColor[at] = image.Pixels[at].A > 0)) reached.push_back(at);
+    for (int at = 0; at < std::ssize(image.Pixels); ++at) {
+        hasColor[at] = image.Pixels[at].A > 0;
+        if (hasColor[at]) reached.push_back(at);
+    }
     for (std::size_t next = 0; next < reached.size() && reached.size() < image.Pixels.size(); ++next) {
         const int at = reached[next];
         const int x = at % image.Width;
@@ -49,7 +51,7 @@ Shared<Sprite> LoadWholeSprite(const AssetFile& file) {
 }
 
 Shared<Sprite> LoadDescribedSprite(const AssetFile& file) {
-    const Shared<Sprite> sprite = LoadWholeSprite(file);
+    Shared<Sprite> sprite = LoadWholeSprite(file);
     for (const AssetNode& document : AssetNode::Parse(file.Content, file.Name)) AssetReader().Read(document, *sprite);
     if (!sprite->Texture) throw IOError("The sprite has no image.");
     if (sprite->Rect == Rect()) sprite->Rect = Sprite::Create(sprite->Texture)->Rect;

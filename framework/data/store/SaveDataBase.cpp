@@ -54,7 +54,7 @@ std::optional<Value> SaveDataBase::Read(std::string_view module, std::string_vie
     const Type& held = type.Kind() == TypeKind::Optional ? *type.ElementType() : type;
     const Type* route = ValueRouteOf(held);
     if (!route) return ReadObject(module, key, type);
-    const std::optional<Value> read = ReadValue(module, key, *route);
+    std::optional<Value> read = ReadValue(module, key, *route);
     if (read && *route != held) return WithSameNumber(*read, held);
     return read;
 }

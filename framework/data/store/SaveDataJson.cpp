@@ -41,7 +41,7 @@ std::optional<Value> SaveDataJson::ReadObject(std::string_view module, std::stri
 Shared<JObject> SaveDataJson::Decode(const std::string& file) const {
     const std::string text = SaveData::EncryptSave() ? SaveDataInterface::Decrypt(file) : file;
     if (text.empty()) return nullptr;
-    const Shared<JObject> module = ParseExactly(text).As<JObject>();
+    Shared<JObject> module = ParseExactly(text).As<JObject>();
     if (!module) throw JsonException("The save file does not hold a JSON object");
     return module;
 }

@@ -15,7 +15,7 @@ void RemoveWhere(EventHandlerGroup& group, auto matches) {
 
 Shared<EventHandler> EventDispatcher::AddListener(const Value& event, const EventHandler& callable, Value group,
                                                   int priority, bool interrupt) {
-    const Shared<EventHandler> handler = callable.Clone();
+    Shared<EventHandler> handler = callable.Clone();
     handler->Type = &EventHandler::GetInternalType(event);
     handler->EventType = event;
     handler->Group = std::move(group);

@@ -21,7 +21,7 @@ public:
     /// A new array of the nodes that `func` makes of the items.
     template <class TSequence, class TFunc>
     static Shared<JArray> From(const TSequence& items, TFunc func) {
-        const auto array = MakeShared<JArray>();
+        auto array = MakeShared<JArray>();
         for (const auto& item : items) array->Add(func(item));
         return array;
     }

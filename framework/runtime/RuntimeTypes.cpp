@@ -55,8 +55,8 @@ void RegisterRuntimeTypes() {
     Registry::Register<Util::CameraFollow, Util::FaceToCamera, Util::CameraProjectionChange, Util::RealTimeAnimation,
                        Physical::Revolution>();
     Registry::Register<DebugTool::Debugger, Test::ShowFPS, Test::TimeShift, Test::LowPerformace>();
-    Registry::Register<Render::GizmosCube, Render::GizmosCuboid, Render::GizmosSphere, Render::AutoGizmos,
-                       Render::GizmosGrid, Render::GizmosCoordinate, Render::DirectionIndicator>();
+    Registry::Register<Render::GizmoMarker, Render::GizmosCube, Render::GizmosCuboid, Render::GizmosSphere,
+                       Render::AutoGizmos, Render::GizmosGrid, Render::GizmosCoordinate, Render::DirectionIndicator>();
     Registry::Register<Sample::AwaterTest, Sample::EventSample>();
 
     Application::BeforeFirstScene += Events::EventManager::Init;

@@ -10,25 +10,18 @@ void GizmosCuboid::DrawGizmos() { DebugDraw::WireCube(GetTransform()->Position()
 
 void GizmosSphere::DrawGizmos() { DebugDraw::WireSphere(GetTransform()->Position(), Radius, Color); }
 
-void GizmosCube::Describe(TypeBuilder<GizmosCube>& type) {
-    type.Base<Script>()
-        .Field("Size", &GizmosCube::Size)
-        .Field("Color", &GizmosCube::Color)
-        .Field("IsWire", &GizmosCube::IsWire);
+void GizmoMarker::Describe(TypeBuilder<GizmoMarker>& type) {
+    type.Base<Script>().Field("Color", &GizmoMarker::Color).Field("IsWire", &GizmoMarker::IsWire);
 }
 
+void GizmosCube::Describe(TypeBuilder<GizmosCube>& type) { type.Base<GizmoMarker>().Field("Size", &GizmosCube::Size); }
+
 void GizmosCuboid::Describe(TypeBuilder<GizmosCuboid>& type) {
-    type.Base<Script>()
-        .Field("Size", &GizmosCuboid::Size)
-        .Field("Color", &GizmosCuboid::Color)
-        .Field("IsWire", &GizmosCuboid::IsWire);
+    type.Base<GizmoMarker>().Field("Size", &GizmosCuboid::Size);
 }
 
 void GizmosSphere::Describe(TypeBuilder<GizmosSphere>& type) {
-    type.Base<Script>()
-        .Field("Radius", &GizmosSphere::Radius)
-        .Field("Color", &GizmosSphere::Color)
-        .Field("IsWire", &GizmosSphere::IsWire);
+    type.Base<GizmoMarker>().Field("Radius", &GizmosSphere::Radius);
 }
 
 }  // namespace Tavo::Render

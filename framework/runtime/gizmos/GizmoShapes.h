@@ -8,33 +8,36 @@ namespace Tavo::Render {
 // Markers for an editor's view of the scene, drawn as debug lines at the object's position when asked; the game never
 // draws them. Debug lines have no faces, so a solid marker is drawn as its wire frame.
 
-class GizmosCube : public Script {
+/// What every marker shape has besides its size.
+class GizmoMarker : public Script {
 public:
-    float Size = 1;  ///< The edge.
     Engine::Color Color = {0, 0, 1, 0.5f};
     bool IsWire = false;
+
+    static void Describe(TypeBuilder<GizmoMarker>& type);
+};
+
+class GizmosCube : public GizmoMarker {
+public:
+    float Size = 1;  ///< The edge.
 
     void DrawGizmos();
 
     static void Describe(TypeBuilder<GizmosCube>& type);
 };
 
-class GizmosCuboid : public Script {
+class GizmosCuboid : public GizmoMarker {
 public:
     Vector3 Size = {1, 1, 2};
-    Engine::Color Color = {0, 0, 1, 0.5f};
-    bool IsWire = false;
 
     void DrawGizmos();
 
     static void Describe(TypeBuilder<GizmosCuboid>& type);
 };
 
-class GizmosSphere : public Script {
+class GizmosSphere : public GizmoMarker {
 public:
     float Radius = 1;
-    Engine::Color Color = {0, 0, 1, 0.5f};
-    bool IsWire = false;
 
     void DrawGizmos();
 

@@ -80,7 +80,8 @@ TEST_F(AimTest, AThrowRisesAwayFromTheFingerFasterTheFurtherItIs) {
     EXPECT_THAT(aim->ThrowDirection, IsNear(Vector3(0, 1, 0), 1e-4f)) << "straight up, from right under the start";
     Release();
 
-    // From 3 units up, the way from the finger is (0, 0.6, 0.8), whose level part 0.8 makes the throw steeper.
+    // Thrown from 3 units above a touch 4 units away, the throw leaves along (0, 0.6, 0.8) before it is levelled, so it
+    // climbs more steeply than from level ground.
     aim->StartPos = Build<Transform>("{ Position: [0, 3, 0] }");
     Press(Over(0, -4));
     MoveTo(Over(0, -4));

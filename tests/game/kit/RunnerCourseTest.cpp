@@ -85,6 +85,8 @@ Components: { LevelBlock: { PathList: [.] }, LevelPathLine: { Width: 6, Start: .
 Children: [{ Name: End, Position: [0, 0, 130] }])");
         Course->Init();
         level->RunnerBlockInsList.Add(Course);
+        // Not the fixture's player: on a path the model slides sideways under the steering finger, so the collider
+        // rides on the model rather than on the root.
         Runner = Build<Player>(R"(
 Layer: Player
 Children: [{ Name: Renderer, Layer: Player, Components: { SphereCollider: { Radius: 0.4 } } }]

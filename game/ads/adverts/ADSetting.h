@@ -13,6 +13,7 @@ struct ADLocationParam {
     static void Describe(TypeBuilder<ADLocationParam>& type);
 };
 
+/// The advertising placements and their units, handed to the channel when it starts; a missing asset is logged.
 class ADSetting : public SDK::SDKSettingBase<ADSetting> {
 public:
     std::string AppID;

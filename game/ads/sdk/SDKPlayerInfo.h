@@ -15,6 +15,7 @@ public:
     std::string ToString() const override { return ToJson(); }
 };
 
+/// Who is playing, as the publisher's channel is told after a successful login.
 class SDKPlayerInfo : public SDKInfo {
 public:
     std::string UserID;

@@ -31,6 +31,7 @@ public:
     static void Describe(TypeBuilder<LevelEnvironmentData>& type);
 };
 
+/// Which world surrounds each stretch of levels.
 class EnvironmentSetting : public SettingBase<EnvironmentSetting> {
 public:
     List<Shared<EnvironmentData>> EnvironmentDatas;

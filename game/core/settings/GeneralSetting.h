@@ -9,6 +9,7 @@ class BuffItemData;
 class BusinessBlock;
 class Player;
 
+/// The game's own tuning: starting balances, result delays and the templates that levels spawn.
 class GeneralSetting : public SettingBase<GeneralSetting> {
 public:
     // What a new player starts with.

@@ -4,6 +4,7 @@
 
 namespace Tavo::Game {
 
+/// How much the player can take. The state starts each run at `MaxHp`.
 class PlayerHealth : public PlayerBase {
 public:
     int MaxHp = 100;

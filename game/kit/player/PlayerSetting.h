@@ -16,6 +16,7 @@ public:
     static void Describe(TypeBuilder<PlayerData>& type);
 };
 
+/// The player's ranks, in rising order of points; the render shows the last one that the points reach.
 class PlayerSetting : public SettingBase<PlayerSetting> {
 public:
     int InitPoint = 0;

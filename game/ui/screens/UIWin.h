@@ -4,6 +4,7 @@
 
 namespace Tavo::Game {
 
+/// The page that follows a won level.
 class UIWin : public UIPageOf<UIWin> {
 public:
     /// Saves the level that was won, and starts the next.

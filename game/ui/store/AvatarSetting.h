@@ -19,8 +19,10 @@ public:
     static void Describe(TypeBuilder<AvatarData>& type);
 };
 
+/// The looks of the avatar store.
 class AvatarSetting : public StoreSetting<AvatarSetting, AvatarData> {
 public:
+    /// The chosen look's templates, one for each rank.
     const List<Ref<SceneObject>>& SelectedAvatarList() const { return Datas[SelectIndex()]->Templates; }
 };
 

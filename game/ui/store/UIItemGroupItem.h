@@ -5,9 +5,11 @@
 
 namespace Tavo::Game {
 
+/// A set of item looks in the store. Choosing one restyles the items of the level being played.
 class UIItemGroupItem : public UIStoreItemBase<ItemGroupData> {
 public:
-    /// Then gives the level's items their new looks.
+    /// Selects an owned set as every store item does, then gives the current level's items their new looks. A set
+    /// that is not owned changes nothing.
     void Select() override;
 };
 

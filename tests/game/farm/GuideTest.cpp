@@ -4,7 +4,7 @@
 #include "game/farm/buildings/BuildingStorage.h"
 #include "game/farm/guide/GuideCondition.h"
 #include "game/farm/guide/GuideKeyDefine.h"
-#include "game/farm/guide/GuideWidgets.h"
+#include "game/farm/guide/UITutorialMask.h"
 #include "tests/game/farm/FarmTest.h"
 
 namespace Tavo::Testing {

@@ -1,20 +1,10 @@
-#include "game/farm/guide/GuideWidgets.h"
+#include "game/farm/guide/UIStepTip.h"
 
 #include <algorithm>
 
-#include "engine/platform/input/Input.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/graphics/Image.h"
 
 namespace Tavo::Game {
-
-void UIHandTip::OnFrame() {
-    Target->GetSceneObject()->SetActive(Input::IsPointerHeld());
-    Rect->SetAnchoredPosition(Input::PointerPosition());
-}
-
-void UIHandTip::Describe(TypeBuilder<UIHandTip>& type) { type.Base<UIBase>().Field("Target", &UIHandTip::Target); }
 
 void UIStepNode::Describe(TypeBuilder<UIStepNode>& type) {
     type.Field("Step", &UIStepNode::Step).Field("Select", &UIStepNode::Select);
@@ -41,25 +31,6 @@ void UIStepTip::Describe(TypeBuilder<UIStepTip>& type) {
         .Field("SelectIndex", &UIStepTip::SelectIndex)
         .Method("Init", static_cast<void (UIStepTip::*)(int)>(&UIStepTip::Init))
         .Method("Select", &UIStepTip::Select);
-}
-
-void UITutorialMask::OnCreated() {
-    UIBase::OnCreated();
-    TutorialShown = Tavo::Data::Persistent::sBool(Key, false);
-}
-
-void UITutorialMask::OnEnabled() {
-    UIBase::OnEnabled();
-    Refresh(false);
-}
-
-void UITutorialMask::Refresh(bool) {
-    Mask->SetActive(!TutorialShown.Value());
-    TutorialShown.SetValue(true);
-}
-
-void UITutorialMask::Describe(TypeBuilder<UITutorialMask>& type) {
-    type.Base<UIBase>().Field("Key", &UITutorialMask::Key).Field("Mask", &UITutorialMask::Mask);
 }
 
 }  // namespace Tavo::Game

@@ -1,19 +1,15 @@
 #include "game/core/app/GameState.h"
 
+#include "game/core/app/RealTimeHoldOff.h"
+
 namespace Tavo::Game {
 
-namespace {
-
-float Now() { return static_cast<float>(Time::RealtimeSinceStartup()); }
-
-}  // namespace
-
-float GameState::TotalTime() const { return (StartTime > EndTime ? Now() : EndTime) - StartTime; }
+float GameState::TotalTime() const { return (StartTime > EndTime ? RealTimeNow() : EndTime) - StartTime; }
 
 void GameState::Init() { StartTime = EndTime = Unset; }
 
-void GameState::GameStart() { State()->StartTime = Now(); }
+void GameState::GameStart() { State()->StartTime = RealTimeNow(); }
 
-void GameState::GameEnd() { State()->EndTime = Now(); }
+void GameState::GameEnd() { State()->EndTime = RealTimeNow(); }
 
 }  // namespace Tavo::Game

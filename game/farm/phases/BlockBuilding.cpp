@@ -2,17 +2,11 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/scene/frame/Time.h"
 #include "framework/runtime/pool/EntityPool.h"
+#include "game/core/app/RealTimeHoldOff.h"
 #include "game/farm/buildings/BuildingBase.h"
 
 namespace Tavo::Game {
-
-namespace {
-
-float RealTimeNow() { return static_cast<float>(Time::RealtimeSinceStartup()); }
-
-}  // namespace
 
 void BlockBuilding::Init(Ref<WorldMapArea> area, Ref<WorldMapBlock> block) {
     WorldMapBlockPhaseBase::Init(area, block);
@@ -26,8 +20,7 @@ void BlockBuilding::Refresh() {
 }
 
 void BlockBuilding::OnEnter(Ref<Game::Player> player) {
-    if (RealTimeNow() - LastTriggerTime < TriggerInterval) return;
-    LastTriggerTime = RealTimeNow();
+    if (!PassRealTimeHoldOff(LastTriggerTime, TriggerInterval)) return;
     WorldMapBlockPhaseBase::OnEnter(player);
     BuildingInstance->OnEnter(player);
 }

@@ -1,8 +1,8 @@
 #include "game/kit/items/ItemRvBuff.h"
 
-#include "engine/scene/frame/Time.h"
 #include "framework/extension/scene/ScriptExtension.h"
 #include "game/core/app/AppManager.h"
+#include "game/core/app/RealTimeHoldOff.h"
 #include "game/core/save/SaveManager.h"
 #include "game/kit/buffs/PlayerBuff.h"
 #include "game/kit/buffs/UIRvBuff.h"
@@ -10,15 +10,8 @@
 
 namespace Tavo::Game {
 
-namespace {
-
-float Now() { return static_cast<float>(Time::RealtimeSinceStartup()); }
-
-}  // namespace
-
 void ItemRvBuff::OnTargetEffect(Ref<Game::Player> target) {
-    if (target->IsAI() || Now() - _lastShowTime < _showInterval) return;
-    _lastShowTime = Now();
+    if (target->IsAI() || !PassRealTimeHoldOff(_lastShowTime, _showInterval)) return;
     if (Save()->LevelIndex.Value() > 1) {
         UI()->Show<UIRvBuff>(Ref<ItemRvBuff>(this));
         return;
@@ -31,7 +24,7 @@ void ItemRvBuff::OnTargetEffect(Ref<Game::Player> target) {
 void ItemRvBuff::OnTargetExit(Ref<Game::Player> target) {
     ItemBuff::OnTargetExit(target);
     if (!target || target->IsAI()) return;
-    _lastShowTime = Now();
+    _lastShowTime = RealTimeNow();
     Extension::ExecuteDelay(
         App(), [] { UI()->Hide<UIRvBuff>(); }, AutoHideDuration);
     Extension::ExecuteDelay(

@@ -1,26 +1,19 @@
 #include "game/kit/items/ItemShowUI.h"
 
-#include "engine/scene/frame/Time.h"
+#include "game/core/app/RealTimeHoldOff.h"
 #include "game/ui/pages/UIController.h"
 
 namespace Tavo::Game {
 
-namespace {
-
-float Now() { return static_cast<float>(Time::RealtimeSinceStartup()); }
-
-}  // namespace
-
 void ItemShowUI::OnTargetEffect(Ref<Game::Player> target) {
-    if (target->IsAI() || Now() - _lastShowTime < _showInterval) return;
-    _lastShowTime = Now();
+    if (target->IsAI() || !PassRealTimeHoldOff(_lastShowTime, _showInterval)) return;
     Show();
 }
 
 void ItemShowUI::OnTargetExit(Ref<Game::Player> target) {
     ItemBaseOf::OnTargetExit(target);
     if (!target || target->IsAI()) return;
-    _lastShowTime = Now();
+    _lastShowTime = RealTimeNow();
     if (AutoHideAfterExit) Hide();
 }
 

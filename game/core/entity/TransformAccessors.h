@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Transform.h"
+#include "framework/extension/scene/TransformAxes.h"
 
 namespace Tavo::Game {
 
@@ -12,48 +13,48 @@ public:
 
     Vector3 Position() const { return Trans->Position(); }
     void SetPosition(Vector3 value) { Trans->SetPosition(value); }
-    float PositionX() const { return Position().X; }
-    float PositionY() const { return Position().Y; }
-    float PositionZ() const { return Position().Z; }
-    void SetPositionX(float value) { SetPosition(WithAxis(Position(), &Vector3::X, value)); }
-    void SetPositionY(float value) { SetPosition(WithAxis(Position(), &Vector3::Y, value)); }
-    void SetPositionZ(float value) { SetPosition(WithAxis(Position(), &Vector3::Z, value)); }
+    float PositionX() const { return Extension::GetPositionX(Trans); }
+    float PositionY() const { return Extension::GetPositionY(Trans); }
+    float PositionZ() const { return Extension::GetPositionZ(Trans); }
+    void SetPositionX(float value) { Extension::SetPositionX(Trans, value); }
+    void SetPositionY(float value) { Extension::SetPositionY(Trans, value); }
+    void SetPositionZ(float value) { Extension::SetPositionZ(Trans, value); }
 
     Vector3 LocalPosition() const { return Trans->LocalPosition(); }
     void SetLocalPosition(Vector3 value) { Trans->SetLocalPosition(value); }
-    float LocalPositionX() const { return LocalPosition().X; }
-    float LocalPositionY() const { return LocalPosition().Y; }
-    float LocalPositionZ() const { return LocalPosition().Z; }
-    void SetLocalPositionX(float value) { SetLocalPosition(WithAxis(LocalPosition(), &Vector3::X, value)); }
-    void SetLocalPositionY(float value) { SetLocalPosition(WithAxis(LocalPosition(), &Vector3::Y, value)); }
-    void SetLocalPositionZ(float value) { SetLocalPosition(WithAxis(LocalPosition(), &Vector3::Z, value)); }
+    float LocalPositionX() const { return Extension::GetLocalPositionX(Trans); }
+    float LocalPositionY() const { return Extension::GetLocalPositionY(Trans); }
+    float LocalPositionZ() const { return Extension::GetLocalPositionZ(Trans); }
+    void SetLocalPositionX(float value) { Extension::SetLocalPositionX(Trans, value); }
+    void SetLocalPositionY(float value) { Extension::SetLocalPositionY(Trans, value); }
+    void SetLocalPositionZ(float value) { Extension::SetLocalPositionZ(Trans, value); }
 
     Vector3 EulerAngles() const { return Trans->EulerAngles(); }
     void SetEulerAngles(Vector3 value) { Trans->SetEulerAngles(value); }
-    float EulerAnglesX() const { return EulerAngles().X; }
-    float EulerAnglesY() const { return EulerAngles().Y; }
-    float EulerAnglesZ() const { return EulerAngles().Z; }
-    void SetEulerAnglesX(float value) { SetEulerAngles(WithAxis(EulerAngles(), &Vector3::X, value)); }
-    void SetEulerAnglesY(float value) { SetEulerAngles(WithAxis(EulerAngles(), &Vector3::Y, value)); }
-    void SetEulerAnglesZ(float value) { SetEulerAngles(WithAxis(EulerAngles(), &Vector3::Z, value)); }
+    float EulerAnglesX() const { return Extension::GetEulerAnglesX(Trans); }
+    float EulerAnglesY() const { return Extension::GetEulerAnglesY(Trans); }
+    float EulerAnglesZ() const { return Extension::GetEulerAnglesZ(Trans); }
+    void SetEulerAnglesX(float value) { Extension::SetEulerAnglesX(Trans, value); }
+    void SetEulerAnglesY(float value) { Extension::SetEulerAnglesY(Trans, value); }
+    void SetEulerAnglesZ(float value) { Extension::SetEulerAnglesZ(Trans, value); }
 
     Vector3 LocalEulerAngles() const { return Trans->LocalEulerAngles(); }
     void SetLocalEulerAngles(Vector3 value) { Trans->SetLocalEulerAngles(value); }
-    float LocalEulerAnglesX() const { return LocalEulerAngles().X; }
-    float LocalEulerAnglesY() const { return LocalEulerAngles().Y; }
-    float LocalEulerAnglesZ() const { return LocalEulerAngles().Z; }
-    void SetLocalEulerAnglesX(float value) { SetLocalEulerAngles(WithAxis(LocalEulerAngles(), &Vector3::X, value)); }
-    void SetLocalEulerAnglesY(float value) { SetLocalEulerAngles(WithAxis(LocalEulerAngles(), &Vector3::Y, value)); }
-    void SetLocalEulerAnglesZ(float value) { SetLocalEulerAngles(WithAxis(LocalEulerAngles(), &Vector3::Z, value)); }
+    float LocalEulerAnglesX() const { return Extension::GetLocalEulerAnglesX(Trans); }
+    float LocalEulerAnglesY() const { return Extension::GetLocalEulerAnglesY(Trans); }
+    float LocalEulerAnglesZ() const { return Extension::GetLocalEulerAnglesZ(Trans); }
+    void SetLocalEulerAnglesX(float value) { Extension::SetLocalEulerAnglesX(Trans, value); }
+    void SetLocalEulerAnglesY(float value) { Extension::SetLocalEulerAnglesY(Trans, value); }
+    void SetLocalEulerAnglesZ(float value) { Extension::SetLocalEulerAnglesZ(Trans, value); }
 
     Vector3 LocalScale() const { return Trans->LocalScale(); }
     void SetLocalScale(Vector3 value) { Trans->SetLocalScale(value); }
-    float LocalScaleX() const { return LocalScale().X; }
-    float LocalScaleY() const { return LocalScale().Y; }
-    float LocalScaleZ() const { return LocalScale().Z; }
-    void SetLocalScaleX(float value) { SetLocalScale(WithAxis(LocalScale(), &Vector3::X, value)); }
-    void SetLocalScaleY(float value) { SetLocalScale(WithAxis(LocalScale(), &Vector3::Y, value)); }
-    void SetLocalScaleZ(float value) { SetLocalScale(WithAxis(LocalScale(), &Vector3::Z, value)); }
+    float LocalScaleX() const { return Extension::GetLocalScaleX(Trans); }
+    float LocalScaleY() const { return Extension::GetLocalScaleY(Trans); }
+    float LocalScaleZ() const { return Extension::GetLocalScaleZ(Trans); }
+    void SetLocalScaleX(float value) { Extension::SetLocalScaleX(Trans, value); }
+    void SetLocalScaleY(float value) { Extension::SetLocalScaleY(Trans, value); }
+    void SetLocalScaleZ(float value) { Extension::SetLocalScaleZ(Trans, value); }
     void SetLocalScaleValue(float value) { SetLocalScale({value, value, value}); }
 
     Quaternion Rotation() const { return Trans->Rotation(); }
@@ -76,12 +77,6 @@ public:
 
     Vector3 LocalToWorldPosition(Vector3 local) const { return Trans->TransformPoint(local); }
     Vector3 WorldToLocalPosition(Vector3 world) const { return Trans->InverseTransformPoint(world); }
-
-private:
-    static Vector3 WithAxis(Vector3 vector, float Vector3::*axis, float value) {
-        vector.*axis = value;
-        return vector;
-    }
 };
 
 }  // namespace Tavo::Game

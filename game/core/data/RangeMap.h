@@ -1,9 +1,12 @@
 #pragma once
 
+#include <type_traits>
+
 #include "engine/base/maths/AnimationCurve.h"
 #include "engine/base/maths/Mathf.h"
 #include "engine/base/maths/Vector2.h"
 #include "engine/base/maths/Vector3.h"
+#include "engine/base/maths/VectorGeometry.h"
 #include "engine/base/value/Value.h"
 
 namespace Tavo::Game {
@@ -37,12 +40,12 @@ public:
     }
 
 private:
-    static float Clamp(float value, float from, float to) { return Mathf::Clamp(value, from, to); }
-    static Vector2 Clamp(Vector2 value, Vector2 from, Vector2 to) {
-        return {Clamp(value.X, from.X, to.X), Clamp(value.Y, from.Y, to.Y)};
-    }
-    static Vector3 Clamp(Vector3 value, Vector3 from, Vector3 to) {
-        return {Clamp(value.X, from.X, to.X), Clamp(value.Y, from.Y, to.Y), Clamp(value.Z, from.Z, to.Z)};
+    template <class T>
+    static T Clamp(const T& value, const T& from, const T& to) {
+        if constexpr (std::is_arithmetic_v<T>)
+            return Mathf::Clamp(value, from, to);
+        else
+            return VectorGeometry::ClampComponents(value, from, to);
     }
 };
 

@@ -17,6 +17,17 @@ TEST_F(SmallDataTest, RangeMapStaysInsideItsDestination) {
     for (const auto& [from, to] : {std::pair{5.0f, 3.0f}, {-3, 2}, {20, 4}}) EXPECT_FLOAT_EQ(map.Lerp(from), to);
 }
 
+TEST_F(SmallDataTest, RangeMapClampsEachAxisOnItsOwn) {
+    RangeMapVector3 map;
+    map.SrcTo = 10;
+    map.DstFrom = {0, -1, 2};
+    map.DstTo = {1, 1, 4};
+    EXPECT_EQ(map.ClampDst({-5, 0.5f, 9}), Vector3(0, 0.5f, 4));
+    EXPECT_EQ(map.ClampDst({0.25f, -3, 3}), Vector3(0.25f, -1, 3));
+    EXPECT_FLOAT_EQ(map.ClampSrc(12), 10);
+    EXPECT_FLOAT_EQ(map.ClampSrc(-1), 0);
+}
+
 TEST_F(SmallDataTest, AParkedSnapshotIsTakenOnceAndRestoresTheLocalPlace) {
     const auto parent = SceneObject::Create()->GetTransform();
     const auto piece = SceneObject::Create("Piece", parent)->GetTransform();

@@ -54,9 +54,6 @@ struct Matrix4x4 {
     /// The parts of a TRS matrix. A mirroring shows as a negative x scale.
     Vector3 GetPosition() const { return Columns[3].XYZ(); }
     Quaternion Rotation() const;
-    Vector3 LossyScale() const;
-
-    static bool Approximately(const Matrix4x4& a, const Matrix4x4& b);
 
     constexpr bool operator==(const Matrix4x4&) const = default;
     std::size_t Hash() const;

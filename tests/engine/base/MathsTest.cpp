@@ -115,7 +115,7 @@ TEST(AnimationCurve, FollowsTangentsAndWrapModes) {
         line.PostWrapMode = mode;
         EXPECT_FLOAT_EQ(line.Evaluate(3.5f), beyond);
     }
-    EXPECT_EQ(line.AddKey(3, 5), -1);
+    EXPECT_EQ(line.AddKey({3, 5}), -1);
 }
 
 TEST(Gradient, BlendsColourAndAlphaOnTheirOwnKeys) {

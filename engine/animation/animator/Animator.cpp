@@ -49,11 +49,6 @@ void Animator::SetInteger(std::string_view name, int value) { _values[IndexOf(na
 bool Animator::GetBool(std::string_view name) const { return _values[IndexOf(name)] != 0; }
 void Animator::SetBool(std::string_view name, bool value) { _values[IndexOf(name)] = value; }
 
-std::string Animator::GetLayerName(int layer) const {
-    if (!_layers.HasIndex(layer)) ThrowBadIndex(layer, LayerCount());
-    return _controller->Layers[layer].Name;
-}
-
 int Animator::GetLayerIndex(std::string_view name) const {
     for (int layer = 0; layer < LayerCount(); ++layer)
         if (_controller->Layers[layer].Name == name) return layer;

@@ -40,7 +40,6 @@ public:
     void ResetTrigger(std::string_view name) { SetBool(name, false); }
 
     int LayerCount() const { return _layers.Count(); }
-    std::string GetLayerName(int layer) const;
     /// -1 when there is no such layer.
     int GetLayerIndex(std::string_view name) const;
     float GetLayerWeight(int layer) const { return _layers[layer].Weight; }

@@ -20,7 +20,6 @@ public:
     /// Read when a blend begins.
     CameraBlend DefaultBlend;
 
-    Ref<VirtualCamera> ActiveCamera() const { return _active; }
     bool IsBlending() const { return _blendTime < _blend.Duration; }
 
     void OnEnabled() override;

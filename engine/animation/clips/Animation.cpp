@@ -39,10 +39,6 @@ void Animation::Stop() {
     for (const auto& state : States()) *state = {.Clip = state->Clip, .Speed = state->Speed};
 }
 
-bool Animation::IsPlaying() {
-    return std::ranges::any_of(States(), [](const auto& state) { return state->Enabled; });
-}
-
 void Animation::Sample() {
     for (const auto& state : States())
         if (state->Enabled)

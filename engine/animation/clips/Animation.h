@@ -32,7 +32,6 @@ public:
     /// Starts that clip, or the default one, and stops the others. False when there is no such clip.
     bool Play(std::string_view clipName = {});
     void Stop();
-    bool IsPlaying();
     /// Poses the object by the enabled states as they stand.
     void Sample();
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/base/io/Stream.h"
@@ -17,7 +16,6 @@ public:
     }
 
     void Write(std::string_view text) { _stream->Write(_encoding.GetBytes(text)); }
-    void WriteLine(std::string_view text) { Write(std::string(text) + '\n'); }
 
 private:
     Stream* _stream;

@@ -65,21 +65,6 @@ int AnimationCurve::AddKey(const Keyframe& key) {
     return index;
 }
 
-int AnimationCurve::AddKey(float time, float value) {
-    const int index = AddKey({time, value});
-    if (index < 0) return index;
-    for (int near = std::max(index - 1, 0); near <= std::min(index + 1, Length() - 1); ++near) SmoothTangents(near);
-    return index;
-}
-
-void AnimationCurve::SmoothTangents(int index) {
-    Keyframe& key = Keys[index];
-    const Keyframe& before = Keys[std::max(index - 1, 0)];
-    const Keyframe& after = Keys[std::min(index + 1, Length() - 1)];
-    key.InTangent = key.OutTangent =
-        after.Time == before.Time ? 0 : (after.Value - before.Value) / (after.Time - before.Time);
-}
-
 std::size_t AnimationCurve::Hash() const {
     std::size_t hash = HashOf(PreWrapMode, PostWrapMode);
     for (const Keyframe& key : Keys) hash = HashOf(hash, key);

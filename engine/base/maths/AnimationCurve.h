@@ -37,10 +37,6 @@ struct AnimationCurve {
 
     /// Gives the key's index, or -1 if a key already stands at that time.
     int AddKey(const Keyframe& key);
-    /// Also smooths the tangents of the new key and of its neighbours.
-    int AddKey(float time, float value);
-    /// Points both tangents along the line between the key's neighbours.
-    void SmoothTangents(int index);
 
     bool operator==(const AnimationCurve&) const = default;
     std::size_t Hash() const;

@@ -38,8 +38,6 @@ struct Bounds {
     bool Intersects(const Bounds& other) const;
     /// The distance at which the ray enters; negative if it starts inside.
     std::optional<float> IntersectRay(const Ray& ray) const;
-    Vector3 ClosestPoint(const Vector3& point) const { return Vector3::Min(Vector3::Max(point, Min()), Max()); }
-    float SqrDistance(const Vector3& point) const { return (ClosestPoint(point) - point).SqrMagnitude(); }
 
     constexpr bool operator==(const Bounds&) const = default;
     std::size_t Hash() const;

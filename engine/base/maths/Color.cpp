@@ -7,7 +7,6 @@
 
 #include "engine/base/Hash.h"
 #include "engine/base/Numeric.h"
-#include "engine/base/maths/Color32.h"
 
 namespace Tavo::inline Engine {
 
@@ -60,13 +59,6 @@ std::optional<Color> Color::ParseHtml(std::string_view text) {
         color[channel] = static_cast<float>(digits == 1 ? level * 17 : level) / 255;
     }
     return color;
-}
-
-std::string Color::ToHtmlRGB() const { return ToHtmlRGBA().substr(0, 6); }
-
-std::string Color::ToHtmlRGBA() const {
-    const Color32 bytes(*this);
-    return fmt::format("{:02X}{:02X}{:02X}{:02X}", bytes.R, bytes.G, bytes.B, bytes.A);
 }
 
 std::size_t Color::Hash() const { return HashOf(R, G, B, A); }

@@ -50,7 +50,6 @@ struct Color {
     constexpr Color operator*(const Color& c) const { return {R * c.R, G * c.G, B * c.B, A * c.A}; }
 
     constexpr Color WithAlpha(float alpha) const { return {R, G, B, alpha}; }
-    constexpr float Grayscale() const { return 0.299f * R + 0.587f * G + 0.114f * B; }
     constexpr float MaxColorComponent() const { return std::max({R, G, B}); }
     static constexpr Color LerpUnclamped(const Color& a, const Color& b, float t) { return a + (b - a) * t; }
     static constexpr Color Lerp(const Color& a, const Color& b, float t) {
@@ -66,9 +65,6 @@ struct Color {
 
     /// Reads "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a basic colour name such as "orange", in either case.
     static std::optional<Color> ParseHtml(std::string_view text);
-    /// Upper-case hexadecimal digits with no "#".
-    std::string ToHtmlRGB() const;
-    std::string ToHtmlRGBA() const;
 
     constexpr bool operator==(const Color&) const = default;
     std::size_t Hash() const;

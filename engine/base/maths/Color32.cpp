@@ -15,11 +15,6 @@ std::uint8_t ToByte(float level) { return RoundTo<std::uint8_t>(level * 255); }
 
 Color32::Color32(const Color& color) : R(ToByte(color.R)), G(ToByte(color.G)), B(ToByte(color.B)), A(ToByte(color.A)) {}
 
-Color32 Color32::Lerp(Color32 a, Color32 b, float t) {
-    const auto mix = [t](float from, float to) { return TruncateTo<std::uint8_t>(Mathf::Lerp(from, to, t)); };
-    return {mix(a.R, b.R), mix(a.G, b.G), mix(a.B, b.B), mix(a.A, b.A)};
-}
-
 std::size_t Color32::Hash() const { return HashOf(R, G, B, A); }
 
 std::string Color32::ToString() const { return fmt::format("RGBA({}, {}, {}, {})", R, G, B, A); }

@@ -25,8 +25,6 @@ struct Color32 {
     constexpr operator Color() const { return Color(R, G, B, A) / 255; }
 
     static constexpr Color32 White() { return {255, 255, 255}; }
-    /// Channels are truncated.
-    static Color32 Lerp(Color32 a, Color32 b, float t);
 
     constexpr bool operator==(const Color32&) const = default;
     std::size_t Hash() const;

@@ -24,13 +24,6 @@ Gradient Gradient::Between(const Color& start, const Color& end) {
     return {{{start, 0}, {end, 1}}, {{start.A, 0}, {end.A, 1}}};
 }
 
-void Gradient::SetKeys(List<GradientColorKey> colorKeys, List<GradientAlphaKey> alphaKeys) {
-    ColorKeys = std::move(colorKeys);
-    AlphaKeys = std::move(alphaKeys);
-    std::ranges::stable_sort(ColorKeys, {}, &GradientColorKey::Time);
-    std::ranges::stable_sort(AlphaKeys, {}, &GradientAlphaKey::Time);
-}
-
 Color Gradient::Evaluate(float time) const {
     return Sample(ColorKeys, &GradientColorKey::Color, time, Mode)
         .WithAlpha(Sample(AlphaKeys, &GradientAlphaKey::Alpha, time, Mode));

@@ -39,8 +39,6 @@ struct Gradient {
     GradientMode Mode = GradientMode::Blend;
 
     static Gradient Between(const Color& start, const Color& end);
-    /// The keys may come in any order.
-    void SetKeys(List<GradientColorKey> colorKeys, List<GradientAlphaKey> alphaKeys);
     Color Evaluate(float time) const;
 
     bool operator==(const Gradient&) const = default;

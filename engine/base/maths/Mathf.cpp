@@ -1,22 +1,6 @@
 #include "engine/base/maths/Mathf.h"
 
-#include <cstdint>
-
-#include "engine/base/Numeric.h"
-
 namespace Tavo::inline Engine::Mathf {
-namespace {
-
-/// The height at offset (dx, dy) of the slope that passes through a lattice point.
-float Slope(std::uint32_t x, std::uint32_t y, float dx, float dy) {
-    std::uint32_t hash = x * 0x9E3779B1u ^ y * 0x85EBCA77u;
-    hash = (hash ^ hash >> 15) * 0x2C1B3C6Du;
-    return (hash & 1u << 31 ? dx : -dx) + (hash & 1u << 30 ? dy : -dy);
-}
-
-float Fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
-
-}  // namespace
 
 float SmoothStep(float from, float to, float t) {
     t = Clamp01(t);
@@ -59,17 +43,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 bool Approximately(float a, float b) {
     return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), Epsilon * 8);
-}
-
-float PerlinNoise(float x, float y) {
-    const auto cellX = static_cast<std::uint32_t>(FloorTo(x));
-    const auto cellY = static_cast<std::uint32_t>(FloorTo(y));
-    const float dx = x - std::floor(x);
-    const float dy = y - std::floor(y);
-    const auto row = [&](std::uint32_t atY, float offset) {
-        return LerpUnclamped(Slope(cellX, atY, dx, offset), Slope(cellX + 1, atY, dx - 1, offset), Fade(dx));
-    };
-    return 0.5f + 0.5f * LerpUnclamped(row(cellY, dy), row(cellY + 1, dy - 1), Fade(dy));
 }
 
 }  // namespace Tavo::inline Engine::Mathf

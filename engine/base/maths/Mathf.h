@@ -44,7 +44,4 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 /// Equal to within one part in a million.
 bool Approximately(float a, float b);
 
-/// Smooth gradient noise, about 0 to 1, and 0.5 at whole coordinates.
-float PerlinNoise(float x, float y);
-
 }  // namespace Tavo::inline Engine::Mathf

@@ -60,17 +60,6 @@ bool Matrix4x4::IsMirroring() const {
     return Vector3::Dot(Vector3::Cross(Columns[0].XYZ(), Columns[1].XYZ()), Columns[2].XYZ()) < 0;
 }
 
-Quaternion Matrix4x4::Rotation() const { return Quaternion::LookRotation(Columns[2].XYZ(), Columns[1].XYZ()); }
-
-Vector3 Matrix4x4::LossyScale() const {
-    const float x = Columns[0].XYZ().Magnitude();
-    return {IsMirroring() ? -x : x, Columns[1].XYZ().Magnitude(), Columns[2].XYZ().Magnitude()};
-}
-
-bool Matrix4x4::Approximately(const Matrix4x4& a, const Matrix4x4& b) {
-    return std::ranges::equal(a.Columns, b.Columns, Vector4::Approximately);
-}
-
 std::size_t Matrix4x4::Hash() const { return HashOf(Columns[0], Columns[1], Columns[2], Columns[3]); }
 
 std::string Matrix4x4::ToString() const {

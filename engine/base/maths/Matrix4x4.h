@@ -51,12 +51,8 @@ struct Matrix4x4 {
     /// Whether it turns left-handed axes into right-handed ones.
     bool IsMirroring() const;
 
-    /// The parts of a TRS matrix. A mirroring shows as a negative x scale.
+    /// The translation of a TRS matrix.
     Vector3 GetPosition() const { return Columns[3].XYZ(); }
-    Quaternion Rotation() const;
-    Vector3 LossyScale() const;
-
-    static bool Approximately(const Matrix4x4& a, const Matrix4x4& b);
 
     constexpr bool operator==(const Matrix4x4&) const = default;
     std::size_t Hash() const;

@@ -25,10 +25,6 @@ struct Plane {
 
     /// Negative behind the plane.
     constexpr float GetDistanceToPoint(const Vector3& point) const { return Vector3::Dot(Normal, point) + Distance; }
-    constexpr bool GetSide(const Vector3& point) const { return GetDistanceToPoint(point) > 0; }
-    constexpr Vector3 ClosestPointOnPlane(const Vector3& point) const {
-        return point - Normal * GetDistanceToPoint(point);
-    }
     /// The distance along the ray, if it meets the plane ahead of its origin.
     std::optional<float> Raycast(const Ray& ray) const;
 

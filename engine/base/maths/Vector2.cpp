@@ -6,10 +6,6 @@
 
 namespace Tavo::inline Engine {
 
-float Vector2::SignedAngle(const Vector2& from, const Vector2& to) {
-    return Angle(from, to) * Mathf::Sign(from.X * to.Y - from.Y * to.X);
-}
-
 std::size_t Vector2::Hash() const { return HashOf(X, Y); }
 
 std::string Vector2::ToString() const { return fmt::format("({:.2f}, {:.2f})", X, Y); }

@@ -67,8 +67,6 @@ struct Vector2 {
     }
     /// Degrees, 0 to 180; 0 if either has no length.
     static float Angle(const Vector2& a, const Vector2& b) { return VectorMaths::Angle(a, b); }
-    /// Positive when `to` lies counter-clockwise of `from`.
-    static float SignedAngle(const Vector2& from, const Vector2& to);
     /// A quarter turn counter-clockwise.
     static constexpr Vector2 Perpendicular(const Vector2& v) { return {-v.Y, v.X}; }
 

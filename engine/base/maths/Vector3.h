@@ -73,7 +73,6 @@ struct Vector3 {
     }
     /// Degrees, 0 to 180; 0 if either has no length.
     static float Angle(const Vector3& a, const Vector3& b) { return VectorMaths::Angle(a, b); }
-    static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis);
     static constexpr Vector3 Cross(const Vector3& a, const Vector3& b) {
         return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
     }
@@ -81,13 +80,6 @@ struct Vector3 {
     static Vector3 ProjectOnPlane(const Vector3& v, const Vector3& normal) { return v - Project(v, normal); }
     /// Some unit vector at right angles to `v`.
     static Vector3 AnyPerpendicular(const Vector3& v);
-    /// Turns the direction at a steady rate while the length changes linearly.
-    static Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t);
-    static Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
-        return SlerpUnclamped(a, b, Mathf::Clamp01(t));
-    }
-    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
-                              float maxSpeed, float deltaTime);
 
     constexpr bool operator==(const Vector3&) const = default;
     std::size_t Hash() const;

@@ -11,8 +11,6 @@ Vector3Int Vector3Int::RoundToInt(const Vector3& v) { return {RoundTo(v.X), Roun
 
 Vector3Int Vector3Int::FloorToInt(const Vector3& v) { return {FloorTo(v.X), FloorTo(v.Y), FloorTo(v.Z)}; }
 
-Vector3Int Vector3Int::CeilToInt(const Vector3& v) { return {CeilTo(v.X), CeilTo(v.Y), CeilTo(v.Z)}; }
-
 std::size_t Vector3Int::Hash() const { return HashOf(X, Y, Z); }
 
 std::string Vector3Int::ToString() const { return fmt::format("({}, {}, {})", X, Y, Z); }

@@ -56,7 +56,6 @@ struct Vector3Int {
     }
     static Vector3Int RoundToInt(const Vector3& v);
     static Vector3Int FloorToInt(const Vector3& v);
-    static Vector3Int CeilToInt(const Vector3& v);
 
     constexpr bool operator==(const Vector3Int&) const = default;
     std::size_t Hash() const;

@@ -63,9 +63,6 @@ struct Vector4 {
     static constexpr Vector4 Lerp(const Vector4& a, const Vector4& b, float t) {
         return LerpUnclamped(a, b, Mathf::Clamp01(t));
     }
-    static Vector4 MoveTowards(const Vector4& from, const Vector4& to, float maxDistance) {
-        return VectorMaths::MoveTowards(from, to, maxDistance);
-    }
 
     constexpr bool operator==(const Vector4&) const = default;
     std::size_t Hash() const;

@@ -180,16 +180,14 @@ int Decimal::Sign() const {
 
 Decimal Decimal::Abs() const { return _negative ? -*this : *this; }
 
-Decimal Decimal::Round(int places, MidpointRounding midpoint) const {
+Decimal Decimal::Round(int places) const {
     if (places < 0 || places > MaxScale) throw OutOfRangeError("A decimal rounds to between 0 and 28 places.");
     if (places >= _scale) return *this;
     const UInt128 mantissa = Unpacked::Of(*this).Mantissa;
     const UInt128 divisor = PowersOfTen[_scale - places];
     const UInt128 quotient = mantissa / divisor;
     const UInt128 remainder = mantissa % divisor;
-    const bool up =
-        midpoint == MidpointRounding::ToEven ? RoundsUp(quotient, remainder, divisor) : 2 * remainder >= divisor;
-    return Unpacked{quotient + up, places, _negative}.Pack();
+    return Unpacked{quotient + RoundsUp(quotient, remainder, divisor), places, _negative}.Pack();
 }
 
 Decimal Decimal::Truncate() const {
@@ -199,11 +197,6 @@ Decimal Decimal::Truncate() const {
 Decimal Decimal::Floor() const {
     const Decimal whole = Truncate();
     return whole > *this ? whole - 1 : whole;
-}
-
-Decimal Decimal::Ceiling() const {
-    const Decimal whole = Truncate();
-    return whole < *this ? whole + 1 : whole;
 }
 
 Decimal Decimal::operator-() const {

@@ -15,8 +15,6 @@ namespace Tavo::inline Engine {
 
 struct Digits;
 
-enum class MidpointRounding { ToEven, AwayFromZero };
-
 /// An exact decimal fraction: a sign, a 96-bit mantissa and a scale of 0 to 28 places. Results that need more digits
 /// are rounded, halves to even; results too large raise OverflowError. The scale is kept, so 1.50 prints as "1.50",
 /// though it equals and hashes as 1.5.
@@ -69,9 +67,9 @@ public:
     /// -1, 0 or 1.
     int Sign() const;
     Decimal Abs() const;
-    Decimal Round(int places = 0, MidpointRounding midpoint = MidpointRounding::ToEven) const;
+    /// Halves go to the even neighbour. Throws OutOfRangeError for places outside 0 to 28.
+    Decimal Round(int places = 0) const;
     Decimal Floor() const;
-    Decimal Ceiling() const;
     Decimal Truncate() const;
 
     Decimal operator-() const;

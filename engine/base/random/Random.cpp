@@ -1,5 +1,6 @@
 #include "engine/base/random/Random.h"
 
+#include "engine/base/maths/Mathf.h"
 #include "engine/base/random/RandomSource.h"
 
 namespace Tavo::inline Engine::Random {
@@ -22,12 +23,5 @@ float Value() {
 float Range(float min, float max) { return Mathf::LerpUnclamped(min, max, Value()); }
 
 int Range(int min, int max) { return Source().Next(min, max); }
-
-Vector3 InsideUnitSphere() {
-    for (;;) {
-        const Vector3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-        if (point.SqrMagnitude() <= 1) return point;
-    }
-}
 
 }  // namespace Tavo::inline Engine::Random

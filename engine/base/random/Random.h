@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/base/maths/Vector3.h"
-
 /// The engine's shared random source, for the main thread.
 namespace Tavo::inline Engine::Random {
 
@@ -16,7 +14,5 @@ float Value();
 float Range(float min, float max);
 /// Leaves out `max`, unless it equals `min`. Throws OutOfRangeError for reversed ends.
 int Range(int min, int max);
-
-Vector3 InsideUnitSphere();
 
 }  // namespace Tavo::inline Engine::Random

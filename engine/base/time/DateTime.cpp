@@ -63,8 +63,6 @@ DateTime DateTime::UtcNow() {
     return UnixEpoch().AddTicks(chrono::floor<Tick>(chrono::system_clock::now().time_since_epoch()).count());
 }
 
-bool DateTime::IsLeapYear(int year) { return DaysInMonth(year, 2) == 29; }
-
 int DateTime::DaysInMonth(int year, int month) {
     if (year < 1 || year > LastYear || month < 1 || month > 12) ThrowOutOfRange();
     return static_cast<int>(static_cast<unsigned>((chrono::year(year) / month / chrono::last).day()));
@@ -95,15 +93,6 @@ DateTime DateTime::AddMilliseconds(double milliseconds) const {
     if (!(std::abs(milliseconds) <= TimeSpan(MaxTicks).TotalMilliseconds())) ThrowOutOfRange();
     return *this + TimeSpan::FromMilliseconds(milliseconds);
 }
-
-DateTime DateTime::AddMonths(int months) const {
-    const std::int64_t index = std::int64_t{Year()} * 12 + Month() - 1 + months;
-    const auto year = static_cast<int>(index / 12);
-    const auto month = static_cast<int>(index % 12) + 1;
-    return DateTime(year, month, std::min(Day(), DaysInMonth(year, month))).WithKind(_kind) + TimeOfDay();
-}
-
-DateTime DateTime::AddYears(int years) const { return AddMonths(std::clamp(years, -LastYear, LastYear) * 12); }
 
 DateTime DateTime::ToLocalTime() const {
     if (_kind == DateTimeKind::Local) return *this;

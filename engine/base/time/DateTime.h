@@ -37,7 +37,6 @@ public:
     static DateTime Now() { return UtcNow().ToLocalTime(); }
     static DateTime Today() { return Now().Date(); }
 
-    static bool IsLeapYear(int year);
     static int DaysInMonth(int year, int month);
     static bool IsValidDate(int year, int month, int day);
 
@@ -66,8 +65,6 @@ public:
     DateTime AddHours(double hours) const { return AddMilliseconds(hours * 3'600'000); }
     DateTime AddDays(double days) const { return AddMilliseconds(days * 86'400'000); }
     /// A day that the new month lacks becomes its last.
-    DateTime AddMonths(int months) const;
-    DateTime AddYears(int years) const;
 
     /// An unspecified time is taken to be of the other kind. Results beyond the range stop at its ends.
     DateTime ToLocalTime() const;

@@ -48,9 +48,6 @@ public:
     double TotalSeconds() const { return In(TicksPerSecond); }
     double TotalMilliseconds() const { return In(TicksPerMillisecond); }
 
-    /// The length without its sign.
-    TimeSpan Duration() const { return _ticks < 0 ? -*this : *this; }
-
     TimeSpan operator-() const { return TimeSpan() - *this; }
     TimeSpan operator+(TimeSpan other) const;
     TimeSpan operator-(TimeSpan other) const;

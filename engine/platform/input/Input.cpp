@@ -32,7 +32,7 @@ std::deque<std::variant<Move, KeyChange, Scroll, Typing, ReleaseAll>> queue;
 Keys held, pressed, released;
 Vector2 pointerPosition, scrollDelta;
 List<Keystroke> keystrokes;
-std::map<std::string, List<KeyCode>, std::less<>> buttons = {
+const std::map<std::string, List<KeyCode>, std::less<>> buttons = {
     {"Submit", {KeyCode::Return}},
     {"Cancel", {KeyCode::Escape}},
     {"Jump", {KeyCode::Space}},
@@ -98,7 +98,6 @@ KeyCode MouseButton(int number) {
     return static_cast<KeyCode>(static_cast<int>(KeyCode::MouseLeft) + number);
 }
 
-void DefineButton(std::string_view name, List<KeyCode> keys) { buttons[std::string(name)] = std::move(keys); }
 bool IsButtonHeld(std::string_view name) { return HasButton(held, name); }
 bool WasButtonPressed(std::string_view name) { return HasButton(pressed, name); }
 bool WasButtonReleased(std::string_view name) { return HasButton(released, name); }

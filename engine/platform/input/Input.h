@@ -36,9 +36,8 @@ bool WasKeyReleased(KeyCode key);
 /// The key of mouse button 0 (the primary pointer), 1 (right) or 2 (middle). Throws ArgumentError for other numbers.
 KeyCode MouseButton(int number);
 
-/// A named button stands for any of its keys. "Submit", "Cancel", "Jump" and "Fire" are there from the start, and
-/// asking for a name that was never defined throws ArgumentError.
-void DefineButton(std::string_view name, List<KeyCode> keys);
+/// A named button stands for any of its keys: "Submit", "Cancel", "Jump" or "Fire". Any other name throws
+/// ArgumentError.
 bool IsButtonHeld(std::string_view name);
 bool WasButtonPressed(std::string_view name);
 bool WasButtonReleased(std::string_view name);

@@ -215,7 +215,6 @@ void Present() {
 }
 
 bool IsMinimised() { return isMinimised; }
-int TargetFrameRate() { return targetFrameRate; }
 void SetTargetFrameRate(int rate) { targetFrameRate = rate; }
 
 bool IsFullScreen() { return IsOpen() && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN); }

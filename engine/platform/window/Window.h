@@ -49,7 +49,6 @@ void Present();
 bool IsMinimised();
 
 /// Frames per second; at 0 or below, the display's rate is the only limit.
-int TargetFrameRate();
 void SetTargetFrameRate(int rate);
 
 bool IsFullScreen();

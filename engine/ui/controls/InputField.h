@@ -28,7 +28,6 @@ public:
     Color SelectionColor() const { return _selectionColor; }
     void SetSelectionColor(Color color) { _selectionColor = color; }
 
-    bool IsFocused() const { return _isFocused; }
     /// Selects the field and all of its content, and starts taking what is typed.
     void ActivateInputField();
     void DeactivateInputField();

@@ -34,12 +34,6 @@ void Image::SetSprite(Shared<Engine::Sprite> sprite) {
     if (Assign(_sprite, std::move(sprite))) SetAllDirty();
 }
 
-void Image::SetNativeSize() {
-    if (!_sprite) return;
-    GetRectTransform()->SetSizeWithCurrentAnchors(RectAxis::Horizontal, _sprite->Rect.Width);
-    GetRectTransform()->SetSizeWithCurrentAnchors(RectAxis::Vertical, _sprite->Rect.Height);
-}
-
 Shared<Texture> Image::MainTexture() const { return _sprite ? _sprite->Texture : nullptr; }
 
 LayoutSize Image::Measure(RectAxis axis) {

@@ -41,9 +41,6 @@ public:
     /// Clamped from 0 to 1.
     void SetFillAmount(float amount) { ChangeLook(_fillAmount, amount > 0 ? std::min(amount, 1.0f) : 0); }
 
-    /// Gives the rectangle one unit for each pixel of the sprite.
-    void SetNativeSize();
-
     Shared<Texture> MainTexture() const override;
     LayoutSize Measure(RectAxis axis) override;
 

@@ -42,16 +42,5 @@ TEST(RandomSource, FractionsAverageAHalf) {
     EXPECT_NEAR(floats, 5000, 120);
 }
 
-TEST(Random, PointsFillTheSphereEvenly) {
-    Random::InitState(3);
-    int inner = 0;
-    for (int i = 0; i < 8000; ++i) {
-        const float distance = Random::InsideUnitSphere().Magnitude();
-        ASSERT_LE(distance, 1);
-        inner += distance < 0.5f;
-    }
-    EXPECT_NEAR(inner, 1000, 120);
-}
-
 }  // namespace
 }  // namespace Tavo

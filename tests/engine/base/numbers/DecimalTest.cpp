@@ -61,9 +61,8 @@ TEST(Decimal, ScaleShowsInTextButNotInEqualityOrHash) {
 TEST(Decimal, RoundsInEachDirection) {
     EXPECT_EQ(D("2.5").Round(), 2);
     EXPECT_EQ(D("-3.5").Round(), -4);
-    EXPECT_EQ(D("2.345").Round(2, MidpointRounding::AwayFromZero), D("2.35"));
+    EXPECT_EQ(D("2.345").Round(2), D("2.34"));
     EXPECT_EQ(D("-1.1").Floor(), -2);
-    EXPECT_EQ(D("1.1").Ceiling(), 2);
     EXPECT_EQ(static_cast<int>(D("-1.9")), -1);
     EXPECT_THROW((void)static_cast<int>(D("2147483648")), OverflowError);
 }

@@ -1,7 +1,9 @@
 #include "framework/addons/dragdrop/DragItemBase.h"
 
-#include "framework/addons/dragdrop/DragDropCallbacks.h"
+#include "framework/addons/dragdrop/DragAreaBase.h"
+#include "framework/addons/dragdrop/DragItemCallback.h"
 #include "framework/addons/dragdrop/DropSlotBase.h"
+#include "framework/addons/dragdrop/DropSlotCallback.h"
 
 namespace Tavo::DragDrop {
 

@@ -1,7 +1,7 @@
 #include "framework/addons/dragdrop/DropSlotBase.h"
 
-#include "framework/addons/dragdrop/DragDropCallbacks.h"
 #include "framework/addons/dragdrop/DragItemBase.h"
+#include "framework/addons/dragdrop/DropSlotCallback.h"
 
 namespace Tavo::DragDrop {
 

@@ -5,8 +5,8 @@
 #include "engine/ui/events/EventData.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "framework/addons/dragdrop/DragDropUtil.h"
+#include "framework/addons/dragdrop/UIDragArea.h"
 #include "framework/addons/dragdrop/UIDragEventHandler.h"
-#include "framework/addons/dragdrop/UIDropSlot.h"
 
 namespace Tavo::DragDrop {
 
@@ -73,6 +73,11 @@ Vector3 UIDragItem::ClampInArea(Vector3 position) {
         }
     }
     return nearest ? Vector3(nearest->X, nearest->Y, position.Z) : position;
+}
+
+bool UIDragItem::CentreLiesIn(Ref<DragItemBase> item, Ref<Engine::RectTransform> rect) {
+    const auto uiItem = item.As<UIDragItem>();
+    return uiItem && DragDropUtil::CheckInRect(uiItem->RectTransform, rect);
 }
 
 void UIDragItem::Describe(TypeBuilder<UIDragItem>& type) {

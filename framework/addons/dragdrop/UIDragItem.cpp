@@ -7,6 +7,7 @@
 #include "framework/addons/dragdrop/DragDropUtil.h"
 #include "framework/addons/dragdrop/UIDragArea.h"
 #include "framework/addons/dragdrop/UIDragEventHandler.h"
+#include "framework/extension/scene/SceneObjectExtension.h"
 
 namespace Tavo::DragDrop {
 
@@ -16,8 +17,7 @@ void UIDragItem::OnCreated() {
     Canvas = GetComponentInParent<Engine::Canvas>(true);
     if (!TargetGraphic) TargetGraphic = GetComponent<Graphic>();
     if (!TargetGraphic) return;
-    DragEventHandler = TargetGraphic->GetComponent<UIDragEventHandler>();
-    if (!DragEventHandler) DragEventHandler = TargetGraphic->GetSceneObject()->AddComponent<UIDragEventHandler>();
+    DragEventHandler = Extension::GetOrAddComponent<UIDragEventHandler>(TargetGraphic);
     DragEventHandler->OnPointerDownAction += {this, &UIDragItem::OnPointerDown};
     DragEventHandler->OnPointerUpAction += {this, &UIDragItem::OnPointerUp};
     DragEventHandler->OnBeginDragAction += {this, &UIDragItem::OnBeginDrag};

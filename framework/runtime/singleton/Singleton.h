@@ -6,6 +6,7 @@
 
 namespace Tavo::Singleton {
 
+/// What the registry keeps of a plain singleton, whatever its class. Not copied, so that it stays the one.
 class Singleton : public ISingleton {
 public:
     Singleton(const Singleton&) = delete;

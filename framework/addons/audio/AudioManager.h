@@ -4,6 +4,7 @@
 
 namespace Tavo::Media::Audio {
 
+/// Which group of the mixer plays a type of sound, as authored on the manager.
 struct AudioMixerGroupMap {
     AudioGroupType Type = AudioGroupType::Master;
     AudioMixerGroup Group;

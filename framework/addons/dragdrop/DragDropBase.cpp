@@ -21,6 +21,4 @@ void DragDropBase::Describe(TypeBuilder<DragDropBase>& type) {
     type.Base<Script>().Field("GroupKey", &DragDropBase::GroupKey);
 }
 
-void DragAreaBase::Describe(TypeBuilder<DragAreaBase>& type) { type.Base<DragDropBase>(); }
-
 }  // namespace Tavo::DragDrop

@@ -1,13 +1,15 @@
 #include "framework/addons/dragdrop/DragItemBase.h"
 
-#include "framework/addons/dragdrop/DragDropCallbacks.h"
+#include "framework/addons/dragdrop/DragAreaBase.h"
+#include "framework/addons/dragdrop/DragItemCallback.h"
 #include "framework/addons/dragdrop/DropSlotBase.h"
+#include "framework/addons/dragdrop/DropSlotCallback.h"
+#include "framework/extension/scene/SceneObjectExtension.h"
 
 namespace Tavo::DragDrop {
 
 Ref<DragItemCallback> DragItemBase::Callback() {
-    if (!CallbackIns) CallbackIns = GetComponent<DragItemCallback>();
-    if (!CallbackIns) CallbackIns = GetSceneObject()->AddComponent<DragItemCallback>();
+    if (!CallbackIns) CallbackIns = Extension::GetOrAddComponent<DragItemCallback>(this);
     return CallbackIns;
 }
 

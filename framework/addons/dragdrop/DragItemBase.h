@@ -1,7 +1,8 @@
 #pragma once
 
 #include "framework/addons/dragdrop/DragDropBase.h"
-#include "framework/addons/dragdrop/DragDropTypes.h"
+#include "framework/addons/dragdrop/DragLerpData.h"
+#include "framework/addons/dragdrop/TransformData.h"
 
 namespace Tavo::DragDrop {
 

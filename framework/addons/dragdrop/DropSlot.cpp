@@ -10,6 +10,5 @@ bool DropSlot::CheckInSlot(Ref<DragItemBase> item) {
 }
 
 void DropSlot::Describe(TypeBuilder<DropSlot>& type) { type.Base<DropSlotBase>(); }
-void DragArea::Describe(TypeBuilder<DragArea>& type) { type.Base<DragAreaBase>(); }
 
 }  // namespace Tavo::DragDrop

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/addons/dragdrop/DragDropBase.h"
 #include "framework/addons/dragdrop/DropSlotBase.h"
 
 namespace Tavo::DragDrop {
@@ -12,14 +11,6 @@ public:
     bool CheckInSlot(Ref<DragItemBase> item) override;
 
     static void Describe(TypeBuilder<DropSlot>& type);
-};
-
-/// An area in the scene, which holds every item.
-class DragArea : public DragAreaBase {
-public:
-    bool CheckInArea([[maybe_unused]] Ref<DragItemBase> item) override { return true; }
-
-    static void Describe(TypeBuilder<DragArea>& type);
 };
 
 }  // namespace Tavo::DragDrop

@@ -1,13 +1,13 @@
 #include "framework/addons/dragdrop/DropSlotBase.h"
 
-#include "framework/addons/dragdrop/DragDropCallbacks.h"
 #include "framework/addons/dragdrop/DragItemBase.h"
+#include "framework/addons/dragdrop/DropSlotCallback.h"
+#include "framework/extension/scene/SceneObjectExtension.h"
 
 namespace Tavo::DragDrop {
 
 Ref<DropSlotCallback> DropSlotBase::Callback() {
-    if (!CallbackIns) CallbackIns = GetComponent<DropSlotCallback>();
-    if (!CallbackIns) CallbackIns = GetSceneObject()->AddComponent<DropSlotCallback>();
+    if (!CallbackIns) CallbackIns = Extension::GetOrAddComponent<DropSlotCallback>(this);
     return CallbackIns;
 }
 

@@ -5,8 +5,9 @@
 #include "engine/ui/events/EventData.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "framework/addons/dragdrop/DragDropUtil.h"
+#include "framework/addons/dragdrop/UIDragArea.h"
 #include "framework/addons/dragdrop/UIDragEventHandler.h"
-#include "framework/addons/dragdrop/UIDropSlot.h"
+#include "framework/extension/scene/SceneObjectExtension.h"
 
 namespace Tavo::DragDrop {
 
@@ -16,8 +17,7 @@ void UIDragItem::OnCreated() {
     Canvas = GetComponentInParent<Engine::Canvas>(true);
     if (!TargetGraphic) TargetGraphic = GetComponent<Graphic>();
     if (!TargetGraphic) return;
-    DragEventHandler = TargetGraphic->GetComponent<UIDragEventHandler>();
-    if (!DragEventHandler) DragEventHandler = TargetGraphic->GetSceneObject()->AddComponent<UIDragEventHandler>();
+    DragEventHandler = Extension::GetOrAddComponent<UIDragEventHandler>(TargetGraphic);
     DragEventHandler->OnPointerDownAction += {this, &UIDragItem::OnPointerDown};
     DragEventHandler->OnPointerUpAction += {this, &UIDragItem::OnPointerUp};
     DragEventHandler->OnBeginDragAction += {this, &UIDragItem::OnBeginDrag};
@@ -73,6 +73,11 @@ Vector3 UIDragItem::ClampInArea(Vector3 position) {
         }
     }
     return nearest ? Vector3(nearest->X, nearest->Y, position.Z) : position;
+}
+
+bool UIDragItem::CentreLiesIn(Ref<DragItemBase> item, Ref<Engine::RectTransform> rect) {
+    const auto uiItem = item.As<UIDragItem>();
+    return uiItem && DragDropUtil::CheckInRect(uiItem->RectTransform, rect);
 }
 
 void UIDragItem::Describe(TypeBuilder<UIDragItem>& type) {

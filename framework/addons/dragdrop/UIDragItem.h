@@ -37,6 +37,9 @@ public:
     /// position itself when it crosses none.
     Vector3 ClampInArea(Vector3 position) override;
 
+    /// Whether `item` is an interface item whose centre lies inside `rect`; false when either has no rectangle.
+    static bool CentreLiesIn(Ref<DragItemBase> item, Ref<Engine::RectTransform> rect);
+
     static void Describe(TypeBuilder<UIDragItem>& type);
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/addons/dragdrop/DragDropBase.h"
 #include "framework/addons/dragdrop/DropSlotBase.h"
 
 namespace Tavo::inline Engine {
@@ -18,17 +17,6 @@ public:
     bool CheckInSlot(Ref<DragItemBase> item) override;
 
     static void Describe(TypeBuilder<UIDropSlot>& type);
-};
-
-/// An interface area, which holds an interface item whose centre lies inside its rectangle.
-class UIDragArea : public DragAreaBase {
-public:
-    Ref<Engine::RectTransform> RectTransform;  ///< Its own unless set.
-
-    void OnCreated() override;
-    bool CheckInArea(Ref<DragItemBase> item) override;
-
-    static void Describe(TypeBuilder<UIDragArea>& type);
 };
 
 }  // namespace Tavo::DragDrop

@@ -63,7 +63,7 @@ DateTime SavedScalar<T, TStored>::TimeStamp2DateTime(std::int64_t timeStamp) req
 template <class T, class TStored>
 void SavedScalar<T, TStored>::Describe(TypeBuilder<SavedScalar>& type) {
     type.template Base<SaveValue>()
-        .Property("Value", &SavedScalar::Value, &SavedScalar::SetValue, Json::JsonIgnoreAttribute{})
+        .Property("Value", &SaveValueOf<TStored>::Value, &SaveValueOf<TStored>::SetValue, Json::JsonIgnoreAttribute{})
         .Field("_defaultValue", &SavedScalar::_defaultValue, NonPublicAttribute{});
 }
 

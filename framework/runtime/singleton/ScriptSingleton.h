@@ -6,6 +6,7 @@
 
 namespace Tavo::Singleton {
 
+/// What the registry keeps of a singleton script, whatever its class.
 class ScriptSingleton : public Script, public ISingleton {
 public:
     /// The class that it is registered under; null before its creation step.

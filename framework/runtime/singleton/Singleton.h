@@ -6,6 +6,7 @@
 
 namespace Tavo::Singleton {
 
+/// What the registry keeps of a plain singleton, whatever its class. Not copied, so that it stays the one.
 class Singleton : public ISingleton {
 public:
     Singleton(const Singleton&) = delete;
@@ -49,26 +50,6 @@ protected:
 
 private:
     static inline SingletonOf* Instance = nullptr;
-    static inline std::recursive_mutex InstanceLock;
-};
-
-/// Holds one instance of any marked class, made on first use and again after `Dispose`. Any thread may use it.
-template <class T>
-class SingletonProperty {
-public:
-    static Shared<T> Ins() {
-        const std::lock_guard guard(InstanceLock);
-        if (!Instance) Instance = SingletonManager::CreateSingleton<T>();
-        return Instance;
-    }
-
-    static void Dispose() {
-        const std::lock_guard guard(InstanceLock);
-        Instance = nullptr;
-    }
-
-private:
-    static inline Shared<T> Instance;
     static inline std::recursive_mutex InstanceLock;
 };
 

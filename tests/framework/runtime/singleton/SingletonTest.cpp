@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scene.h"
 #include "framework/runtime/singleton/ScriptSingleton.h"
+#include "framework/runtime/singleton/SingletonProperty.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tavo::Singleton {

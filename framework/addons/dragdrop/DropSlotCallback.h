@@ -5,22 +5,6 @@
 
 namespace Tavo::DragDrop {
 
-/// What an item tells of its drag, for code and for authored listeners.
-class DragItemCallback : public Script {
-public:
-    Callback OnDragBegin;
-    Callback OnDrag;
-    Callback OnDragEnd;
-    Callback OnPickup;
-    Callback OnDrop;
-    CallbackDropSlot OnDropToSlot;  ///< Once the item lies in the slot.
-    CallbackDropSlot OnEnter;
-    CallbackDropSlot OnMove;
-    CallbackDropSlot OnExit;
-
-    static void Describe(TypeBuilder<DragItemCallback>& type);
-};
-
 /// What a slot tells of the items that come and go.
 class DropSlotCallback : public Script {
 public:

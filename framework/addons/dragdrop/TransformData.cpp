@@ -1,30 +1,11 @@
-#include "framework/addons/dragdrop/DragDropTypes.h"
+#include "framework/addons/dragdrop/TransformData.h"
 
 #include <algorithm>
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/frame/Time.h"
+#include "framework/addons/dragdrop/LerpUtil.h"
 
 namespace Tavo::DragDrop {
-
-Vector3 LerpUtil::Lerp(LerpType type, Vector3 from, Vector3 to, float factor) {
-    switch (type) {
-        case LerpType::MoveTowards: return MoveTowards(from, to, factor);
-        case LerpType::Linear: return Linear(from, to, factor);
-        default: return to;
-    }
-}
-
-Vector3 LerpUtil::Linear(Vector3 from, Vector3 to, float factor) {
-    return from + (to - from) * std::clamp(factor, 0.0f, 1.0f);
-}
-
-Vector3 LerpUtil::MoveTowards(Vector3 from, Vector3 to, float maxDelta) {
-    const Vector3 way = to - from;
-    const float squared = way.SqrMagnitude();
-    if (squared == 0 || (maxDelta >= 0 && squared <= maxDelta * maxDelta)) return to;
-    return from + way / std::sqrt(squared) * maxDelta;
-}
 
 const TransformData TransformData::Zero;
 
@@ -76,14 +57,6 @@ void TransformData::Describe(TypeBuilder<TransformData>& type) {
         .Field("Transform", &TransformData::Transform)
         .Field("Parent", &TransformData::Parent)
         .Field("SiblingIndex", &TransformData::SiblingIndex);
-}
-
-float DragLerpData::DeltaTime() const { return TimeScale ? Time::DeltaTime() : Time::UnscaledDeltaTime(); }
-
-void DragLerpData::Describe(TypeBuilder<DragLerpData>& type) {
-    type.Field("LerpType", &DragLerpData::LerpType)
-        .Field("LerpDuration", &DragLerpData::LerpDuration)
-        .Field("TimeScale", &DragLerpData::TimeScale);
 }
 
 }  // namespace Tavo::DragDrop

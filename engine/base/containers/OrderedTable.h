@@ -32,7 +32,8 @@ public:
         Iterator(TTable* table, int index) : _table(table), _index(table->NextUsed(index)) {}
 
         TItem& operator*() const {
-            if (_table->NextUsed(_index) != _index || _index == None)
+            // None, past the end or removed; one unsigned test covers the first two.
+            if (static_cast<std::size_t>(_index) >= _table->_nodes.size() || !_table->_nodes[_index].Entry)
                 throw InvalidOperationError("The collection changed while it was walked.");
             return *_table->_nodes[_index].Entry;
         }

@@ -50,3 +50,14 @@ TEST(Set, ItemsMayBeRemovedWhileItIsWalked) {
     EXPECT_EQ(seen, "abd");
     EXPECT_TRUE(names.IsEmpty());
 }
+
+TEST(Set, AnIteratorThrowsRatherThanReadARemovedItem) {
+    Set<int> numbers{1, 2, 3};
+    const auto first = numbers.begin();
+    const auto last = std::next(numbers.begin(), 2);
+    numbers.Remove(1);
+    EXPECT_THROW(*first, InvalidOperationError);
+    numbers.Remove(3);  // The table shrinks, and `last` lies past its end.
+    EXPECT_THROW(*last, InvalidOperationError);
+    EXPECT_EQ(*numbers.begin(), 2);
+}

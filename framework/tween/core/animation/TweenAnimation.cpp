@@ -115,27 +115,9 @@ void TweenAnimation::PreSample() {
 
 void TweenAnimation::Tick(float deltaTime) {
     const float step = SelfScale * deltaTime;
-    if (!IsInitialized) Initialize();
-    if (StopCondition && StopCondition()) {
-        Stop();
-        return;
-    }
-    if (FrameCounter == 0) {
-        OnStart.Invoke();
-        if (PlayMode != PlayMode::Once) BeginLoop();
-    }
-
-    if (IsDelaying) {
-        PlayTimer = 0;
-        DelayTimer += step;
-        IsDelaying = DelayTimer < Delay;
-        return;
-    }
-    if (IsInterval) {
-        IntervalTimer += step;
-        IsInterval = IntervalTimer < CurrentInterval;
-        if (!IsInterval) BeginLoop();
-        return;
+    // Most ticks of most animations only move the play timer and sample.
+    if (!IsInitialized || StopCondition || FrameCounter == 0 || IsDelaying || IsInterval) [[unlikely]] {
+        if (TickBeforeTimer(step)) return;
     }
 
     if (IsPlaying()) {
@@ -148,6 +130,32 @@ void TweenAnimation::Tick(float deltaTime) {
     } else {
         EndPass();
     }
+}
+
+bool TweenAnimation::TickBeforeTimer(float step) {
+    if (!IsInitialized) Initialize();
+    if (StopCondition && StopCondition()) {
+        Stop();
+        return true;
+    }
+    if (FrameCounter == 0) {
+        OnStart.Invoke();
+        if (PlayMode != PlayMode::Once) BeginLoop();
+    }
+
+    if (IsDelaying) {
+        PlayTimer = 0;
+        DelayTimer += step;
+        IsDelaying = DelayTimer < Delay;
+        return true;
+    }
+    if (IsInterval) {
+        IntervalTimer += step;
+        IsInterval = IntervalTimer < CurrentInterval;
+        if (!IsInterval) BeginLoop();
+        return true;
+    }
+    return false;
 }
 
 void TweenAnimation::EndPass() {

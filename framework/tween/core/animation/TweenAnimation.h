@@ -144,6 +144,14 @@ public:
 
     // For the manager.
     void AfterAddToManager();
+    /// Asks the processor to start loading what a tick reads of the animation itself, and goes on at once.
+    void PrefetchTick() const {
+        // From the timeline to the listener count of `OnUpdate`, which is less than 128 bytes, so three lines at most.
+        const auto* first = reinterpret_cast<const char*>(&Duration);
+        __builtin_prefetch(first);
+        __builtin_prefetch(first + 64);
+        __builtin_prefetch(reinterpret_cast<const char*>(&OnUpdate.Event) - 1);
+    }
     void DeSpawn();
 
     // For the player.
@@ -157,7 +165,9 @@ public:
 private:
     void SampleTweener(Velora::Tweener& tweener, float position);
     void SampleProgress(float position);
-    void EndPass();
+    /// The rare parts of a tick, up to where the play timer moves. Answers whether the tick is over.
+    [[gnu::noinline, gnu::cold]] bool TickBeforeTimer(float step);
+    [[gnu::noinline, gnu::cold]] void EndPass();
     void BeginLoop();
     void ForEachActive(void (Velora::Tweener::*step)());
     void Preview(void (Velora::Tweener::*step)());

@@ -8,6 +8,14 @@ namespace Tavo::Velora {
 class TweenEvent {
 public:
     Multicast<void()> Action;
+
+private:
+    static constexpr int NotCounted = -1;
+
+    // Beside `Action`, as every firing reads both.
+    int _engineEventPersistentEventCount = NotCounted;
+
+public:
     /// Fires only if it has stored listeners, which are counted at the first firing; code listens through `Action`.
     AuthoredEvent<> Event;
 
@@ -30,11 +38,7 @@ public:
     static void Describe(TypeBuilder<TweenEvent>& type);
 
 private:
-    static constexpr int NotCounted = -1;
-
     void InvokeAuthored();
-
-    int _engineEventPersistentEventCount = NotCounted;
 };
 
 struct OnPlayEvent : TweenEvent {};

@@ -10,6 +10,36 @@
 #include "framework/tween/core/tweener/Tweener.h"
 
 namespace Tavo::Velora {
+namespace {
+
+/// Walks a few animations ahead of the one being ticked and asks for their memory, which a crowd of them would
+/// otherwise wait on at every tick, as each lies far from the next. It reads nothing of theirs.
+class LookAhead {
+public:
+    explicit LookAhead(const VeloraManager::Animations& animations)
+        : _next(animations.begin()), _end(animations.end()) {
+        for (int i = 0; i < Distance; ++i) Step();
+    }
+
+    /// Once before each tick.
+    void Step() {
+        if (_next == _end) return;
+        try {
+            if (const TweenAnimation* animation = _next->Get()) animation->PrefetchTick();
+            ++_next;
+        } catch (const InvalidOperationError&) {
+            _next = _end;  // A tick changed the list; the walk itself decides what that means.
+        }
+    }
+
+private:
+    static constexpr int Distance = 4;
+
+    VeloraManager::Animations::const_iterator _next;
+    VeloraManager::Animations::const_iterator _end;
+};
+
+}  // namespace
 
 Ref<VeloraManager> VeloraManager::Ins() {
     const bool isPlaying = Application::IsPlaying();
@@ -103,7 +133,9 @@ void VeloraManager::UpdateImpl(const Animations& animations, float scaledDeltaTi
         }
         return 0.0f;
     };
+    LookAhead ahead(animations);
     for (const auto& animation : animations) {
+        ahead.Step();
         if (RemoveList.Contains(animation)) continue;
         if (!VeloraCallback::Attempt([&] { animation->Tick(stepFor(animation->TimeMode)); }))
             RemoveTweenAnimation(animation);

@@ -24,6 +24,16 @@ public:
 
     ~TypedTweener() override;
 
+    AxisConstraint Axis = AxisConstraint::None;
+    /// Stand in for `Value` and `SetValue` while sampling, if set before the tweener is prepared.
+    Getter ValueGetter;
+    Setter ValueSetter;
+    TweenValue<TValue> From;
+    TweenValue<TValue> To;
+    TValue RecordValue = ZeroValue<TValue>();  ///< What the target had before a preview.
+
+    // What every sample reads comes last, to share a cache line with the target that the class of tweener adds.
+
     /// The ends as they were last read.
     TValue FromValue = ZeroValue<TValue>();
     TValue ToValue = ZeroValue<TValue>();
@@ -40,14 +50,6 @@ protected:
     bool EnableValueSetter = false;
 
 public:
-    AxisConstraint Axis = AxisConstraint::None;
-    /// Stand in for `Value` and `SetValue` while sampling, if set before the tweener is prepared.
-    Getter ValueGetter;
-    Setter ValueSetter;
-    TweenValue<TValue> From;
-    TweenValue<TValue> To;
-    TValue RecordValue = ZeroValue<TValue>();  ///< What the target had before a preview.
-
     /// The target's quantity.
     virtual TValue Value() = 0;
     virtual void SetValue(const TValue& value) = 0;

@@ -226,15 +226,21 @@ void World::NoteHits() {
 
 void World::NoteOverlaps() {
     const PhysicsSettings& settings = PhysicsSettings::Current();
+    Sync();
     for (ColliderProxy* moved : _movedColliders) {
         if (!moved->Leaf) continue;
-        for (ColliderProxy* other : Near(moved->Object)) {
-            const bool canOverlap =
-                (moved->Owner.IsTrigger() || other->Owner.IsTrigger()) && moved->Body != other->Body;
-            if (canOverlap && settings.LayersInteract(moved->Layer(), other->Layer()) &&
-                Touch(moved->Object, other->Object))
-                _contacts.NoteOverlap(moved->Owner, other->Owner);
-        }
+        const bool isTrigger = moved->Owner.IsTrigger();
+        const int layer = moved->Layer();
+        Collector collector(_found);
+        _tree.collideTVNoStackAlloc(_tree.m_root, VolumeOf(moved->Object), _treeStack, collector);
+        // Products lying close together meet many boxes of which few can overlap, so the cheap tests come before the
+        // ordering.
+        std::erase_if(_found, [&](const ColliderProxy* other) {
+            return !(isTrigger || other->Owner.IsTrigger()) || moved->Body == other->Body ||
+                   !settings.LayersInteract(layer, other->Layer());
+        });
+        for (ColliderProxy* other : collector.InOrder())
+            if (Touch(moved->Object, other->Object)) _contacts.NoteOverlap(moved->Owner, other->Owner);
     }
     _movedColliders.Clear();
 }

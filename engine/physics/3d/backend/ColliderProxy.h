@@ -24,6 +24,7 @@ struct ColliderProxy {
     /// Stands where the collider does. It serves queries and triggers, and is itself simulated as a wall.
     btCollisionObject Object;
     btDbvtNode* Leaf = nullptr;
+    btDbvt* Tree = nullptr;  ///< That holds `Leaf`.
 
     BodyProxy* Body = nullptr;
     /// A hash of the ancestors under which `Body` was looked for; nothing while that has to be done again.

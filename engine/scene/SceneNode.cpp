@@ -17,6 +17,10 @@ Ref<SceneObject> SceneNode::GetSceneObject() const { return _owner; }
 
 Ref<Transform> SceneNode::GetTransform() const { return _owner ? _owner->_transform : nullptr; }
 
+Transform& SceneNode::OwnTransform() const { return *Owner()._transform; }
+
+int SceneNode::OwnLayer() const { return Owner()._layer; }
+
 const std::string& SceneNode::Name() const { return Owner()._name; }
 
 std::string SceneNode::HierarchyPath() const {

@@ -28,6 +28,10 @@ public:
     /// Null in a component's constructor, which must not use the scene.
     Ref<SceneObject> GetSceneObject() const;
     Ref<Transform> GetTransform() const;
+    /// `*GetTransform()` and `GetSceneObject()->Layer()` without making handles, for what walks thousands of
+    /// components in every frame. They throw NullReferenceError in a component's constructor.
+    Transform& OwnTransform() const;
+    int OwnLayer() const;
     /// The object's name.
     const std::string& Name() const;
     /// The names from the root down, joined by "/".

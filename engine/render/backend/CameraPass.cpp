@@ -110,8 +110,10 @@ std::optional<Bounds> CameraPass::Cull(const Camera& camera) {
     _visible.Begin(camera.GetTransform()->Position(), camera.GetTransform()->Rotation());
     _casters.clear();
     std::optional<Bounds> receivers;
+    // Reading each renderer's layer costs a trip to its object, which a camera that sees them all can spare.
+    const bool seesEveryLayer = camera.CullingMask == LayerMask::Everything();
     for (Renderer* renderer : ActiveList<Renderer>::Items()) {
-        if (!camera.CullingMask.Contains(renderer->GetSceneObject()->Layer())) continue;
+        if (!seesEveryLayer && !camera.CullingMask.Contains(renderer->OwnLayer())) continue;
         renderer->Guarded([&] {
             const Bounds bounds = renderer->Bounds();
             Caster* caster = renderer->CastShadows ? &_casters.emplace_back(renderer, bounds) : nullptr;

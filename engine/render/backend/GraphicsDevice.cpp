@@ -193,11 +193,17 @@ void GraphicsDevice::Clear(bool depth, std::optional<Color> color) {
 
 void GraphicsDevice::Draw(const DrawList& list, int firstQueue, int lastQueue) {
     bool isUploaded = false;
+    const DrawState* inUse = nullptr;
+    unsigned featuresInUse = 0;
     for (const auto& [state, queue, firstInstance, instanceCount] : list.Batches()) {
         if (queue < firstQueue || queue > lastQueue) continue;
         if (!std::exchange(isUploaded, true)) Upload(GL_ARRAY_BUFFER, _instances, list.Instances(), GL_STREAM_DRAW);
         const unsigned unwanted = state.ReceivesShadows ? 0 : ShaderFeature::Shadows | ShaderFeature::SoftShadows;
-        UseMaterial(state, _features & ~unwanted);
+        const unsigned features = _features & ~unwanted;
+        // Neighbours often differ only in their mesh, and then the program, its uniforms and its textures stay.
+        if (!inUse || features != featuresInUse || !inUse->SharesMaterialWith(state)) UseMaterial(state, features);
+        inUse = &state;
+        featuresInUse = features;
         Apply(state.Material->State(), state.IsMirrored);
         BindMesh(*state.Mesh);
         PointAtInstances(firstInstance);

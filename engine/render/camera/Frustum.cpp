@@ -14,14 +14,4 @@ Frustum::Frustum(const Matrix4x4& viewProjection) {
     }
 }
 
-bool Frustum::Intersects(const Bounds& box) const {
-    for (const Plane& plane : Planes) {
-        const Vector3& normal = plane.Normal;
-        const float reach = std::abs(normal.X) * box.Extents.X + std::abs(normal.Y) * box.Extents.Y +
-                            std::abs(normal.Z) * box.Extents.Z;
-        if (!(plane.GetDistanceToPoint(box.Center) + reach >= 0)) return false;
-    }
-    return true;
-}
-
 }  // namespace Tavo::inline Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 
 #include "engine/base/maths/Bounds.h"
 #include "engine/base/maths/Plane.h"
@@ -14,8 +15,17 @@ struct Frustum {
 
     explicit Frustum(const Matrix4x4& viewProjection);
 
-    /// Whether the box lies inside or crosses all six planes. A box just off a corner may pass.
-    bool Intersects(const Bounds& box) const;
+    /// Whether the box lies inside or crosses all six planes. A box just off a corner may pass. Inline, for the
+    /// thousands of renderers that each camera tests in every frame.
+    bool Intersects(const Bounds& box) const {
+        for (const Plane& plane : Planes) {
+            const Vector3& normal = plane.Normal;
+            const float reach = std::abs(normal.X) * box.Extents.X + std::abs(normal.Y) * box.Extents.Y +
+                                std::abs(normal.Z) * box.Extents.Z;
+            if (!(plane.GetDistanceToPoint(box.Center) + reach >= 0)) return false;
+        }
+        return true;
+    }
 };
 
 }  // namespace Tavo::inline Engine

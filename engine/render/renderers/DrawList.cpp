@@ -1,6 +1,8 @@
 #include "engine/render/renderers/DrawList.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdint>
 
 #include "engine/base/Hash.h"
 #include "engine/render/material/Material.h"
@@ -10,9 +12,12 @@
 namespace Tavo::inline Engine {
 
 bool DrawState::operator==(const DrawState& other) const {
-    return Mesh == other.Mesh && SubMesh == other.SubMesh && Material == other.Material &&
-           MainTexture == other.MainTexture && ReceivesShadows == other.ReceivesShadows &&
-           IsMirrored == other.IsMirrored &&
+    return Mesh == other.Mesh && SubMesh == other.SubMesh && ReceivesShadows == other.ReceivesShadows &&
+           IsMirrored == other.IsMirrored && SharesMaterialWith(other);
+}
+
+bool DrawState::SharesMaterialWith(const DrawState& other) const {
+    return Material == other.Material && MainTexture == other.MainTexture &&
            (Properties && other.Properties ? *Properties == *other.Properties : Properties == other.Properties);
 }
 
@@ -39,7 +44,6 @@ void DrawList::Begin(const Vector3& viewPosition, const Quaternion& viewRotation
     _viewRotation = viewRotation;
     _items.clear();
     _keys.clear();
-    _sorted.clear();
     _instances.clear();
     _batches.clear();
     _orderedInstances.clear();
@@ -55,7 +59,7 @@ void DrawList::Add(const DrawState& state, std::span<const DrawInstance> instanc
     else if (const float distance = (center - _viewPosition).SqrMagnitude(); !std::isnan(distance))
         within = Ordered(-distance);
     const std::uint64_t order = std::uint64_t{Ordered(queue)} << 32 | Ordered(sortingOrder);
-    AddItem({state, queue, 0, static_cast<int>(instances.size())}, order, within, instances);
+    AddItem({state, queue, 0, static_cast<int>(instances.size())}, {order, within}, instances);
 }
 
 void DrawList::AddFrom(const DrawList& other, std::size_t first, std::size_t end) {
@@ -63,27 +67,50 @@ void DrawList::AddFrom(const DrawList& other, std::size_t first, std::size_t end
         const Batch& item = other._items[index];
         if (item.Queue > _lastQueue) continue;
         const auto instances = std::span(other._instances).subspan(item.FirstInstance, item.InstanceCount);
-        AddItem(item, other._keys[index].Order, other._keys[index].Within, instances);
+        AddItem(item, other._keys[index], instances);
     }
 }
 
-void DrawList::AddItem(const Batch& item, std::uint64_t order, std::uint64_t within,
-                       std::span<const DrawInstance> instances) {
-    _keys.push_back({order, within, _items.size()});
+void DrawList::AddItem(const Batch& item, const Key& key, std::span<const DrawInstance> instances) {
+    _keys.push_back(key);
     _items.push_back({item.State, item.Queue, static_cast<int>(_instances.size()), item.InstanceCount});
     _instances.insert(_instances.end(), instances.begin(), instances.end());
 }
 
+void DrawList::GroupItems() {
+    // Most additions share their key with many others, so grouping them first leaves few to sort. A group keeps the
+    // order in which its additions came, which is where a full sort by key and then arrival would put them.
+    _groups.clear();
+    _nextOfItem.assign(_keys.size(), SIZE_MAX);
+    _groupSlots.assign(std::bit_ceil(std::max<std::size_t>(_keys.size() * 2, 16)), 0);
+    const std::size_t mask = _groupSlots.size() - 1;
+    for (std::size_t item = 0; item < _keys.size(); ++item) {
+        const Key& key = _keys[item];
+        std::size_t slot = ((key.Within ^ key.Order * 0x9E3779B97F4A7C15u) * 0xBF58476D1CE4E5B9u >> 32) & mask;
+        while (_groupSlots[slot] != 0 && _groups[_groupSlots[slot] - 1].Key != key) slot = (slot + 1) & mask;
+        if (_groupSlots[slot] == 0) {
+            _groups.push_back({key, item, item});
+            _groupSlots[slot] = static_cast<std::uint32_t>(_groups.size());
+        } else {
+            Group& group = _groups[_groupSlots[slot] - 1];
+            _nextOfItem[group.LastItem] = item;
+            group.LastItem = item;
+        }
+    }
+}
+
 void DrawList::Finish() {
-    _sorted.assign(_keys.begin(), _keys.end());
-    std::sort(_sorted.begin(), _sorted.end());
-    for (const Key& key : _sorted) {
-        const Batch& item = _items[key.Item];
-        if (_batches.empty() || _batches.back().State != item.State)
-            _batches.push_back({item.State, item.Queue, static_cast<int>(_orderedInstances.size()), 0});
-        _batches.back().InstanceCount += item.InstanceCount;
-        const auto first = _instances.begin() + item.FirstInstance;
-        _orderedInstances.insert(_orderedInstances.end(), first, first + item.InstanceCount);
+    GroupItems();
+    std::ranges::sort(_groups, {}, &Group::Key);
+    for (const Group& group : _groups) {
+        for (std::size_t index = group.FirstItem; index != SIZE_MAX; index = _nextOfItem[index]) {
+            const Batch& item = _items[index];
+            if (_batches.empty() || _batches.back().State != item.State)
+                _batches.push_back({item.State, item.Queue, static_cast<int>(_orderedInstances.size()), 0});
+            _batches.back().InstanceCount += item.InstanceCount;
+            const auto first = _instances.begin() + item.FirstInstance;
+            _orderedInstances.insert(_orderedInstances.end(), first, first + item.InstanceCount);
+        }
     }
 }
 

@@ -32,6 +32,8 @@ struct DrawState {
     bool IsMirrored = false;
 
     bool operator==(const DrawState& other) const;
+    /// Whether the two draw with the same program, uniforms and textures.
+    bool SharesMaterialWith(const DrawState& other) const;
     std::size_t Hash() const;
 };
 
@@ -69,19 +71,29 @@ private:
     struct Key {
         std::uint64_t Order;
         std::uint64_t Within;
-        std::size_t Item;
 
         auto operator<=>(const Key&) const = default;
     };
 
-    void AddItem(const Batch& item, std::uint64_t order, std::uint64_t within, std::span<const DrawInstance> instances);
+    /// The additions of one key, in the order they came, linked through `_nextOfItem`.
+    struct Group {
+        DrawList::Key Key;
+        std::size_t FirstItem;
+        std::size_t LastItem;
+    };
+
+    void AddItem(const Batch& item, const Key& key, std::span<const DrawInstance> instances);
+    /// Puts each addition in the group of its key.
+    void GroupItems();
 
     Vector3 _viewPosition;
     Quaternion _viewRotation;
     int _lastQueue = INT_MAX;
     std::vector<Batch> _items;
     std::vector<Key> _keys;  ///< One to each item, in the order they came.
-    std::vector<Key> _sorted;
+    std::vector<Group> _groups;
+    std::vector<std::size_t> _nextOfItem;
+    std::vector<std::uint32_t> _groupSlots;  ///< A table of keys to groups, open addressing; 0 is an empty slot.
     std::vector<DrawInstance> _instances;
     std::vector<Batch> _batches;
     std::vector<DrawInstance> _orderedInstances;

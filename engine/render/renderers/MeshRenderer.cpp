@@ -6,21 +6,22 @@
 namespace Tavo::inline Engine {
 
 Mesh* MeshRenderer::FindMesh() {
-    if (!_filter) _filter = GetComponent<MeshFilter>();
-    return _filter ? _filter->SharedMesh.Get() : nullptr;
+    const MeshFilter* filter = _filter.Get();
+    if (!filter) filter = (_filter = GetComponent<MeshFilter>()).Get();
+    return filter ? filter->SharedMesh.Get() : nullptr;
 }
 
 Bounds MeshRenderer::Bounds() {
     const Mesh* mesh = FindMesh();
     if (!mesh) return EmptyBounds();
     if (!_worldBounds || _worldBounds->Mesh != mesh->Identity() || _worldBounds->MeshVersion != mesh->Version())
-        _worldBounds = {mesh->Bounds().Transformed(GetTransform()->LocalToWorldMatrix()), mesh->Identity(),
+        _worldBounds = {mesh->Bounds().Transformed(OwnTransform().LocalToWorldMatrix()), mesh->Identity(),
                         mesh->Version()};
     return _worldBounds->Bounds;
 }
 
 void MeshRenderer::Submit(DrawList& list) {
-    const DrawInstance instance{GetTransform()->LocalToWorldMatrix()};
+    const DrawInstance instance{OwnTransform().LocalToWorldMatrix()};
     if (Mesh* mesh = FindMesh()) SubmitMesh(list, *mesh, {&instance, 1}, instance.Transform.GetPosition());
 }
 

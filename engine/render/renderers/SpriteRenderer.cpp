@@ -9,13 +9,13 @@ Bounds SpriteRenderer::Bounds() {
     if (!Sprite) return EmptyBounds();
     const Rect area = LocalArea();
     const Engine::Bounds local(Vector3(area.Center()), {std::abs(area.Width), std::abs(area.Height), 0});
-    return local.Transformed(GetTransform()->LocalToWorldMatrix());
+    return local.Transformed(OwnTransform().LocalToWorldMatrix());
 }
 
 void SpriteRenderer::Submit(DrawList& list) {
     if (!Sprite || !Sprite->Texture) return;
     const Rect area = LocalArea();
-    DrawInstance instance{GetTransform()->LocalToWorldMatrix(), Color};
+    DrawInstance instance{OwnTransform().LocalToWorldMatrix(), Color};
     Mesh* mesh = Mesh::Quad().Get();
     if (DrawMode == SpriteDrawMode::Simple && Sprite->Uv() == Rect(0, 0, 1, 1)) {
         // The shared quad lets all sprites of one texture be drawn together.
@@ -27,7 +27,7 @@ void SpriteRenderer::Submit(DrawList& list) {
         _mesh->SetGeometry(_geometry);
         mesh = _mesh.Get();
     }
-    SubmitMesh(list, *mesh, {&instance, 1}, GetTransform()->Position(), Sprite->Texture.Get());
+    SubmitMesh(list, *mesh, {&instance, 1}, OwnTransform().Position(), Sprite->Texture.Get());
 }
 
 Rect SpriteRenderer::LocalArea() const {

@@ -207,3 +207,14 @@ TEST_F(Physics3D, AColliderForgetsABodyThatWentWhileItWasAway) {
     Step(2);
     EXPECT_EQ(area->Take(), "");
 }
+
+TEST_F(Physics3D, ATriggerWithoutABodyMeetsAColliderThatGainedOne) {
+    const auto wall = Place<BoxCollider>({});
+    const auto area = AddTo<Recorder>(Place<BoxCollider>({5, 0, 0}, true));
+    Step();
+    AddTo<Rigidbody>(wall)->SetIsKinematic(true);
+    Step();
+    area->GetTransform()->SetPosition({});
+    Step();
+    EXPECT_THAT(area->Take(), testing::StartsWith("enter "));
+}

@@ -11,7 +11,7 @@ struct BodyProxy;
 struct ColliderProxy {
     explicit ColliderProxy(Collider& owner);
 
-    int Layer() const { return Owner.GetSceneObject()->Layer(); }
+    int Layer() const { return Owner.OwnLayer(); }
     /// Whether `shape` differs from the one that was built by more than a moving transform's rounding.
     bool Differs(const ColliderShape& shape) const;
     /// Leaves `BulletShape` null for a shape without size. Nothing of Bullet's may be using the old one.
@@ -24,6 +24,7 @@ struct ColliderProxy {
     /// Stands where the collider does. It serves queries and triggers, and is itself simulated as a wall.
     btCollisionObject Object;
     btDbvtNode* Leaf = nullptr;
+    btDbvt* Tree = nullptr;  ///< That holds `Leaf`.
 
     BodyProxy* Body = nullptr;
     /// A hash of the ancestors under which `Body` was looked for; nothing while that has to be done again.

@@ -92,7 +92,7 @@ void World::Remove(ColliderProxy& collider) {
     SetSolid(collider, false);
     collider.Body = nullptr;
     collider.BodySearchedUnder.reset();
-    if (collider.Leaf) _tree.remove(std::exchange(collider.Leaf, nullptr));
+    Unplace(collider);
     _staleColliders.Remove(&collider);
     _movedColliders.Remove(&collider);
     _contacts.Forget(collider.Owner);
@@ -117,16 +117,12 @@ void World::Update(ColliderProxy& collider) {
 
     if (!collider.BulletShape || !IsSane(center) || !std::isfinite(Quaternion::Dot(rotation, rotation))) {
         SetSolid(collider, false);
-        if (collider.Leaf) _tree.remove(std::exchange(collider.Leaf, nullptr));
+        Unplace(collider);
         return;
     }
 
     collider.Object.setWorldTransform(ToBullet(center, rotation));
-    btDbvtVolume volume = VolumeOf(collider.Object);
-    if (collider.Leaf)
-        _tree.update(collider.Leaf, volume);
-    else
-        collider.Leaf = _tree.insert(volume, &collider);
+    Place(collider, VolumeOf(collider.Object));
 
     const bool isSolid = !collider.Owner.IsTrigger();
     const auto bodyPose = collider.Body && isSolid ? collider.Body->ObjectPose() : std::nullopt;
@@ -140,6 +136,21 @@ void World::Update(ColliderProxy& collider) {
         SetSolid(collider, false);  // A wall that has moved comes back as a new one, which wakes what it held up.
     }
     SetSolid(collider, isSolid);
+}
+
+void World::Place(ColliderProxy& collider, const btDbvtVolume& volume) {
+    btDbvt* tree = collider.Body ? &_bodyTree : &_looseTree;
+    if (collider.Leaf && collider.Tree != tree) Unplace(collider);
+    btDbvtVolume moved = volume;
+    if (collider.Leaf)
+        tree->update(collider.Leaf, moved);
+    else
+        collider.Leaf = tree->insert(volume, &collider);
+    collider.Tree = tree;
+}
+
+void World::Unplace(ColliderProxy& collider) {
+    if (collider.Leaf) collider.Tree->remove(std::exchange(collider.Leaf, nullptr));
 }
 
 void World::FindBody(ColliderProxy& collider) {
@@ -226,15 +237,23 @@ void World::NoteHits() {
 
 void World::NoteOverlaps() {
     const PhysicsSettings& settings = PhysicsSettings::Current();
+    Sync();
     for (ColliderProxy* moved : _movedColliders) {
         if (!moved->Leaf) continue;
-        for (ColliderProxy* other : Near(moved->Object)) {
-            const bool canOverlap =
-                (moved->Owner.IsTrigger() || other->Owner.IsTrigger()) && moved->Body != other->Body;
-            if (canOverlap && settings.LayersInteract(moved->Layer(), other->Layer()) &&
-                Touch(moved->Object, other->Object))
-                _contacts.NoteOverlap(moved->Owner, other->Owner);
-        }
+        const bool isTrigger = moved->Owner.IsTrigger();
+        const int layer = moved->Layer();
+        Collector collector(_found);
+        const btDbvtVolume volume = VolumeOf(moved->Object);
+        for (btDbvt* tree : {&_bodyTree, moved->Body ? &_looseTree : nullptr})
+            if (tree) tree->collideTVNoStackAlloc(tree->m_root, volume, _treeStack, collector);
+        // Products lying close together meet many boxes of which few can overlap, so the cheap tests come before the
+        // ordering.
+        std::erase_if(_found, [&](const ColliderProxy* other) {
+            return !(isTrigger || other->Owner.IsTrigger()) || moved->Body == other->Body ||
+                   !settings.LayersInteract(layer, other->Layer());
+        });
+        for (ColliderProxy* other : collector.InOrder())
+            if (Touch(moved->Object, other->Object)) _contacts.NoteOverlap(moved->Owner, other->Owner);
     }
     _movedColliders.Clear();
 }
@@ -251,15 +270,18 @@ std::span<ColliderProxy* const> World::Along(Vector3 from, Vector3 to) {
     // The slack keeps a ray that runs along a face from slipping between two neighbours.
     const btVector3 slack(ContactGap, ContactGap, ContactGap);
     Collector collector(_found);
-    _tree.rayTestInternal(_tree.m_root, ToBullet(from), ToBullet(to), inverse, isNegative, Vector3::Distance(from, to),
-                          -slack, slack, _treeStack, collector);
+    for (btDbvt* tree : {&_looseTree, &_bodyTree})
+        tree->rayTestInternal(tree->m_root, ToBullet(from), ToBullet(to), inverse, isNegative,
+                              Vector3::Distance(from, to), -slack, slack, _treeStack, collector);
     return collector.InOrder();
 }
 
 std::span<ColliderProxy* const> World::Near(const btCollisionObject& object) {
     Sync();
     Collector collector(_found);
-    _tree.collideTVNoStackAlloc(_tree.m_root, VolumeOf(object), _treeStack, collector);
+    const btDbvtVolume volume = VolumeOf(object);
+    for (btDbvt* tree : {&_looseTree, &_bodyTree})
+        tree->collideTVNoStackAlloc(tree->m_root, volume, _treeStack, collector);
     return collector.InOrder();
 }
 

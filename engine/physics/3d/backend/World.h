@@ -9,8 +9,9 @@
 
 namespace Tavo::inline Engine {
 
-/// The 3D world. Bullet simulates only what is solid. Triggers and queries use a tree of all colliders beside it, and
-/// only a collider that has moved looks for overlaps, so those that rest cost nothing.
+/// The 3D world. Bullet simulates only what is solid. Triggers and queries use trees of all colliders beside it, and
+/// only a collider that has moved looks for overlaps, so those that rest cost nothing. Colliders without a body never
+/// overlap each other, so they have a tree of their own, which such a collider's search passes by.
 class World final : private btOverlapFilterCallback {
 public:
     static World& Get();
@@ -35,6 +36,9 @@ private:
     World();
 
     void Update(ColliderProxy& collider);
+    /// Into the tree of colliders with a body or of those without, as it now stands.
+    void Place(ColliderProxy& collider, const btDbvtVolume& volume);
+    void Unplace(ColliderProxy& collider);
     void FindBody(ColliderProxy& collider);
     void FindBodiesAgain(const Rigidbody& above);
     void SetSolid(ColliderProxy& collider, bool isSolid);
@@ -49,7 +53,8 @@ private:
     btSequentialImpulseConstraintSolver _solver;
     btDiscreteDynamicsWorld _dynamics;
 
-    btDbvt _tree;
+    btDbvt _looseTree;
+    btDbvt _bodyTree;
     btAlignedObjectArray<const btDbvtNode*> _treeStack;
     std::vector<ColliderProxy*> _found;
 

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -87,6 +89,74 @@ std::string General(Digits digits, const StandardFormat& format, int typeDigitCo
             return Scientific(digits, digits.Count() - 1, format.ExponentLetter(), 2, symbols);
     }
     return SignOf(digits, symbols) + Fixed(digits, digits.Count() - digits.Point, symbols);
+}
+
+/// What `Digits::Of` gives for a finite number, worked out in 128-bit integers, which is several times quicker.
+/// Empty where the number is too large, too small or too precise for those.
+std::optional<Digits> ExactDigits(double value, int count) {
+    using Wide = unsigned __int128;
+    constexpr int SpareBits = 127;  // One bit stays free, so that a doubled remainder cannot overflow.
+    constexpr int MaxCount = 19;    // The digits fit in 64 bits.
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto biasedExponent = static_cast<int>(bits >> 52 & 0x7FF);
+    if (biasedExponent == 0 || biasedExponent == 0x7FF || count > MaxCount) return std::nullopt;
+    // |value| = mantissa * 2^exponent, with an odd mantissa to keep the products small.
+    std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+    int exponent = biasedExponent - 1075;
+    const int zeros = std::countr_zero(mantissa);
+    mantissa >>= zeros;
+    exponent += zeros;
+    const int mantissaBits = std::bit_width(mantissa);
+
+    const auto powerOfTen = [](int power) {
+        Wide result = 1;
+        for (int i = 0; i < power; ++i) result *= 10;
+        return result;
+    };
+    // 10^n needs fewer than this many bits.
+    const auto bitsOfPowerOfTen = [](int power) { return (power * 10 + 2) / 3; };
+    const Wide lowest = powerOfTen(count - 1);
+    const Wide highest = lowest * 10;
+    // floor(log10(|value|)) is this, or one more.
+    auto decimalExponent = static_cast<int>(std::floor((exponent + mantissaBits - 1) * 0.30102999566398120));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // |value| * 10^scale has `count` whole digits, and is numerator / denominator exactly.
+        const int scale = count - 1 - decimalExponent;
+        const int twosUp = std::max(exponent, 0);
+        const int twosDown = std::max(-exponent, 0);
+        if (mantissaBits + twosUp + bitsOfPowerOfTen(std::max(scale, 0)) > SpareBits ||
+            twosDown + bitsOfPowerOfTen(std::max(-scale, 0)) > SpareBits)
+            return std::nullopt;
+        const Wide numerator = (Wide{mantissa} << twosUp) * powerOfTen(std::max(scale, 0));
+        const Wide denominator = powerOfTen(std::max(-scale, 0)) << twosDown;
+        Wide scaled = numerator / denominator;
+        if (scaled >= highest || scaled < lowest) {
+            decimalExponent += scaled >= highest ? 1 : -1;
+            continue;
+        }
+        // Halves go to the even neighbour.
+        const Wide remainder = numerator - scaled * denominator;
+        if (remainder * 2 > denominator || (remainder * 2 == denominator && (scaled & 1) != 0)) ++scaled;
+        if (scaled == highest) {
+            scaled = lowest;
+            ++decimalExponent;
+        }
+        auto whole = static_cast<std::uint64_t>(scaled);
+        while (whole % 10 == 0) whole /= 10;
+        std::array<char, MaxCount> reversed{};
+        std::size_t length = 0;
+        for (; whole > 0; whole /= 10) reversed[length++] = static_cast<char>('0' + whole % 10);
+        return Digits{value < 0, std::string(reversed.rend() - static_cast<std::ptrdiff_t>(length), reversed.rend()),
+                      decimalExponent + 1};
+    }
+    return std::nullopt;
+}
+
+/// The digits that G shows of a float or double.
+Digits DigitsOf(double value, int count) {
+    if (value == 0) return {};
+    if (std::optional<Digits> exact = ExactDigits(value, count)) return std::move(*exact);
+    return Digits::Of(value, count);
 }
 
 std::string Standard(Digits digits, const StandardFormat& format, int typeDigitCount, const NumberSymbols& symbols) {
@@ -263,12 +333,19 @@ std::string FormatFloating(F number, std::string_view format, int usualCount, co
     const auto write = [&](int count, std::string_view as) {
         return FormatDigits(Digits::Of(number, count), as, count, symbols);
     };
+    // The stored and sent forms: G as the type states it, either way of writing it.
+    const auto writeGeneral = [&](int count, const StandardFormat& as) {
+        return General(DigitsOf(number, count), as, count, symbols);
+    };
     constexpr int exactCount = std::numeric_limits<F>::max_digits10;
-    const StandardFormat standard = StandardFormat::Parse(format).value_or(StandardFormat{});
+    const std::optional<StandardFormat> parsed = StandardFormat::Parse(format);
+    const StandardFormat standard = parsed.value_or(StandardFormat{});
     if (standard.Letter == 'R') {
-        std::string text = write(usualCount, {});
-        return TryParseNumber<F>(text, culture) == number ? text : write(exactCount, {});
+        std::string text = writeGeneral(usualCount, {});
+        return TryParseNumber<F>(text, culture) == number ? text : writeGeneral(exactCount, {});
     }
+    if (parsed && standard.Letter == 'G' && standard.Precision.value_or(0) == 0)
+        return writeGeneral(usualCount, standard);
     const bool asksForMore = (standard.Letter == 'G' && standard.Precision > usualCount) ||
                              (standard.Letter == 'E' && standard.Precision >= usualCount);
     return write(asksForMore ? exactCount : usualCount, format);

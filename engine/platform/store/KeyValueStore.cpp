@@ -50,9 +50,13 @@ T Get(std::string_view key, T fallback) {
 
 void Put(std::string_view key, StoredValue value) {
     const Locked store;
-    const auto [entry, isNew] = store->Values.try_emplace(std::string(key));
-    if (!isNew && entry->second == value) return;
-    entry->second = std::move(value);
+    auto entry = store->Values.find(key);
+    if (entry == store->Values.end())
+        entry = store->Values.emplace(key, std::move(value)).first;
+    else if (entry->second == value)
+        return;
+    else
+        entry->second = std::move(value);
     store->Changed.insert(entry->first);
 }
 

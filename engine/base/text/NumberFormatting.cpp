@@ -46,9 +46,9 @@ std::string SignOf(const Digits& digits, const NumberSymbols& symbols) {
     return digits.Negative ? symbols.NegativeSign : std::string();
 }
 
-/// Writes digits that are already rounded, without their sign.
-std::string Fixed(const Digits& digits, int places, const NumberSymbols& symbols, bool grouped = false) {
-    std::string text;
+/// Writes digits that are already rounded after `text`, which holds their sign if they have one.
+std::string Fixed(std::string text, const Digits& digits, int places, const NumberSymbols& symbols,
+                  bool grouped = false) {
     if (digits.Point <= 0) text += '0';
     for (int i = 0; i < digits.Point; ++i) {
         text += digits.At(i);
@@ -62,7 +62,7 @@ std::string Fixed(const Digits& digits, int places, const NumberSymbols& symbols
 std::string Scientific(Digits digits, int places, char letter, int exponentWidth, const NumberSymbols& symbols) {
     const int exponent = digits.IsZero() ? 0 : digits.Point - 1;
     digits.Point = 1;
-    return fmt::format("{}{}{}{:+0{}}", SignOf(digits, symbols), Fixed(digits, places, symbols), letter, exponent,
+    return fmt::format("{}{}{:+0{}}", Fixed(SignOf(digits, symbols), digits, places, symbols), letter, exponent,
                        exponentWidth + 1);
 }
 
@@ -88,7 +88,7 @@ std::string General(Digits digits, const StandardFormat& format, int typeDigitCo
         if (digits.Point > precision || digits.Point < -3)
             return Scientific(digits, digits.Count() - 1, format.ExponentLetter(), 2, symbols);
     }
-    return SignOf(digits, symbols) + Fixed(digits, digits.Count() - digits.Point, symbols);
+    return Fixed(SignOf(digits, symbols), digits, digits.Count() - digits.Point, symbols);
 }
 
 /// What `Digits::Of` gives for a finite number, worked out in 128-bit integers, which is several times quicker.
@@ -129,7 +129,8 @@ std::optional<Digits> ExactDigits(double value, int count) {
             return std::nullopt;
         const Wide numerator = (Wide{mantissa} << twosUp) * powerOfTen(std::max(scale, 0));
         const Wide denominator = powerOfTen(std::max(-scale, 0)) << twosDown;
-        Wide scaled = numerator / denominator;
+        // Most numbers in a game are below 10^count, where the denominator is a power of two.
+        Wide scaled = scale >= 0 ? numerator >> twosDown : numerator / denominator;
         if (scaled >= highest || scaled < lowest) {
             decimalExponent += scaled >= highest ? 1 : -1;
             continue;
@@ -163,8 +164,8 @@ std::string Standard(Digits digits, const StandardFormat& format, int typeDigitC
     const auto fixed = [&](int defaultPlaces, std::string_view positive, std::string_view negative) {
         const int places = format.Precision.value_or(defaultPlaces);
         digits.Round(digits.Point + places);
-        return InPattern(digits.Negative ? negative : positive, Fixed(digits, places, symbols, format.Letter != 'F'),
-                         symbols);
+        return InPattern(digits.Negative ? negative : positive,
+                         Fixed({}, digits, places, symbols, format.Letter != 'F'), symbols);
     };
     switch (format.Letter) {
         case 'G': return General(std::move(digits), format, typeDigitCount, symbols);

@@ -82,6 +82,7 @@ private:
     void Close(std::string_view bracket, Condition condition);
 
     void Append(std::string_view text);
+    void Append(char c);
     void Put(std::string_view text);
     void PutNewline(bool addComma);
     void PutString(std::string_view text);

@@ -49,13 +49,27 @@ std::string SignOf(const Digits& digits, const NumberSymbols& symbols) {
 /// Writes digits that are already rounded after `text`, which holds their sign if they have one.
 std::string Fixed(std::string text, const Digits& digits, int places, const NumberSymbols& symbols,
                   bool grouped = false) {
+    // Appends the digits from `first` on, with zeros where there are none.
+    const auto appendDigits = [&](int first, int count) {
+        const int before = std::clamp(-first, 0, count);
+        const int inside = std::clamp(digits.Count() - first - before, 0, count - before);
+        text.append(before, '0');
+        if (inside > 0) text.append(digits.Text, first + before, inside);
+        text.append(count - before - inside, '0');
+    };
     if (digits.Point <= 0) text += '0';
-    for (int i = 0; i < digits.Point; ++i) {
-        text += digits.At(i);
-        if (grouped && EndsGroup(digits.Point - 1 - i, symbols)) text += symbols.GroupSeparator;
+    if (grouped) {
+        for (int i = 0; i < digits.Point; ++i) {
+            text += digits.At(i);
+            if (EndsGroup(digits.Point - 1 - i, symbols)) text += symbols.GroupSeparator;
+        }
+    } else if (digits.Point > 0) {
+        appendDigits(0, digits.Point);
     }
-    if (places > 0) text += symbols.DecimalSeparator;
-    for (int i = 0; i < places; ++i) text += digits.At(digits.Point + i);
+    if (places > 0) {
+        text += symbols.DecimalSeparator;
+        appendDigits(digits.Point, places);
+    }
     return text;
 }
 
@@ -108,11 +122,13 @@ std::optional<Digits> ExactDigits(double value, int count) {
     exponent += zeros;
     const int mantissaBits = std::bit_width(mantissa);
 
-    const auto powerOfTen = [](int power) {
-        Wide result = 1;
-        for (int i = 0; i < power; ++i) result *= 10;
-        return result;
-    };
+    static constexpr auto Powers = [] {
+        std::array<Wide, 39> powers{};
+        powers[0] = 1;
+        for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+        return powers;
+    }();
+    const auto powerOfTen = [](int power) { return Powers[static_cast<std::size_t>(power)]; };
     // 10^n needs fewer than this many bits.
     const auto bitsOfPowerOfTen = [](int power) { return (power * 10 + 2) / 3; };
     const Wide lowest = powerOfTen(count - 1);
@@ -144,11 +160,10 @@ std::optional<Digits> ExactDigits(double value, int count) {
         }
         auto whole = static_cast<std::uint64_t>(scaled);
         while (whole % 10 == 0) whole /= 10;
-        std::array<char, MaxCount> reversed{};
-        std::size_t length = 0;
-        for (; whole > 0; whole /= 10) reversed[length++] = static_cast<char>('0' + whole % 10);
-        return Digits{value < 0, std::string(reversed.rend() - static_cast<std::ptrdiff_t>(length), reversed.rend()),
-                      decimalExponent + 1};
+        std::array<char, MaxCount> text{};
+        char* first = text.data() + text.size();
+        for (; whole > 0; whole /= 10) *--first = static_cast<char>('0' + whole % 10);
+        return Digits{value < 0, std::string(first, text.data() + text.size()), decimalExponent + 1};
     }
     return std::nullopt;
 }

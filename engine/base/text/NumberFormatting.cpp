@@ -53,9 +53,9 @@ std::string Fixed(std::string text, const Digits& digits, int places, const Numb
     const auto appendDigits = [&](int first, int count) {
         const int before = std::clamp(-first, 0, count);
         const int inside = std::clamp(digits.Count() - first - before, 0, count - before);
-        text.append(before, '0');
+        if (before > 0) text.append(before, '0');
         if (inside > 0) text.append(digits.Text, first + before, inside);
-        text.append(count - before - inside, '0');
+        if (count > before + inside) text.append(count - before - inside, '0');
     };
     if (digits.Point <= 0) text += '0';
     if (grouped) {

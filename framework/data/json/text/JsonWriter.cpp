@@ -20,7 +20,8 @@ std::string FractionText(std::floating_point auto value) {
     return text;
 }
 
-constexpr bool NeedsEscape(char c) { return c < ' ' || c > '~' || c == '"' || c == '\\'; }
+// An object rather than a function, so that the searches below inline it.
+constexpr auto NeedsEscape = [](char c) { return c < ' ' || c > '~' || c == '"' || c == '\\'; };
 
 std::string EscapeOf(char16_t unit) {
     switch (unit) {

@@ -75,6 +75,23 @@ void JsonWriter::WriteObjectEnd() { Close("}", Condition::InObject); }
 void JsonWriter::WritePropertyName(std::string_view name) {
     Begin(Condition::Property);
     PutString(name);
+    EndPropertyName(name);
+}
+
+void JsonWriter::WritePropertyName(std::string_view name, std::string_view quoted) {
+    Begin(Condition::Property);
+    Put(quoted);
+    EndPropertyName(name);
+}
+
+std::string JsonWriter::Quote(std::string_view text) {
+    std::string quoted;
+    JsonWriter writer(quoted);
+    writer.PutString(text);
+    return quoted;
+}
+
+void JsonWriter::EndPropertyName(std::string_view name) {
     if (PrettyPrint) {
         const int length = Utf16Length(name);
         Context().Padding = std::max(Context().Padding, length);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -44,23 +46,37 @@ std::string SignOf(const Digits& digits, const NumberSymbols& symbols) {
     return digits.Negative ? symbols.NegativeSign : std::string();
 }
 
-/// Writes digits that are already rounded, without their sign.
-std::string Fixed(const Digits& digits, int places, const NumberSymbols& symbols, bool grouped = false) {
-    std::string text;
+/// Writes digits that are already rounded after `text`, which holds their sign if they have one.
+std::string Fixed(std::string text, const Digits& digits, int places, const NumberSymbols& symbols,
+                  bool grouped = false) {
+    // Appends the digits from `first` on, with zeros where there are none.
+    const auto appendDigits = [&](int first, int count) {
+        const int before = std::clamp(-first, 0, count);
+        const int inside = std::clamp(digits.Count() - first - before, 0, count - before);
+        if (before > 0) text.append(before, '0');
+        if (inside > 0) text.append(digits.Text, first + before, inside);
+        if (count > before + inside) text.append(count - before - inside, '0');
+    };
     if (digits.Point <= 0) text += '0';
-    for (int i = 0; i < digits.Point; ++i) {
-        text += digits.At(i);
-        if (grouped && EndsGroup(digits.Point - 1 - i, symbols)) text += symbols.GroupSeparator;
+    if (grouped) {
+        for (int i = 0; i < digits.Point; ++i) {
+            text += digits.At(i);
+            if (EndsGroup(digits.Point - 1 - i, symbols)) text += symbols.GroupSeparator;
+        }
+    } else if (digits.Point > 0) {
+        appendDigits(0, digits.Point);
     }
-    if (places > 0) text += symbols.DecimalSeparator;
-    for (int i = 0; i < places; ++i) text += digits.At(digits.Point + i);
+    if (places > 0) {
+        text += symbols.DecimalSeparator;
+        appendDigits(digits.Point, places);
+    }
     return text;
 }
 
 std::string Scientific(Digits digits, int places, char letter, int exponentWidth, const NumberSymbols& symbols) {
     const int exponent = digits.IsZero() ? 0 : digits.Point - 1;
     digits.Point = 1;
-    return fmt::format("{}{}{}{:+0{}}", SignOf(digits, symbols), Fixed(digits, places, symbols), letter, exponent,
+    return fmt::format("{}{}{:+0{}}", Fixed(SignOf(digits, symbols), digits, places, symbols), letter, exponent,
                        exponentWidth + 1);
 }
 
@@ -86,15 +102,85 @@ std::string General(Digits digits, const StandardFormat& format, int typeDigitCo
         if (digits.Point > precision || digits.Point < -3)
             return Scientific(digits, digits.Count() - 1, format.ExponentLetter(), 2, symbols);
     }
-    return SignOf(digits, symbols) + Fixed(digits, digits.Count() - digits.Point, symbols);
+    return Fixed(SignOf(digits, symbols), digits, digits.Count() - digits.Point, symbols);
+}
+
+/// What `Digits::Of` gives for a finite number, worked out in 128-bit integers, which is several times quicker.
+/// Empty where the number is too large, too small or too precise for those.
+std::optional<Digits> ExactDigits(double value, int count) {
+    using Wide = unsigned __int128;
+    constexpr int SpareBits = 127;  // One bit stays free, so that a doubled remainder cannot overflow.
+    constexpr int MaxCount = 19;    // The digits fit in 64 bits.
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto biasedExponent = static_cast<int>(bits >> 52 & 0x7FF);
+    if (biasedExponent == 0 || biasedExponent == 0x7FF || count > MaxCount) return std::nullopt;
+    // |value| = mantissa * 2^exponent, with an odd mantissa to keep the products small.
+    std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+    int exponent = biasedExponent - 1075;
+    const int zeros = std::countr_zero(mantissa);
+    mantissa >>= zeros;
+    exponent += zeros;
+    const int mantissaBits = std::bit_width(mantissa);
+
+    static constexpr auto Powers = [] {
+        std::array<Wide, 39> powers{};
+        powers[0] = 1;
+        for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+        return powers;
+    }();
+    const auto powerOfTen = [](int power) { return Powers[static_cast<std::size_t>(power)]; };
+    // 10^n needs fewer than this many bits.
+    const auto bitsOfPowerOfTen = [](int power) { return (power * 10 + 2) / 3; };
+    const Wide lowest = powerOfTen(count - 1);
+    const Wide highest = lowest * 10;
+    // floor(log10(|value|)) is this, or one more.
+    auto decimalExponent = static_cast<int>(std::floor((exponent + mantissaBits - 1) * 0.30102999566398120));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // |value| * 10^scale has `count` whole digits, and is numerator / denominator exactly.
+        const int scale = count - 1 - decimalExponent;
+        const int twosUp = std::max(exponent, 0);
+        const int twosDown = std::max(-exponent, 0);
+        if (mantissaBits + twosUp + bitsOfPowerOfTen(std::max(scale, 0)) > SpareBits ||
+            twosDown + bitsOfPowerOfTen(std::max(-scale, 0)) > SpareBits)
+            return std::nullopt;
+        const Wide numerator = (Wide{mantissa} << twosUp) * powerOfTen(std::max(scale, 0));
+        const Wide denominator = powerOfTen(std::max(-scale, 0)) << twosDown;
+        // Most numbers in a game are below 10^count, where the denominator is a power of two.
+        Wide scaled = scale >= 0 ? numerator >> twosDown : numerator / denominator;
+        if (scaled >= highest || scaled < lowest) {
+            decimalExponent += scaled >= highest ? 1 : -1;
+            continue;
+        }
+        // Halves go to the even neighbour.
+        const Wide remainder = numerator - scaled * denominator;
+        if (remainder * 2 > denominator || (remainder * 2 == denominator && (scaled & 1) != 0)) ++scaled;
+        if (scaled == highest) {
+            scaled = lowest;
+            ++decimalExponent;
+        }
+        auto whole = static_cast<std::uint64_t>(scaled);
+        while (whole % 10 == 0) whole /= 10;
+        std::array<char, MaxCount> text{};
+        char* first = text.data() + text.size();
+        for (; whole > 0; whole /= 10) *--first = static_cast<char>('0' + whole % 10);
+        return Digits{value < 0, std::string(first, text.data() + text.size()), decimalExponent + 1};
+    }
+    return std::nullopt;
+}
+
+/// The digits that G shows of a float or double.
+Digits DigitsOf(double value, int count) {
+    if (value == 0) return {};
+    if (std::optional<Digits> exact = ExactDigits(value, count)) return std::move(*exact);
+    return Digits::Of(value, count);
 }
 
 std::string Standard(Digits digits, const StandardFormat& format, int typeDigitCount, const NumberSymbols& symbols) {
     const auto fixed = [&](int defaultPlaces, std::string_view positive, std::string_view negative) {
         const int places = format.Precision.value_or(defaultPlaces);
         digits.Round(digits.Point + places);
-        return InPattern(digits.Negative ? negative : positive, Fixed(digits, places, symbols, format.Letter != 'F'),
-                         symbols);
+        return InPattern(digits.Negative ? negative : positive,
+                         Fixed({}, digits, places, symbols, format.Letter != 'F'), symbols);
     };
     switch (format.Letter) {
         case 'G': return General(std::move(digits), format, typeDigitCount, symbols);
@@ -263,12 +349,19 @@ std::string FormatFloating(F number, std::string_view format, int usualCount, co
     const auto write = [&](int count, std::string_view as) {
         return FormatDigits(Digits::Of(number, count), as, count, symbols);
     };
+    // The stored and sent forms: G as the type states it, either way of writing it.
+    const auto writeGeneral = [&](int count, const StandardFormat& as) {
+        return General(DigitsOf(number, count), as, count, symbols);
+    };
     constexpr int exactCount = std::numeric_limits<F>::max_digits10;
-    const StandardFormat standard = StandardFormat::Parse(format).value_or(StandardFormat{});
+    const std::optional<StandardFormat> parsed = StandardFormat::Parse(format);
+    const StandardFormat standard = parsed.value_or(StandardFormat{});
     if (standard.Letter == 'R') {
-        std::string text = write(usualCount, {});
-        return TryParseNumber<F>(text, culture) == number ? text : write(exactCount, {});
+        std::string text = writeGeneral(usualCount, {});
+        return TryParseNumber<F>(text, culture) == number ? text : writeGeneral(exactCount, {});
     }
+    if (parsed && standard.Letter == 'G' && standard.Precision.value_or(0) == 0)
+        return writeGeneral(usualCount, standard);
     const bool asksForMore = (standard.Letter == 'G' && standard.Precision > usualCount) ||
                              (standard.Letter == 'E' && standard.Precision >= usualCount);
     return write(asksForMore ? exactCount : usualCount, format);

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include <fmt/format.h>
@@ -48,11 +49,21 @@ T Get(std::string_view key, T fallback) {
     return value ? *value : fallback;
 }
 
-void Put(std::string_view key, StoredValue value) {
+/// `value` is an int, a float or a std::string_view.
+template <class T>
+void Put(std::string_view key, const T& value) {
+    using Stored = std::conditional_t<std::is_same_v<T, std::string_view>, std::string, T>;
     const Locked store;
-    const auto [entry, isNew] = store->Values.try_emplace(std::string(key));
-    if (!isNew && entry->second == value) return;
-    entry->second = std::move(value);
+    auto entry = store->Values.find(key);
+    if (entry == store->Values.end()) {
+        entry = store->Values.emplace(key, Stored(value)).first;
+    } else if (auto* stored = std::get_if<Stored>(&entry->second)) {
+        if (*stored == value) return;
+        // Text goes into the room of the text before it: most keys are written again and again.
+        *stored = value;
+    } else {
+        entry->second = Stored(value);
+    }
     store->Changed.insert(entry->first);
 }
 
@@ -81,7 +92,7 @@ std::string GetString(std::string_view key, std::string_view fallback) { return 
 int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
 float GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
 
-void SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void SetString(std::string_view key, std::string_view value) { Put(key, value); }
 void SetInt(std::string_view key, int value) { Put(key, value); }
 void SetFloat(std::string_view key, float value) { Put(key, value); }
 

@@ -15,7 +15,10 @@ namespace {
 namespace PrefsAES = Security::PrefsAES;
 
 std::string EntryName(std::string_view module, std::string_view key) {
-    return std::string(module).append(".").append(key);
+    std::string name;
+    name.reserve(module.size() + 1 + key.size());
+    name.append(module).append(1, '.').append(key);
+    return name;
 }
 
 std::string ReadEntry(std::string_view module, std::string_view key) {

@@ -1,6 +1,7 @@
 #include "engine/platform/store/KeyValueStore.h"
 
 #include <csignal>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -79,6 +80,35 @@ TEST_F(KeyValueStoreTest, ValuesKeepTheirTypesAcrossLaunches) {
     Store::DeleteAll();
     Store::Open(folder);
     EXPECT_FALSE(Store::HasKey("int"));
+}
+
+// Commits overwrite the rows that they found before; rows that went and came back in between must not be mixed up.
+TEST_F(KeyValueStoreTest, KeysThatComeAndGoKeepTheirOwnValues) {
+    std::mt19937 random(3);
+    std::map<std::string, std::string> expected;
+    Store::Open(Folder.Path());
+    for (int step = 0; step < 400; ++step) {
+        const std::string key(1, static_cast<char>('a' + random() % 6));
+        if (random() % 3 == 0) {
+            Store::DeleteKey(key);
+            expected.erase(key);
+        } else {
+            const std::string value = key + std::to_string(step);
+            Store::SetString(key, value);
+            expected[key] = value;
+        }
+        if (step % 150 == 149) {
+            Store::DeleteAll();
+            expected.clear();
+        }
+        if (random() % 2 == 0) Store::Flush();
+    }
+    Store::Close();
+    Store::Open(Folder.Path());
+    for (const std::string key : {"a", "b", "c", "d", "e", "f"}) {
+        const auto entry = expected.find(key);
+        EXPECT_EQ(Store::GetString(key, "absent"), entry == expected.end() ? "absent" : entry->second) << key;
+    }
 }
 
 TEST_F(KeyValueStoreTest, FlushInsideAFrameWaitsForItsEnd) {

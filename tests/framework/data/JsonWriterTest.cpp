@@ -67,6 +67,27 @@ TEST(JsonWriter, LaysOutCompactAndIndentedText) {
               "{\n\t\"n\" : 1,\n\t\"\\u00E9\\u00E9\" : [\n\t\t1,\n\t\t2,\n\t\t{\n\t\t}\n\t],\n\t\"n\"  : 3\n}");
 }
 
+TEST(JsonWriter, AKeptNameWritesAsTheNameItself) {
+    for (const bool pretty : {false, true}) {
+        JsonWriter asGiven;
+        JsonWriter asKept;
+        for (JsonWriter* writer : {&asGiven, &asKept}) {
+            writer->PrettyPrint = pretty;
+            writer->WriteObjectStart();
+        }
+        for (const std::string_view name : {"Lock", "GrowTimer", "\"é\\\n"}) {
+            asGiven.WritePropertyName(name);
+            asKept.WritePropertyName(name, JsonWriter::Quote(name));
+            asGiven.Write(1);
+            asKept.Write(1);
+        }
+        asGiven.WriteObjectEnd();
+        asKept.WriteObjectEnd();
+        EXPECT_EQ(asKept.ToString(), asGiven.ToString()) << pretty;
+    }
+    EXPECT_EQ(JsonWriter::Quote("\"é"), R"("\"\u00E9")");
+}
+
 TEST(JsonWriter, RefusesWhatWouldBeMalformed) {
     const std::pair<const char*, const char*> cases[] = {{"5", "Can't add a value here"},
                                                          {"{5", "Can't add a value here"},

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -25,21 +26,37 @@ bool HasPendingLog(const std::filesystem::path& file) {
     return std::filesystem::file_size(file.string() + "-wal", missing) > 0 && !missing;
 }
 
+[[noreturn]] void ThrowLastError(sqlite3* connection) {
+    const int code = sqlite3_errcode(connection);
+    const std::string message = sqlite3_errmsg(connection);
+    // Our statements are fixed, so a plain error means that the table is missing or has other columns.
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw DamagedFileError(message);
+    throw IOError(message);
+}
+
 }  // namespace
 
 class PrefsDatabase::Statement {
 public:
-    Statement(PrefsDatabase& database, const char* sql) : _database(database) {
-        Check(sqlite3_prepare_v2(database._connection.get(), sql, -1, &_handle, nullptr));
+    Statement(PrefsDatabase& database, const char* sql) : _connection(database._connection.get()) {
+        Check(sqlite3_prepare_v2(_connection, sql, -1, &_handle, nullptr));
     }
     ~Statement() { sqlite3_finalize(_handle); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     void Bind(int place, int value) { Check(sqlite3_bind_int(_handle, place, value)); }
+    void Bind(int place, std::int64_t value) { Check(sqlite3_bind_int64(_handle, place, value)); }
     void Bind(int place, float value) { Check(sqlite3_bind_double(_handle, place, value)); }
+    /// The text must outlive the statement's next run.
     void Bind(int place, const std::string& text) {
         Check(sqlite3_bind_text64(_handle, place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    /// Runs a statement that gives no rows.
+    void Run() {
+        while (Step()) {
+        }
     }
 
     /// True while there is a row. After the last, the statement can be bound and run again.
@@ -55,6 +72,8 @@ public:
         return text ? std::string(text, sqlite3_column_bytes(_handle, column)) : std::string();
     }
 
+    std::int64_t Integer(int column) const { return sqlite3_column_int64(_handle, column); }
+
     StoredValue Value(int column) const {
         switch (sqlite3_column_type(_handle, column)) {
             case SQLITE_INTEGER: return sqlite3_column_int(_handle, column);
@@ -66,11 +85,58 @@ public:
 
 private:
     void Check(int result) const {
-        if (result != SQLITE_OK) _database.ThrowLastError();
+        if (result != SQLITE_OK) ThrowLastError(_connection);
     }
 
-    PrefsDatabase& _database;
+    sqlite3* _connection;
     sqlite3_stmt* _handle = nullptr;
+};
+
+/// The statements of a commit, prepared once, and where each key's row stands. A row that is known is overwritten
+/// in place, which spares SQLite a search of the key's index; the key is checked all the same, so a row that has gone
+/// or moved only costs that search.
+struct PrefsDatabase::Writing {
+    explicit Writing(PrefsDatabase& database)
+        : Begin(database, "BEGIN IMMEDIATE"),
+          Commit(database, "COMMIT"),
+          Put(database, "INSERT INTO prefs VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2 RETURNING rowid"),
+          Overwrite(database, "UPDATE prefs SET value = ?2 WHERE rowid = ?3 AND key = ?1"),
+          Remove(database, "DELETE FROM prefs WHERE key = ?1"),
+          Connection(database._connection.get()) {}
+
+    void Store(const std::string& key, const StoredValue& value) {
+        const auto row = Rows.find(key);
+        if (row != Rows.end()) {
+            Overwrite.Bind(1, key);
+            std::visit([&](const auto& each) { Overwrite.Bind(2, each); }, value);
+            Overwrite.Bind(3, row->second);
+            Overwrite.Run();
+            if (sqlite3_changes(Connection) > 0) return;
+        }
+        Put.Bind(1, key);
+        std::visit([&](const auto& each) { Put.Bind(2, each); }, value);
+        if (!Put.Step()) ThrowLastError(Connection);
+        const std::int64_t rowid = Put.Integer(0);
+        Put.Run();
+        if (row != Rows.end())
+            row->second = rowid;
+        else
+            Rows.emplace(key, rowid);
+    }
+
+    void Delete(const std::string& key) {
+        Remove.Bind(1, key);
+        Remove.Run();
+        if (const auto row = Rows.find(key); row != Rows.end()) Rows.erase(row);
+    }
+
+    Statement Begin;
+    Statement Commit;
+    Statement Put;
+    Statement Overwrite;
+    Statement Remove;
+    sqlite3* Connection;
+    std::map<std::string, std::int64_t, std::less<>> Rows;
 };
 
 /// Copies the log into the file from a connection of its own when asked, while the writer goes on.
@@ -137,14 +203,14 @@ PrefsDatabase& PrefsDatabase::operator=(PrefsDatabase&&) noexcept = default;
 PrefsDatabase::~PrefsDatabase() = default;
 
 PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access)
-    : _connection(nullptr, sqlite3_close), _file(file) {
+    : _connection(nullptr, sqlite3_close_v2), _file(file) {
     // An immutable file is read with no side files at all, but also without the commits that are still in its log.
     const bool immutable = access == Access::WithoutNewFiles && !HasPendingLog(file);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2((UriOf(file) + (immutable ? "?immutable=1" : "")).c_str(), &connection,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
     _connection.reset(connection);
-    if (result != SQLITE_OK) ThrowLastError();
+    if (result != SQLITE_OK) ThrowLastError(connection);
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (access == Access::WithoutNewFiles) Execute("PRAGMA locking_mode = EXCLUSIVE");
 }
@@ -171,18 +237,17 @@ void PrefsDatabase::PrepareToWrite() {
 }
 
 void PrefsDatabase::Write(const StoredValues& values, const StoredKeys& changed) {
-    Execute("BEGIN IMMEDIATE");
+    Writing& writing = Writes();
+    writing.Begin.Run();
     try {
-        Statement put(*this, "INSERT INTO prefs VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
-        Statement remove(*this, "DELETE FROM prefs WHERE key = ?1");
         for (const std::string& key : changed) {
             const auto entry = values.find(key);
-            Statement& statement = entry == values.end() ? remove : put;
-            statement.Bind(1, key);
-            if (entry != values.end()) std::visit([&](const auto& value) { put.Bind(2, value); }, entry->second);
-            statement.Step();
+            if (entry == values.end())
+                writing.Delete(key);
+            else
+                writing.Store(key, entry->second);
         }
-        Execute("COMMIT");
+        writing.Commit.Run();
     } catch (const IOError&) {
         sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
@@ -201,15 +266,12 @@ std::string PrefsDatabase::Snapshot() {
 }
 
 void PrefsDatabase::Execute(const char* sql) {
-    if (sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) ThrowLastError();
+    if (sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) ThrowLastError(_connection.get());
 }
 
-void PrefsDatabase::ThrowLastError() const {
-    const int code = sqlite3_errcode(_connection.get());
-    const std::string message = sqlite3_errmsg(_connection.get());
-    // Our statements are fixed, so a plain error means that the table is missing or has other columns.
-    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw DamagedFileError(message);
-    throw IOError(message);
+PrefsDatabase::Writing& PrefsDatabase::Writes() {
+    if (!_writing) _writing = std::make_unique<Writing>(*this);
+    return *_writing;
 }
 
 }  // namespace Tavo::inline Engine

@@ -47,13 +47,15 @@ public:
 private:
     class Statement;
     class Checkpointer;
+    struct Writing;
 
     void Execute(const char* sql);
-    [[noreturn]] void ThrowLastError() const;
+    Writing& Writes();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
     std::filesystem::path _file;
-    std::unique_ptr<Checkpointer> _checkpointer;  ///< Goes before the connection that it serves.
+    std::unique_ptr<Writing> _writing;            ///< Goes before the connection that it serves.
+    std::unique_ptr<Checkpointer> _checkpointer;  ///< Likewise.
 };
 
 }  // namespace Tavo::inline Engine

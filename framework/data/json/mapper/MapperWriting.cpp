@@ -54,9 +54,11 @@ void WriteEnum(ValueRef value, JsonWriter& writer) {
 
 void WriteMembers(ValueRef object, JsonWriter& writer, int depth) {
     writer.WriteObjectStart();
-    for (const DataMember* member : ObjectMetadata::Of(object.GetType()).Members) {
+    const ObjectMetadata& metadata = ObjectMetadata::Of(object.GetType());
+    for (std::size_t i = 0; i < metadata.Members.size(); ++i) {
+        const DataMember* member = metadata.Members[i];
         if (!member->CanRead()) continue;
-        writer.WritePropertyName(member->Name());
+        writer.WritePropertyName(member->Name(), metadata.QuotedNames[i]);
         if (member->Kind() == MemberKind::Field)
             WriteSlot(static_cast<const FieldInfo*>(member)->In(object), writer, depth + 1);
         else

@@ -5,6 +5,7 @@
 
 #include "framework/data/json/JsonIgnoreAttribute.h"
 #include "framework/data/json/JsonMapper.h"
+#include "framework/data/json/text/JsonWriter.h"
 
 namespace Tavo::Data::Json {
 namespace {
@@ -17,6 +18,7 @@ ObjectMetadata Discover(const Type& type) {
         };
         if (!member->IsPublic() || std::ranges::any_of(member->Attributes(), ignores)) return;
         metadata.Members.push_back(member);
+        metadata.QuotedNames.push_back(JsonWriter::Quote(member->Name()));
         metadata.Properties.emplace(member->Name(), member);
     };
     for (const PropertyInfo* property : type.Properties())

@@ -20,7 +20,8 @@ std::string FractionText(std::floating_point auto value) {
     return text;
 }
 
-constexpr bool NeedsEscape(char c) { return c < ' ' || c > '~' || c == '"' || c == '\\'; }
+// An object rather than a function, so that the searches below inline it.
+constexpr auto NeedsEscape = [](char c) { return c < ' ' || c > '~' || c == '"' || c == '\\'; };
 
 std::string EscapeOf(char16_t unit) {
     switch (unit) {
@@ -74,12 +75,30 @@ void JsonWriter::WriteObjectEnd() { Close("}", Condition::InObject); }
 void JsonWriter::WritePropertyName(std::string_view name) {
     Begin(Condition::Property);
     PutString(name);
+    EndPropertyName(name);
+}
+
+void JsonWriter::WritePropertyName(std::string_view name, std::string_view quoted) {
+    Begin(Condition::Property);
+    Put(quoted);
+    EndPropertyName(name);
+}
+
+std::string JsonWriter::Quote(std::string_view text) {
+    std::string quoted;
+    JsonWriter writer(quoted);
+    writer.PutString(text);
+    return quoted;
+}
+
+void JsonWriter::EndPropertyName(std::string_view name) {
     if (PrettyPrint) {
         const int length = Utf16Length(name);
         Context().Padding = std::max(Context().Padding, length);
         Append(std::string(Context().Padding - length + 1, ' '));
     }
-    Append(PrettyPrint ? ": " : ":");
+    Append(':');
+    if (PrettyPrint) Append(' ');
     Context().ExpectingValue = true;
 }
 
@@ -140,6 +159,14 @@ void JsonWriter::Append(std::string_view text) {
         *_buffer += text;
 }
 
+void JsonWriter::Append(char c) {
+    _hasWritten = true;
+    if (_stream)
+        *_stream << c;
+    else
+        *_buffer += c;
+}
+
 void JsonWriter::Put(std::string_view text) {
     if (PrettyPrint && !Context().ExpectingValue && _indentation > 0) Append(std::string(_indentation, '\t'));
     Append(text);
@@ -147,17 +174,12 @@ void JsonWriter::Put(std::string_view text) {
 
 void JsonWriter::PutNewline(bool addComma) {
     if (Context().ExpectingValue) return;
-    if (addComma && Context().Count > 1) Append(",");
-    if (PrettyPrint && _hasWritten) Append("\n");
+    if (addComma && Context().Count > 1) Append(',');
+    if (PrettyPrint && _hasWritten) Append('\n');
 }
 
 void JsonWriter::PutString(std::string_view text) {
     Put("\"");
-    if (std::ranges::none_of(text, NeedsEscape)) {
-        Append(text);
-        Append("\"");
-        return;
-    }
     while (!text.empty()) {
         const std::string_view plain(text.begin(), std::ranges::find_if(text, NeedsEscape));
         const std::string_view special(plain.end(), std::find_if_not(plain.end(), text.end(), NeedsEscape));
@@ -166,7 +188,7 @@ void JsonWriter::PutString(std::string_view text) {
         for (const char16_t unit : ToUtf16(special)) Append(EscapeOf(unit));
         text.remove_prefix(plain.size() + special.size());
     }
-    Append("\"");
+    Append('"');
 }
 
 }  // namespace Tavo::Data::Json

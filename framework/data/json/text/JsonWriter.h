@@ -57,6 +57,12 @@ public:
     void WriteObjectStart();
     void WriteObjectEnd();
     void WritePropertyName(std::string_view name);
+    /// The same, for a name whose JSON text, from Quote, the caller keeps: a member's, which is written again and
+    /// again.
+    void WritePropertyName(std::string_view name, std::string_view quoted);
+
+    /// A text as JSON writes it, quotes and escapes included.
+    static std::string Quote(std::string_view text);
 
     /// Makes the writer ready for another text, and empties its own buffer.
     void Reset();
@@ -82,9 +88,11 @@ private:
     void Close(std::string_view bracket, Condition condition);
 
     void Append(std::string_view text);
+    void Append(char c);
     void Put(std::string_view text);
     void PutNewline(bool addComma);
     void PutString(std::string_view text);
+    void EndPropertyName(std::string_view name);
 
     std::vector<WriterContext> _ctxStack = {WriterContext()};
     bool _hasReachedEnd = false;

@@ -15,29 +15,6 @@ void ForEachFixture(LayerMask mask, TVisit visit) {
 
 }  // namespace
 
-std::optional<RaycastHit2D> Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) {
-    constexpr float reach = 1e4f;
-    distance = std::min(distance, reach);
-    direction = direction.Normalized();
-    const b2RayCastInput ray{ToBox2D(origin), ToBox2D(origin + direction * distance), 1};
-    std::optional<RaycastHit2D> nearest;
-    if (!ray.p1.IsValid() || !ray.p2.IsValid() || distance <= 0) return nearest;
-
-    // A polygon is made of triangles, and a ray that starts inside it would hit the seams between them.
-    List<Collider2D*> around;
-    ForEachFixture(mask, [&](Collider2D* collider, const b2Fixture& fixture) {
-        if (fixture.TestPoint(ray.p1)) around.Add(collider);
-    });
-    ForEachFixture(mask, [&](Collider2D* collider, const b2Fixture& fixture) {
-        b2RayCastOutput output;
-        if (around.Contains(collider) || !fixture.RayCast(&output, ray, 0)) return;
-        const float along = output.fraction * distance;
-        if (!nearest || along < nearest->Distance)
-            nearest = {collider, origin + direction * along, FromBox2D(output.normal), along};
-    });
-    return nearest;
-}
-
 List<Ref<Collider2D>> OverlapCircleAll(Vector2 center, float radius, LayerMask mask) {
     b2CircleShape circle;
     circle.m_radius = radius;

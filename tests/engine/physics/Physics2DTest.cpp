@@ -51,13 +51,6 @@ TEST_F(Flatland, AKinematicBodyFiresTriggers) {
 TEST_F(Flatland, QueriesSeeTransformsAsTheyStand) {
     Spawn<BoxCollider2D>()->Size = {};
     Cup->GetTransform()->Translate({0, 1, 0});
-    EXPECT_NEAR(Physics2D::Raycast({0, 5}, {0, -1}, 100)->Distance, 4, 1e-3f);
     EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 3}, 0.9f).IsEmpty());
     EXPECT_EQ(Physics2D::OverlapCircleAll({0, 3}, 1.1f).Count(), 1);
-}
-
-TEST_F(Flatland, ARayDoesNotHitTheColliderThatItStartsIn) {
-    Spawn<BoxCollider2D>()->GetTransform()->SetPosition({50, 0, 0});
-    EXPECT_FALSE(Physics2D::Raycast({49.6f, 0.1f}, {1, 0}, 10));
-    EXPECT_TRUE(Physics2D::Raycast({49.4f, 0.1f}, {1, 0}, 10));
 }

@@ -57,6 +57,7 @@ void Component::TearDown() {
 }
 
 void Component::WatchTransform(bool watch) {
+    if (watch && _isDoomed) return;
     if (watch == std::exchange(_watchesTransform, watch)) return;
     Transform& transform = *Owner()._transform;
     transform._watcherCount += watch ? 1 : -1;

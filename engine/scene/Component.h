@@ -57,6 +57,7 @@ protected:
     Component() = default;
 
     /// While on, `OnTransformMoved` is called when the object's world matrix goes stale, once until that is next read.
+    /// Once torn down, a component no longer starts watching.
     void WatchTransform(bool watch);
     /// Called from inside the move, so it should only take note.
     virtual void OnTransformMoved() {}

@@ -1,6 +1,7 @@
 #include "engine/render/renderers/MeshFilter.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/renderers/MeshRenderer.h"
 
 namespace Tavo::inline Engine {
 
@@ -12,6 +13,12 @@ Shared<Mesh> MeshFilter::Mesh() {
 void MeshFilter::SetMesh(Shared<Engine::Mesh> mesh) {
     _ownMesh = mesh;
     SharedMesh = std::move(mesh);
+}
+
+void MeshFilter::OnObjectDeactivated() {
+    if (!std::exchange(_isWatched, false)) return;
+    for (const Ref<MeshRenderer>& renderer : GetComponents<MeshRenderer>())
+        if (renderer->_filter == this) renderer->_filter = nullptr;
 }
 
 void MeshFilter::Describe(TypeBuilder<MeshFilter>& type) {

@@ -18,7 +18,14 @@ public:
     static void Describe(TypeBuilder<MeshFilter>& type);
 
 private:
+    friend class MeshRenderer;
+
+    /// Renderers on its object keep a plain pointer to it, which it clears when the object deactivates and when it is
+    /// torn down, before its handles expire.
+    void OnObjectDeactivated() override;
+
     Ref<Engine::Mesh> _ownMesh;
+    bool _isWatched = false;  ///< Some renderer may point to it.
 };
 
 }  // namespace Tavo::inline Engine

@@ -6,34 +6,41 @@
 namespace Tavo::inline Engine {
 
 Mesh* MeshRenderer::FindMesh() {
-    const MeshFilter* filter = _filter.Get();
-    if (!filter) filter = (_filter = GetComponent<MeshFilter>()).Get();
-    return filter ? filter->SharedMesh.Get() : nullptr;
+    if (!_filter) {
+        _filter = GetComponent<MeshFilter>().Get();
+        if (!_filter) return nullptr;
+        _filter->_isWatched = true;
+    }
+    return _filter->SharedMesh.Get();
+}
+
+const MeshRenderer::Kept* MeshRenderer::Refresh() {
+    Mesh* mesh = FindMesh();
+    if (!mesh) return nullptr;
+    if (!_kept || _kept->MeshIdentity != mesh->Identity() || _kept->MeshVersion != mesh->Version()) {
+        WatchTransform(true);
+        const Matrix4x4& toWorld = OwnTransform().LocalToWorldMatrix();
+        _kept = {toWorld, mesh->Bounds().Transformed(toWorld), mesh, mesh->Identity(), mesh->Version()};
+    }
+    return &*_kept;
 }
 
 Bounds MeshRenderer::Bounds() {
-    const Mesh* mesh = FindMesh();
-    if (!mesh) return EmptyBounds();
-    if (!_worldBounds || _worldBounds->Mesh != mesh->Identity() || _worldBounds->MeshVersion != mesh->Version())
-        _worldBounds = {mesh->Bounds().Transformed(OwnTransform().LocalToWorldMatrix()), mesh->Identity(),
-                        mesh->Version()};
-    return _worldBounds->Bounds;
+    const Kept* kept = Refresh();
+    return kept ? kept->Bounds : EmptyBounds();
 }
 
 void MeshRenderer::Submit(DrawList& list) {
-    const DrawInstance instance{OwnTransform().LocalToWorldMatrix()};
-    if (Mesh* mesh = FindMesh()) SubmitMesh(list, *mesh, {&instance, 1}, instance.Transform.GetPosition());
-}
-
-void MeshRenderer::OnEnabled() {
-    Renderer::OnEnabled();
-    WatchTransform(true);
+    const Kept* kept = Refresh();
+    if (!kept) return;
+    const DrawInstance instance{kept->LocalToWorld};
+    SubmitMesh(list, *kept->Mesh, {&instance, 1}, instance.Transform.GetPosition());
 }
 
 void MeshRenderer::OnDisabled() {
     Renderer::OnDisabled();
     // It keeps watching while disabled, which costs nothing; its teardown stops that.
-    _worldBounds.reset();
+    _kept.reset();
 }
 
 void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) {

@@ -16,23 +16,31 @@ public:
     Engine::Bounds Bounds() override;
     void Submit(DrawList& list) override;
 
-    void OnEnabled() override;
     void OnDisabled() override;
     static void Describe(TypeBuilder<MeshRenderer>& type);
 
 protected:
-    void OnTransformMoved() override { _worldBounds.reset(); }
+    void OnTransformMoved() override { _kept.reset(); }
 
 private:
-    /// The bounds in the world, kept until the object moves or another mesh or edit of it shows.
-    struct KeptBounds {
+    friend class MeshFilter;
+
+    /// What culling and drawing read each frame, kept here until the object moves or another mesh or edit of it
+    /// shows, so that a frame visits the transform only after a move.
+    struct Kept {
+        Matrix4x4 LocalToWorld;
         Engine::Bounds Bounds;
-        ObjectId Mesh;
+        Engine::Mesh* Mesh;  ///< Only while the filter's mesh has its identity.
+        ObjectId MeshIdentity;
         unsigned MeshVersion;
     };
 
-    Ref<MeshFilter> _filter;
-    std::optional<KeptBounds> _worldBounds;
+    /// Null without a filter or a mesh.
+    const Kept* Refresh();
+
+    /// Found on first use; the filter clears it when it goes.
+    MeshFilter* _filter = nullptr;
+    std::optional<Kept> _kept;
 };
 
 }  // namespace Tavo::inline Engine

@@ -95,6 +95,50 @@ TEST_F(GraphicsTest, CullingFollowsMovesOfTheObjectItsParentAndItsMesh) {
     EXPECT_EQ(shown(), 0);
 }
 
+TEST_F(GraphicsTest, DrawingFollowsTheFilterItsMeshAndEditsOfIt) {
+    const auto quad = AddQuad(Unlit(Color::Red()));
+    const auto object = quad->GetSceneObject();
+    // Meshes made alike share a version, so only their identity tells them apart.
+    const auto shifted = [](float x) {
+        Geometry geometry = Mesh::Quad()->GetGeometry();
+        for (Vertex& vertex : geometry.Vertices) vertex.Position.X += x;
+        return MakeShared<Mesh>(geometry);
+    };
+    // Where the red square is drawn: a renderer that missed a change draws it where it was.
+    const auto drawnAt = [&]() -> std::optional<float> {
+        TakePicture();
+        for (const float x : {-3.f, 0.f, 3.f})
+            if (testing::Value(ColorAt(x, 0), Shows(Color::Red()))) return x;
+        return std::nullopt;
+    };
+    EXPECT_EQ(drawnAt(), 0);
+    object->GetComponent<MeshFilter>()->SharedMesh = shifted(1.5f);
+    EXPECT_EQ(drawnAt(), 3);
+    object->GetComponent<MeshFilter>()->SharedMesh = shifted(-1.5f);
+    EXPECT_EQ(drawnAt(), -3);
+    object->GetComponent<MeshFilter>()->SharedMesh->SetVertices(Mesh::Quad()->Vertices());
+    EXPECT_EQ(drawnAt(), 0);
+    quad->GetTransform()->SetPosition({3, 0, 0});
+    EXPECT_EQ(drawnAt(), 3);
+
+    DestroyImmediate(object->GetComponent<MeshFilter>());
+    EXPECT_EQ(drawnAt(), std::nullopt);
+    object->AddComponent<MeshFilter>()->SharedMesh = shifted(-1.5f);
+    EXPECT_EQ(drawnAt(), 0);
+    Destroy(object->GetComponent<MeshFilter>());
+    RunFrames(1);
+    EXPECT_EQ(drawnAt(), std::nullopt);
+
+    object->SetActive(false);
+    object->AddComponent<MeshFilter>()->SharedMesh = shifted(-3);
+    object->SetActive(true);
+    EXPECT_EQ(drawnAt(), -3);
+    object->SetActive(false);
+    DestroyImmediate(object->GetComponent<MeshFilter>());
+    object->SetActive(true);
+    EXPECT_EQ(drawnAt(), std::nullopt);
+}
+
 TEST_F(GraphicsTest, TwoThousandCopiesTakeOneCallAPass) {
     Spawn<Light>();
     for (int i = 0; i < 2000; ++i) AddQuad(nullptr, {i % 50 * 0.1f, i / 50 * 0.1f, 0}, 0.1f);

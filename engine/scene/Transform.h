@@ -81,7 +81,6 @@ public:
     int SiblingIndex() const;
     /// An index beyond either end is that end.
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
     static void Describe(TypeBuilder<Transform>& type);

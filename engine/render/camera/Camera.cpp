@@ -27,7 +27,6 @@ Rect Camera::PixelRect() const {
     return {Vector2::Scale(share.Position(), size), Vector2::Scale(share.Size(), size)};
 }
 
-int Camera::PixelWidth() const { return RoundTo(PixelRect().Width); }
 int Camera::PixelHeight() const { return RoundTo(PixelRect().Height); }
 
 float Camera::Aspect() const {

@@ -40,13 +40,11 @@ public:
 
     /// The viewport in the target's pixels.
     Rect PixelRect() const;
-    int PixelWidth() const;
     int PixelHeight() const;
 
     /// Follows the viewport until it is set.
     float Aspect() const;
     void SetAspect(float aspect) { _aspect = aspect; }
-    void ResetAspect() { _aspect.reset(); }
 
     /// Follows the fields until it is set.
     Matrix4x4 ProjectionMatrix() const;

@@ -39,7 +39,6 @@ public:
     bool IsKeywordEnabled(std::string_view keyword) const;
     void SetKeyword(std::string_view keyword, bool enabled);
     void EnableKeyword(std::string_view keyword) { SetKeyword(keyword, true); }
-    void DisableKeyword(std::string_view keyword) { SetKeyword(keyword, false); }
     /// In alphabetical order.
     const List<std::string>& Keywords() const { return _keywords; }
 

@@ -11,10 +11,6 @@ public:
     bool UseWorldSpace = true;  ///< Otherwise the points are in the object's space.
     bool Loop = false;
 
-    int PositionCount() const { return Positions.Count(); }
-    /// New points are at the origin.
-    void SetPositionCount(int count) { Positions.Resize(count); }
-
     static void Describe(TypeBuilder<LineRenderer>& type);
 
 private:

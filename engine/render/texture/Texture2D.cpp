@@ -45,11 +45,6 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
 
 Texture2D::Texture2D(Bitmap image, bool mipmaps) : _hasMipmaps(mipmaps) { Replace(std::move(image)); }
 
-const Shared<Texture2D>& Texture2D::White() {
-    static const auto texture = MakeShared<Texture2D>(Bitmap(1, 1, Color32::White()), false);
-    return texture;
-}
-
 const Shared<Texture2D>& Texture2D::StandIn() {
     static const auto texture = MakeShared<Texture2D>(Checks(), false);
     return texture;

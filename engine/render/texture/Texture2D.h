@@ -29,8 +29,6 @@ public:
     /// Already applied.
     explicit Texture2D(Bitmap image, bool mipmaps = true);
 
-    /// One white pixel.
-    static const Shared<Texture2D>& White();
     /// The magenta checks that stand in for a missing or damaged image.
     static const Shared<Texture2D>& StandIn();
 

@@ -8,12 +8,6 @@
 #include "engine/scene/Transform.h"
 
 namespace Tavo::inline Engine {
-namespace {
-
-int CellIndex(float local, float size) { return size == 0 ? 0 : FloorTo<int>(local / size); }
-
-}  // namespace
-
 Shared<TileBase> Tilemap::GetTile(const Vector3Int& position) const {
     const auto found = _tiles.find(position);
     return found == _tiles.end() ? nullptr : found->second;
@@ -42,20 +36,6 @@ BoundsInt Tilemap::CellBounds() const {
 }
 
 Vector3 Tilemap::CellToLocal(const Vector3Int& cell) const { return Vector3::Scale(Vector3(cell), CellSize); }
-
-Vector3 Tilemap::CellToWorld(const Vector3Int& cell) const { return GetTransform()->TransformPoint(CellToLocal(cell)); }
-
-Vector3 Tilemap::GetCellCenterWorld(const Vector3Int& cell) const {
-    return GetTransform()->TransformPoint(CellToLocal(cell) + CellSize / 2);
-}
-
-Vector3Int Tilemap::LocalToCell(const Vector3& local) const {
-    return {CellIndex(local.X, CellSize.X), CellIndex(local.Y, CellSize.Y), CellIndex(local.Z, CellSize.Z)};
-}
-
-Vector3Int Tilemap::WorldToCell(const Vector3& world) const {
-    return LocalToCell(GetTransform()->InverseTransformPoint(world));
-}
 
 Bounds Tilemap::Bounds() {
     if (_tiles.empty()) return EmptyBounds();

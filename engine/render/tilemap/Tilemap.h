@@ -36,12 +36,6 @@ public:
     BoundsInt CellBounds() const;
 
     Vector3 CellToLocal(const Vector3Int& cell) const;
-    /// The cell's lower corner.
-    Vector3 CellToWorld(const Vector3Int& cell) const;
-    Vector3 GetCellCenterWorld(const Vector3Int& cell) const;
-    /// The cell that holds a point. An axis whose cell size is 0 gives cell 0.
-    Vector3Int LocalToCell(const Vector3& local) const;
-    Vector3Int WorldToCell(const Vector3& world) const;
 
     Engine::Bounds Bounds() override;
     void Submit(DrawList& list) override;

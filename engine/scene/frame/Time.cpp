@@ -32,7 +32,6 @@ double UnscaledElapsed() { return unscaledElapsed; }
 double SinceSceneLoad() { return elapsed - sceneLoadTime; }
 double RealtimeSinceStartup() { return RealTime::Seconds(); }
 int FrameCount() { return frameCount; }
-bool InPhysicsStep() { return inPhysicsStep; }
 float TimeScale() { return scale; }
 void SetTimeScale(float newScale) { scale = newScale > 0 ? newScale : 0; }
 

@@ -24,7 +24,6 @@ double RealtimeSinceStartup();
 
 /// 0 before the first frame.
 int FrameCount();
-bool InPhysicsStep();
 
 /// A change counts from the next frame on. Negative values count as 0.
 float TimeScale();

@@ -33,17 +33,6 @@ public:
     }
 };
 
-TEST_F(TilemapTest, ConvertsBetweenCellsAndTheWorld) {
-    const auto map = Spawn<Tilemap>("Map");
-    map->CellSize = {0.5f, 2, 0};
-    map->GetTransform()->SetPosition({1, 2, 3});
-    EXPECT_EQ(map->CellToWorld({2, -1, 0}), Vector3(2, 0, 3));
-    EXPECT_EQ(map->GetCellCenterWorld({2, -1, 0}), Vector3(2.25f, 1, 3));
-    EXPECT_EQ(map->WorldToCell({2.25f, 1, 3}), Vector3Int(2, -1, 0));
-    EXPECT_EQ(map->WorldToCell({0.9f, 2, 7}), Vector3Int(-1, 0, 0));
-    EXPECT_EQ(map->LocalToCell({-0.01f, 3.99f, 0}), Vector3Int(-1, 1, 0));
-}
-
 TEST_F(TilemapTest, HoldsTilesAndTheBoxOfTheirCells) {
     const auto map = Spawn<Tilemap>("Map");
     EXPECT_EQ(map->CellBounds(), BoundsInt());

@@ -85,9 +85,9 @@ Components: { LevelBlock: { PathList: [.] }, LevelPathLine: { Width: 6, Start: .
 Children: [{ Name: End, Position: [0, 0, 130] }])");
         Course->Init();
         level->RunnerBlockInsList.Add(Course);
-        // Not the fixture's player: on a path the model slides sideways under the steering finger, so the collider
-        // rides on the model rather than on the root.
-        Runner = Build<Player>(R"(
+        // Not the fixture's usual player: on a path the model slides sideways under the steering finger, so the
+        // collider rides on the model rather than on the root.
+        Runner = BuildHumanPlayer(R"(
 Layer: Player
 Children: [{ Name: Renderer, Layer: Player, Components: { SphereCollider: { Radius: 0.4 } } }]
 Components:
@@ -100,9 +100,6 @@ Components:
   Rigidbody: { UseGravity: false }
   PlayerControlPath:
   Crowd: { DefaultTemplate: Test/Recruit, CollectTrans: ., PlaceType: Circle, CircleRadius: 1, CollectDuration: 0.2 })");
-        Runner->State->IsPlayer = true;
-        AppManager::Ins()->Player = Runner;
-        Runner->Init();
         Runner->Move->LevelPathFollower->SwitchBlockList({Course});
         Runner->GetComponent<Crowd>()->Init();
     }

@@ -46,7 +46,7 @@ protected:
 
     /// A human player without a train, a unit ball at the origin. It moves 6 units a second.
     Ref<Game::Player> BuildPlayer(const std::string& control = "PlayerControlEmpty:") {
-        const auto player = Build<Game::Player>(R"(
+        return BuildHumanPlayer(R"(
 Layer: Player
 Children: [{ Name: Renderer }]
 Components:
@@ -59,6 +59,11 @@ Components:
   SphereCollider:
   Rigidbody: { UseGravity: false }
   )" + control);
+    }
+
+    /// Builds a player from `yaml`, makes it the human one and starts it.
+    Ref<Game::Player> BuildHumanPlayer(std::string_view yaml) {
+        const auto player = Build<Game::Player>(yaml);
         player->State->IsPlayer = true;
         Game::AppManager::Ins()->Player = player;
         player->Init();

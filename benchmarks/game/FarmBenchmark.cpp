@@ -8,24 +8,10 @@
 
 #include "benchmarks/game/BusyFarm.h"
 #include "benchmarks/support/Figure.h"
+#include "benchmarks/support/GlTime.h"
 #include "engine/platform/system/Folders.h"
 #include "engine/render/Graphics.h"
 #include "tests/support/TempFolder.h"
-
-namespace {
-
-bool isRasterising = true;
-
-}  // namespace
-
-// The linker sends the engine's drawing calls here. Dropping them leaves a frame with all of our own work for the
-// picture, and the driver's state changes, but none of the software rasteriser's.
-extern "C" {
-void __real_glDrawElementsInstanced(unsigned mode, int count, unsigned type, const void* indices, int instances);
-void __wrap_glDrawElementsInstanced(unsigned mode, int count, unsigned type, const void* indices, int instances) {
-    if (isRasterising) __real_glDrawElementsInstanced(mode, count, type, indices, instances);
-}
-}
 
 namespace Tavo::Bench {
 namespace {
@@ -39,18 +25,20 @@ double ThreadMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-/// The CPU time of the frame that the given share of all frames is as quick as.
+/// The game's own CPU time a frame, without the time inside GL calls: that of the frame that the given share of all
+/// frames is as quick as.
 double FrameMilliseconds(int scale, double share) {
-    isRasterising = false;
+    SetRasterising(false);
     Playtest::Session session({});
     session.Launch();
     CrowdTheFarm(session, scale);
 
     std::vector<double> times;
-    double last = ThreadMilliseconds();
+    const auto ownMilliseconds = [] { return ThreadMilliseconds() - GlMilliseconds(); };
+    double last = ownMilliseconds();
     Mow(session, WarmFrames + MeasuredFrames, [&] {
         Graphics::RenderFrame();
-        const double before = std::exchange(last, ThreadMilliseconds());
+        const double before = std::exchange(last, ownMilliseconds());
         times.push_back(last - before);
     });
     std::sort(times.begin() + WarmFrames, times.end());

@@ -56,6 +56,15 @@ struct Field : Plot {
     }
 };
 
+/// Makes JSON of its own while it is being written.
+struct Wrapper : Object {
+    Plot Inner;
+
+    static void Describe(TypeBuilder<Wrapper>& type) {
+        type.Property("Inner", [](Wrapper& wrapper) { return JsonMapper::ToJson(wrapper.Inner); });
+    }
+};
+
 /// Checks the item's stored form, and that it reads back.
 template <class T>
 void ExpectForm(T item, const std::string& form) {
@@ -67,6 +76,18 @@ void ExpectForm(T item, const std::string& form) {
 TEST(JsonMapper, WritesPropertiesThenFieldsWithOwnMembersFirst) {
     Field field;
     EXPECT_EQ(ToJson(field), R"({"Twice":8,"Name":"","Yield":1.5,"Note":null,"Next":null,"Index":4})");
+}
+
+// Writers are kept and used again: a nested call, a failed call and a laid-out one leave nothing in the next text.
+TEST(JsonMapper, EachTextIsWholeWhateverWasWrittenBeforeOrMeanwhile) {
+    Wrapper wrapper;
+    wrapper.Inner.Name = "a";
+    EXPECT_EQ(ToJson(wrapper), R"({"Inner":"{\"Name\":\"a\",\"Index\":4}"})");
+    Field broken;
+    broken.Yield = NAN;
+    EXPECT_THROW(ToJson(broken), JsonException);
+    EXPECT_EQ(ToJson(wrapper.Inner, true), "{\n\t\"Name\" : \"a\",\n\t\"Index\" : 4\n}");
+    EXPECT_EQ(JsonUtil::ToJsonView(Value(&wrapper.Inner)), R"({"Name":"a","Index":4})");
 }
 
 TEST(JsonMapper, ReadsKnownMembersAndKeepsTheOthersDefaults) {

@@ -1,3 +1,6 @@
+#include <memory>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "framework/data/json/JsonException.h"
@@ -84,16 +87,25 @@ void WriteValue(ValueRef value, JsonWriter& writer, int depth) {
 
 }  // namespace
 
-std::string ToJson(const Value& obj, bool pretty) {
+std::string_view ToJsonView(const Value& obj, bool pretty) {
     if (obj.IsNull()) throw ArgumentError("The argument is null: obj");
-    // A writer to each call costs less than a lock, and lets a getter or an exporter make JSON of its own.
-    std::string json;
-    json.reserve(256);  // Most records fit, and grow the text once at most.
-    JsonWriter writer(json);
+    // Each thread keeps a writer for each call in progress on it, so that no lock is taken, a getter or an exporter
+    // may make JSON of its own, and a record that is written again and again finds its room ready.
+    thread_local std::vector<std::unique_ptr<JsonWriter>> writers;
+    thread_local std::size_t depth = 0;
+    if (depth == writers.size()) writers.push_back(std::make_unique<JsonWriter>());
+    JsonWriter& writer = *writers[depth];
+    writer.Reset();
     writer.PrettyPrint = pretty;
+    struct Nesting {
+        std::size_t& Depth;
+        ~Nesting() { --Depth; }
+    } const nesting{++depth};
     ToJson(obj, writer);
-    return json;
+    return writer.ToString();
 }
+
+std::string ToJson(const Value& obj, bool pretty) { return std::string(ToJsonView(obj, pretty)); }
 
 void ToJson(const Value& obj, JsonWriter& writer) { WriteBoxed(obj, writer, 0); }
 

@@ -14,9 +14,10 @@ namespace {
 
 void WriteValue(ValueRef value, JsonWriter& writer, int depth);
 
+/// Writes a value whose type is exactly one of these: no base has to be looked for.
 template <class... T>
-bool TryWriteAs(ValueRef value, JsonWriter& writer) {
-    return ((value.GetType() == TypeOf<T>() && (writer.Write(value.As<T>()), true)) || ...);
+bool TryWriteAs(const Type& type, ValueRef value, JsonWriter& writer) {
+    return ((type == TypeOf<T>() && (writer.Write(*static_cast<const T*>(value.Address())), true)) || ...);
 }
 
 bool TryExport(const ConversionTables& tables, ValueRef value, JsonWriter& writer) {
@@ -76,7 +77,7 @@ void WriteValue(ValueRef value, JsonWriter& writer, int depth) {
         throw JsonException(
             fmt::format("Max allowed object depth reached while trying to export from type {}", type.FullName()));
 
-    if (TryWriteAs<std::string, float, double, int, bool, std::int64_t>(value, writer)) return;
+    if (TryWriteAs<std::string, float, double, int, bool, std::int64_t>(type, value, writer)) return;
     if (type.IsList()) return WriteList(value, writer, depth);
     if (type.IsDictionary()) return WriteDictionary(value, writer, depth);
     if (TryExport(ConversionTables::Custom(), value, writer) || TryExport(ConversionTables::Base(), value, writer))

@@ -113,6 +113,8 @@ TEST(JsonMapper, EachTypeHasItsStoredForm) {
     ExpectForm(u'é', R"("\u00E9")");
     ExpectForm(Season::Autumn, "2");
     ExpectForm(std::optional<int>(), "null");
+    ExpectForm(std::optional<Season>(Season::Autumn), "2");
+    ExpectForm(std::optional<Vector3>(Vector3(1, 2, 3)), R"("1,2,3")");
     ExpectForm(Value(2.0f), "2.0");
     ExpectForm(DateTime(2024, 6, 15, 13, 45, 30), R"("06/15/2024 13:45:30")");
     ExpectForm(Guid::Parse("0F8FAD5BD9CB469FA16570867728950E"), R"("0f8fad5b-d9cb-469f-a165-70867728950e")");

@@ -32,7 +32,11 @@ void WriteBoxed(const Value& value, JsonWriter& writer, int depth) {
 
 /// A member, item or entry, which may be declared as a handle, an optional or a Value.
 void WriteSlot(ValueRef slot, JsonWriter& writer, int depth) {
-    slot.GetType().IsNullable() ? WriteBoxed(slot.Get(), writer, depth) : WriteValue(slot, writer, depth);
+    const Type& type = slot.GetType();
+    // An optional is written as what it holds, which is read in place rather than boxed.
+    if (type.Kind() == TypeKind::Optional)
+        return slot.Count() == 0 ? writer.Write(std::nullopt) : WriteSlot(slot.At(0), writer, depth);
+    type.IsNullable() ? WriteBoxed(slot.Get(), writer, depth) : WriteValue(slot, writer, depth);
 }
 
 void WriteList(ValueRef list, JsonWriter& writer, int depth) {

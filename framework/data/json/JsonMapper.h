@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 #include "engine/base/object/Delegate.h"
 #include "engine/base/value/Value.h"
@@ -32,6 +33,8 @@ inline constexpr int MaxNestingDepth = 100;
 
 /// Throws ArgumentError for null, and JsonException for a scalar, which is no JSON text.
 std::string ToJson(const Value& obj, bool pretty = false);
+/// The same text, in a buffer of the calling thread's that its next call reuses: for a caller that copies it at once.
+std::string_view ToJsonView(const Value& obj, bool pretty = false);
 std::string ToJson(const std::derived_from<Object> auto& obj, bool pretty = false) {
     return ToJson(Value(&obj), pretty);
 }

@@ -31,12 +31,17 @@ private:
 }  // namespace
 
 std::optional<std::string> ToJson(const Value& obj, bool format, std::optional<std::string> defaultJson) {
+    const std::optional<std::string_view> json = ToJsonView(obj);
+    if (!json) return defaultJson;
+    return format ? Format(*json) : std::string(*json);
+}
+
+std::optional<std::string_view> ToJsonView(const Value& obj) {
     try {
-        std::string json = JsonMapper::ToJson(obj);
-        return format ? Format(json) : std::move(json);
+        return JsonMapper::ToJsonView(obj);
     } catch (const std::exception& error) {
         Logger::Exception(error);
-        return defaultJson;
+        return std::nullopt;
     }
 }
 

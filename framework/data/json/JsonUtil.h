@@ -15,6 +15,8 @@ std::optional<std::string> ToJson(const std::derived_from<Object> auto& obj, boo
                                   std::optional<std::string> defaultJson = {}) {
     return ToJson(Value(&obj), format, std::move(defaultJson));
 }
+/// Compact, in a buffer of the calling thread's that its next call reuses: for a caller that copies the text at once.
+std::optional<std::string_view> ToJsonView(const Value& obj);
 
 /// Nothing after an error. Blank text gives null, which is an error only for a type that cannot be null.
 std::optional<Value> TryToObject(const Type& type, const std::string& jsonString);

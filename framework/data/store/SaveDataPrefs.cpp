@@ -1,5 +1,8 @@
 #include "framework/data/store/SaveDataPrefs.h"
 
+#include <algorithm>
+#include <array>
+
 #include <fmt/format.h>
 
 #include "engine/base/Logger.h"
@@ -14,12 +17,31 @@ namespace {
 
 namespace PrefsAES = Security::PrefsAES;
 
-std::string EntryName(std::string_view module, std::string_view key) {
-    std::string name;
-    name.reserve(module.size() + 1 + key.size());
-    name.append(module).append(1, '.').append(key);
-    return name;
-}
+/// "module.key": kept on the stack when it is as short as the names of the game's entries.
+class EntryName {
+public:
+    EntryName(std::string_view module, std::string_view key) {
+        const std::size_t size = module.size() + 1 + key.size();
+        char* name = _short.data();
+        if (size > _short.size()) {
+            _long.resize(size);
+            name = _long.data();
+        }
+        std::ranges::copy(module, name);
+        name[module.size()] = '.';
+        std::ranges::copy(key, name + module.size() + 1);
+        _name = {name, size};
+    }
+    EntryName(const EntryName&) = delete;
+    EntryName& operator=(const EntryName&) = delete;
+
+    operator std::string_view() const { return _name; }
+
+private:
+    std::array<char, 96> _short;
+    std::string _long;
+    std::string_view _name;
+};
 
 std::string ReadEntry(std::string_view module, std::string_view key) {
     return (SaveData::EncryptSave() ? PrefsAES::GetString : KeyValueStore::GetString)(EntryName(module, key), {});
@@ -37,7 +59,7 @@ void SaveDataPrefs::WriteValue(std::string_view module, std::string_view key, co
 
 void SaveDataPrefs::WriteObject(std::string_view module, std::string_view key, const Value& obj) {
     if (obj.IsNull()) return Delete(module, key);
-    if (const auto json = Json::JsonUtil::ToJson(obj)) WriteEntry(module, key, *json);
+    if (const auto json = Json::JsonUtil::ToJsonView(obj)) WriteEntry(module, key, *json);
 }
 
 std::optional<Value> SaveDataPrefs::ReadValue(std::string_view module, std::string_view key, const Type& type) {
@@ -51,7 +73,9 @@ std::optional<Value> SaveDataPrefs::ReadObject(std::string_view module, std::str
     if (text.empty()) return std::nullopt;
     std::optional<Value> read = Json::JsonUtil::TryToObject(type, text);
     // The reader's error shows the text; this names the entry, which goes back to its defaults.
-    if (!read) Logger::Warning(fmt::format("The saved {} cannot be read and starts afresh.", EntryName(module, key)));
+    if (!read)
+        Logger::Warning(
+            fmt::format("The saved {} cannot be read and starts afresh.", std::string_view(EntryName(module, key))));
     return read;
 }
 

@@ -111,6 +111,31 @@ TEST_F(KeyValueStoreTest, KeysThatComeAndGoKeepTheirOwnValues) {
     }
 }
 
+// The same play leaves the same file, however its calls are ordered within a frame: rows are made in key order.
+TEST_F(KeyValueStoreTest, AFrameReachesTheFileInTheOrderOfItsKeys) {
+    const auto play = [](const fs::path& folder, bool backwards) {
+        Store::Open(folder);
+        for (int frame = 0; frame < 4; ++frame) {
+            Store::BeginFrame();
+            for (int step = 0; step < 30; ++step) {
+                const int key = backwards ? 29 - step : step;
+                const std::string name = fmt::format("record {}", key);
+                if ((key + frame) % 7 == 0)
+                    Store::DeleteKey(name);
+                else
+                    Store::SetString(name, std::string(key * frame % 50, 'x'));
+            }
+            Store::Flush();
+            Store::EndFrame();
+        }
+        Store::Close();
+    };
+    const Testing::TempFolder other;
+    play(Folder.Path(), false);
+    play(other.Path(), true);
+    EXPECT_EQ(Folder.Read("prefs.db"), other.Read("prefs.db"));
+}
+
 TEST_F(KeyValueStoreTest, FlushInsideAFrameWaitsForItsEnd) {
     const auto dieInSecondFrame = [&] {
         Store::Open(Folder.Path());

@@ -56,6 +56,15 @@ struct Field : Plot {
     }
 };
 
+/// Makes JSON of its own while it is being written.
+struct Wrapper : Object {
+    Plot Inner;
+
+    static void Describe(TypeBuilder<Wrapper>& type) {
+        type.Property("Inner", [](Wrapper& wrapper) { return JsonMapper::ToJson(wrapper.Inner); });
+    }
+};
+
 /// Checks the item's stored form, and that it reads back.
 template <class T>
 void ExpectForm(T item, const std::string& form) {
@@ -67,6 +76,18 @@ void ExpectForm(T item, const std::string& form) {
 TEST(JsonMapper, WritesPropertiesThenFieldsWithOwnMembersFirst) {
     Field field;
     EXPECT_EQ(ToJson(field), R"({"Twice":8,"Name":"","Yield":1.5,"Note":null,"Next":null,"Index":4})");
+}
+
+// Writers are kept and used again: a nested call, a failed call and a laid-out one leave nothing in the next text.
+TEST(JsonMapper, EachTextIsWholeWhateverWasWrittenBeforeOrMeanwhile) {
+    Wrapper wrapper;
+    wrapper.Inner.Name = "a";
+    EXPECT_EQ(ToJson(wrapper), R"({"Inner":"{\"Name\":\"a\",\"Index\":4}"})");
+    Field broken;
+    broken.Yield = NAN;
+    EXPECT_THROW(ToJson(broken), JsonException);
+    EXPECT_EQ(ToJson(wrapper.Inner, true), "{\n\t\"Name\" : \"a\",\n\t\"Index\" : 4\n}");
+    EXPECT_EQ(JsonUtil::ToJsonView(Value(&wrapper.Inner)), R"({"Name":"a","Index":4})");
 }
 
 TEST(JsonMapper, ReadsKnownMembersAndKeepsTheOthersDefaults) {
@@ -92,6 +113,8 @@ TEST(JsonMapper, EachTypeHasItsStoredForm) {
     ExpectForm(u'é', R"("\u00E9")");
     ExpectForm(Season::Autumn, "2");
     ExpectForm(std::optional<int>(), "null");
+    ExpectForm(std::optional<Season>(Season::Autumn), "2");
+    ExpectForm(std::optional<Vector3>(Vector3(1, 2, 3)), R"("1,2,3")");
     ExpectForm(Value(2.0f), "2.0");
     ExpectForm(DateTime(2024, 6, 15, 13, 45, 30), R"("06/15/2024 13:45:30")");
     ExpectForm(Guid::Parse("0F8FAD5BD9CB469FA16570867728950E"), R"("0f8fad5b-d9cb-469f-a165-70867728950e")");

@@ -2,10 +2,10 @@
 
 #include <condition_variable>
 #include <limits>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <type_traits>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -92,9 +92,8 @@ private:
     sqlite3_stmt* _handle = nullptr;
 };
 
-/// The statements of a commit, prepared once, and where each key's row stands. A row that is known is overwritten
-/// in place, which spares SQLite a search of the key's index; the key is checked all the same, so a row that has gone
-/// or moved only costs that search.
+/// The statements of a commit, prepared once. A row that is known is overwritten in place, which spares SQLite a
+/// search of the key's index; the key is checked all the same, so a row that has gone or moved only costs that search.
 struct PrefsDatabase::Writing {
     explicit Writing(PrefsDatabase& database)
         : Begin(database, "BEGIN IMMEDIATE"),
@@ -104,30 +103,32 @@ struct PrefsDatabase::Writing {
           Remove(database, "DELETE FROM prefs WHERE key = ?1"),
           Connection(database._connection.get()) {}
 
-    void Store(const std::string& key, const StoredValue& value) {
-        const auto row = Rows.find(key);
-        if (row != Rows.end()) {
+    void Store(const std::string& key, StoredEntry& entry) {
+        if (entry.Row != 0) {
             Overwrite.Bind(1, key);
-            std::visit([&](const auto& each) { Overwrite.Bind(2, each); }, value);
-            Overwrite.Bind(3, row->second);
+            BindValue(Overwrite, entry.Value);
+            Overwrite.Bind(3, entry.Row);
             Overwrite.Run();
             if (sqlite3_changes(Connection) > 0) return;
         }
         Put.Bind(1, key);
-        std::visit([&](const auto& each) { Put.Bind(2, each); }, value);
+        BindValue(Put, entry.Value);
         if (!Put.Step()) ThrowLastError(Connection);
-        const std::int64_t rowid = Put.Integer(0);
+        entry.Row = Put.Integer(0);
         Put.Run();
-        if (row != Rows.end())
-            row->second = rowid;
-        else
-            Rows.emplace(key, rowid);
     }
 
     void Delete(const std::string& key) {
         Remove.Bind(1, key);
         Remove.Run();
-        if (const auto row = Rows.find(key); row != Rows.end()) Rows.erase(row);
+    }
+
+    static void BindValue(Statement& statement, const StoredValue& value) {
+        std::visit(
+            [&](const auto& each) {
+                if constexpr (!std::is_same_v<std::decay_t<decltype(each)>, std::monostate>) statement.Bind(2, each);
+            },
+            value);
     }
 
     Statement Begin;
@@ -136,7 +137,6 @@ struct PrefsDatabase::Writing {
     Statement Overwrite;
     Statement Remove;
     sqlite3* Connection;
-    std::map<std::string, std::int64_t, std::less<>> Rows;
 };
 
 /// Copies the log into the file from a connection of its own when asked, while the writer goes on.
@@ -207,8 +207,11 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access)
     // An immutable file is read with no side files at all, but also without the commits that are still in its log.
     const bool immutable = access == Access::WithoutNewFiles && !HasPendingLog(file);
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2((UriOf(file) + (immutable ? "?immutable=1" : "")).c_str(), &connection,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    // A connection serves one thread at a time (the store holds its lock around each use), so SQLite need not lock
+    // at every call.
+    const int result =
+        sqlite3_open_v2((UriOf(file) + (immutable ? "?immutable=1" : "")).c_str(), &connection,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     _connection.reset(connection);
     if (result != SQLITE_OK) ThrowLastError(connection);
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -219,12 +222,13 @@ bool PrefsDatabase::HasTable() {
     return Statement(*this, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'").Step();
 }
 
-StoredValues PrefsDatabase::Read() {
+StoredEntries PrefsDatabase::Read() {
     if (Statement check(*this, "PRAGMA integrity_check(1)"); check.Step() && check.Text(0) != "ok")
         throw DamagedFileError("it fails its integrity check");
-    StoredValues values;
-    for (Statement rows(*this, "SELECT key, value FROM prefs"); rows.Step();) values[rows.Text(0)] = rows.Value(1);
-    return values;
+    StoredEntries entries;
+    for (Statement rows(*this, "SELECT key, value, rowid FROM prefs"); rows.Step();)
+        entries[rows.Text(0)] = {.Value = rows.Value(1), .Row = rows.Integer(2)};
+    return entries;
 }
 
 void PrefsDatabase::PrepareToWrite() {
@@ -236,16 +240,15 @@ void PrefsDatabase::PrepareToWrite() {
     sqlite3_wal_hook(_connection.get(), &Checkpointer::OnCommit, _checkpointer.get());
 }
 
-void PrefsDatabase::Write(const StoredValues& values, const StoredKeys& changed) {
+void PrefsDatabase::Write(const StoredChanges& changes) {
     Writing& writing = Writes();
     writing.Begin.Run();
     try {
-        for (const std::string& key : changed) {
-            const auto entry = values.find(key);
-            if (entry == values.end())
-                writing.Delete(key);
+        for (StoredRecord* change : changes) {
+            if (std::holds_alternative<std::monostate>(change->second.Value))
+                writing.Delete(change->first);
             else
-                writing.Store(key, entry->second);
+                writing.Store(change->first, change->second);
         }
         writing.Commit.Run();
     } catch (const IOError&) {

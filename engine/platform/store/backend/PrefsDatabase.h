@@ -29,15 +29,17 @@ public:
     ~PrefsDatabase();
 
     bool HasTable();
-    /// Checks the whole file and returns its rows.
-    StoredValues Read();
+    /// Checks the whole file and returns its rows, each with its rowid.
+    StoredEntries Read();
 
     /// Makes the table when it is missing. Until this is called, the connection leaves the file as it is.
     /// From then on, the log is copied into the file on a thread of its own once it has grown, so that no write
     /// waits for that.
     void PrepareToWrite();
-    /// One transaction: each changed key takes its value, or goes when it has none. It survives a crash of the program.
-    void Write(const StoredValues& values, const StoredKeys& changed);
+    /// One transaction: each changed key takes its value, or goes when it has none, and the rows written are noted in
+    /// the entries. It survives a crash of the program. After a failure, a noted row may be wrong, which costs a
+    /// search.
+    void Write(const StoredChanges& changes);
     /// Makes what was written survive a loss of power too.
     void Sync();
 

@@ -21,8 +21,8 @@ PrefsFile::PrefsFile(const fs::path& folder) : _file(folder / "prefs.db"), _back
         throw IOError(fmt::format("{} is already running: another copy is using {}.", Product::Name, folder.string()));
 }
 
-StoredValues PrefsFile::Load() {
-    StoredValues values;
+StoredEntries PrefsFile::Load() {
+    StoredEntries values;
     try {
         try {
             values = Read();
@@ -39,9 +39,9 @@ StoredValues PrefsFile::Load() {
     return values;
 }
 
-void PrefsFile::Save(const StoredValues& values, const StoredKeys& changed) {
+void PrefsFile::Save(const StoredChanges& changes) {
     try {
-        Writer().Write(values, changed);
+        Writer().Write(changes);
     } catch (const IOError&) {
         _writer.reset();  // A connection that was opened read-only stays so, whatever becomes of the folder.
         throw;
@@ -61,12 +61,12 @@ void PrefsFile::BackUp() {
     }
 }
 
-StoredValues PrefsFile::Read() {
+StoredEntries PrefsFile::Read() {
     if (!fs::exists(_file)) return {};
     const auto read = [this](PrefsDatabase::Access access) {
         PrefsDatabase database(_file, access);
         // A first launch that was cut short leaves no table and no copy. A file that was cut to nothing has a copy.
-        return database.HasTable() || fs::exists(_backup) ? database.Read() : StoredValues();
+        return database.HasTable() || fs::exists(_backup) ? database.Read() : StoredEntries();
     };
     try {
         return read(PrefsDatabase::Access::Normal);
@@ -77,8 +77,8 @@ StoredValues PrefsFile::Read() {
     }
 }
 
-StoredValues PrefsFile::Recover(const std::string& reason) {
-    StoredValues values;
+StoredEntries PrefsFile::Recover(const std::string& reason) {
+    StoredEntries values;
     bool hasCopy = fs::exists(_backup);
     try {
         if (hasCopy) values = PrefsDatabase(_backup, PrefsDatabase::Access::WithoutNewFiles).Read();

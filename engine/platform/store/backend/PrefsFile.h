@@ -15,9 +15,9 @@ public:
     explicit PrefsFile(const std::filesystem::path& folder);
 
     /// What can be read. Trouble is logged.
-    StoredValues Load();
+    StoredEntries Load();
     /// Throws IOError, and can be tried again.
-    void Save(const StoredValues& values, const StoredKeys& changed);
+    void Save(const StoredChanges& changes);
     /// Throws IOError.
     void Sync();
     /// Renews the copy that stands in for a damaged file. Trouble is logged.
@@ -26,8 +26,8 @@ public:
     const std::filesystem::path& Path() const { return _file; }
 
 private:
-    StoredValues Read();
-    StoredValues Recover(const std::string& reason);
+    StoredEntries Read();
+    StoredEntries Recover(const std::string& reason);
     void MoveAside(const std::string& reason);
     PrefsDatabase& Writer();
 

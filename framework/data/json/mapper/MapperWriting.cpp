@@ -1,3 +1,6 @@
+#include <memory>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "framework/data/json/JsonException.h"
@@ -11,9 +14,10 @@ namespace {
 
 void WriteValue(ValueRef value, JsonWriter& writer, int depth);
 
+/// Writes a value whose type is exactly one of these: no base has to be looked for.
 template <class... T>
-bool TryWriteAs(ValueRef value, JsonWriter& writer) {
-    return ((value.GetType() == TypeOf<T>() && (writer.Write(value.As<T>()), true)) || ...);
+bool TryWriteAs(const Type& type, ValueRef value, JsonWriter& writer) {
+    return ((type == TypeOf<T>() && (writer.Write(*static_cast<const T*>(value.Address())), true)) || ...);
 }
 
 bool TryExport(const ConversionTables& tables, ValueRef value, JsonWriter& writer) {
@@ -28,7 +32,11 @@ void WriteBoxed(const Value& value, JsonWriter& writer, int depth) {
 
 /// A member, item or entry, which may be declared as a handle, an optional or a Value.
 void WriteSlot(ValueRef slot, JsonWriter& writer, int depth) {
-    slot.GetType().IsNullable() ? WriteBoxed(slot.Get(), writer, depth) : WriteValue(slot, writer, depth);
+    const Type& type = slot.GetType();
+    // An optional is written as what it holds, which is read in place rather than boxed.
+    if (type.Kind() == TypeKind::Optional)
+        return slot.Count() == 0 ? writer.Write(std::nullopt) : WriteSlot(slot.At(0), writer, depth);
+    type.IsNullable() ? WriteBoxed(slot.Get(), writer, depth) : WriteValue(slot, writer, depth);
 }
 
 void WriteList(ValueRef list, JsonWriter& writer, int depth) {
@@ -73,7 +81,7 @@ void WriteValue(ValueRef value, JsonWriter& writer, int depth) {
         throw JsonException(
             fmt::format("Max allowed object depth reached while trying to export from type {}", type.FullName()));
 
-    if (TryWriteAs<std::string, float, double, int, bool, std::int64_t>(value, writer)) return;
+    if (TryWriteAs<std::string, float, double, int, bool, std::int64_t>(type, value, writer)) return;
     if (type.IsList()) return WriteList(value, writer, depth);
     if (type.IsDictionary()) return WriteDictionary(value, writer, depth);
     if (TryExport(ConversionTables::Custom(), value, writer) || TryExport(ConversionTables::Base(), value, writer))
@@ -84,16 +92,25 @@ void WriteValue(ValueRef value, JsonWriter& writer, int depth) {
 
 }  // namespace
 
-std::string ToJson(const Value& obj, bool pretty) {
+std::string_view ToJsonView(const Value& obj, bool pretty) {
     if (obj.IsNull()) throw ArgumentError("The argument is null: obj");
-    // A writer to each call costs less than a lock, and lets a getter or an exporter make JSON of its own.
-    std::string json;
-    json.reserve(256);  // Most records fit, and grow the text once at most.
-    JsonWriter writer(json);
+    // Each thread keeps a writer for each call in progress on it, so that no lock is taken, a getter or an exporter
+    // may make JSON of its own, and a record that is written again and again finds its room ready.
+    thread_local std::vector<std::unique_ptr<JsonWriter>> writers;
+    thread_local std::size_t depth = 0;
+    if (depth == writers.size()) writers.push_back(std::make_unique<JsonWriter>());
+    JsonWriter& writer = *writers[depth];
+    writer.Reset();
     writer.PrettyPrint = pretty;
+    struct Nesting {
+        std::size_t& Depth;
+        ~Nesting() { --Depth; }
+    } const nesting{++depth};
     ToJson(obj, writer);
-    return json;
+    return writer.ToString();
 }
+
+std::string ToJson(const Value& obj, bool pretty) { return std::string(ToJsonView(obj, pretty)); }
 
 void ToJson(const Value& obj, JsonWriter& writer) { WriteBoxed(obj, writer, 0); }
 

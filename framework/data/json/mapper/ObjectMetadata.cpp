@@ -32,10 +32,14 @@ ObjectMetadata Discover(const Type& type) {
 const ObjectMetadata& ObjectMetadata::Of(const Type& type) {
     static std::mutex lock;
     static std::unordered_map<const Type*, ObjectMetadata> cache;
+    // Each object written asks, so each thread remembers what it was told and takes the lock once for each type.
+    thread_local std::unordered_map<const Type*, const ObjectMetadata*> seen;
 
+    if (const auto known = seen.find(&type); known != seen.end()) return *known->second;
     const std::lock_guard guard(lock);
-    const auto known = cache.find(&type);
-    return (known != cache.end() ? known : cache.emplace(&type, Discover(type)).first)->second;
+    auto known = cache.find(&type);
+    if (known == cache.end()) known = cache.emplace(&type, Discover(type)).first;
+    return *seen.emplace(&type, &known->second).first->second;
 }
 
 bool JsonMapper::CheckIgnore(const Type& attribute) {

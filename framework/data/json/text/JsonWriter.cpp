@@ -151,21 +151,7 @@ void JsonWriter::Close(std::string_view bracket, Condition condition) {
     Put(bracket);
 }
 
-void JsonWriter::Append(std::string_view text) {
-    _hasWritten = true;
-    if (_stream)
-        *_stream << text;
-    else
-        *_buffer += text;
-}
-
-void JsonWriter::Append(char c) {
-    _hasWritten = true;
-    if (_stream)
-        *_stream << c;
-    else
-        *_buffer += c;
-}
+void JsonWriter::AppendToStream(std::string_view text) { *_stream << text; }
 
 void JsonWriter::Put(std::string_view text) {
     if (PrettyPrint && !Context().ExpectingValue && _indentation > 0) Append(std::string(_indentation, '\t'));

@@ -87,8 +87,16 @@ private:
     void Open(std::string_view bracket, WriterContext context);
     void Close(std::string_view bracket, Condition condition);
 
-    void Append(std::string_view text);
-    void Append(char c);
+    // Inline, since each member of a record is a few of these.
+    void Append(std::string_view text) {
+        _hasWritten = true;
+        _stream ? AppendToStream(text) : void(_buffer->append(text));
+    }
+    void Append(char c) {
+        _hasWritten = true;
+        _stream ? AppendToStream({&c, 1}) : _buffer->push_back(c);
+    }
+    void AppendToStream(std::string_view text);
     void Put(std::string_view text);
     void PutNewline(bool addComma);
     void PutString(std::string_view text);

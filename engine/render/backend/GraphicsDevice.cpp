@@ -93,22 +93,36 @@ void SetSampling(FilterMode filter, TextureWrapMode wrapMode, bool hasMipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-void UploadImage(const Bitmap& image, TextureFormat format) {
-    const auto upload = [&image](GLint stored, GLenum channels, GLenum type, const auto& pixels) {
-        glTexImage2D(GL_TEXTURE_2D, 0, stored, image.Width, image.Height, 0, channels, type, pixels.data());
+/// Sends `area` of the image into storage of its size and format, or makes that storage afresh with all of it.
+void UploadImage(const Bitmap& image, TextureFormat format, const RectInt& area, bool isWhole) {
+    const auto upload = [&](GLint stored, GLenum channels, GLenum type, const auto& pixels) {
+        if (isWhole)
+            glTexImage2D(GL_TEXTURE_2D, 0, stored, image.Width, image.Height, 0, channels, type, pixels.data());
+        else
+            glTexSubImage2D(GL_TEXTURE_2D, 0, area.X, area.Y, area.Width, area.Height, channels, type, pixels.data());
+    };
+    const auto convert = [&](auto pixel) {
+        std::vector<decltype(pixel(Color32()))> pixels;
+        pixels.reserve(static_cast<std::size_t>(area.Width) * area.Height);
+        for (int row = area.Y; row < area.YMax(); ++row)
+            for (int column = area.X; column < area.XMax(); ++column) pixels.push_back(pixel(image.At(column, row)));
+        return pixels;
     };
     if (format == TextureFormat::Alpha8) {
-        Bytes alphas(image.Pixels.size());
-        std::ranges::transform(image.Pixels, alphas.begin(), &Color32::A);
-        upload(GL_R8, GL_RED, GL_UNSIGNED_BYTE, alphas);
+        upload(GL_R8, GL_RED, GL_UNSIGNED_BYTE, convert([](Color32 c) { return c.A; }));
     } else if (format == TextureFormat::RGB565) {
-        std::vector<std::uint16_t> packed(image.Pixels.size());
-        std::ranges::transform(image.Pixels, packed.begin(),
-                               [](Color32 c) { return c.R >> 3 << 11 | c.G >> 2 << 5 | c.B >> 3; });
-        upload(GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, packed);
+        const auto pack = [](Color32 c) {
+            return static_cast<std::uint16_t>(c.R >> 3 << 11 | c.G >> 2 << 5 | c.B >> 3);
+        };
+        upload(GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, convert(pack));
     } else {
-        upload(format == TextureFormat::RGBA4444 ? GL_RGBA4 : GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels);
+        const GLint stored = format == TextureFormat::RGBA4444 ? GL_RGBA4 : GL_RGBA8;
+        if (isWhole)
+            upload(stored, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels);
+        else
+            upload(stored, GL_RGBA, GL_UNSIGNED_BYTE, convert([](Color32 c) { return c; }));
     }
+    if (!isWhole) return;
     for (int channel = 0; channel < 4; ++channel) {
         const GLint fromAlpha8 = channel == 3 ? GL_RED : GL_ONE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + channel,
@@ -348,11 +362,14 @@ void GraphicsDevice::BindUploaded(int unit, Texture2D& texture) {
     _state.SelectTexture(unit, copy.Name);
     if (std::exchange(copy.Sampling, sampling) != sampling)
         SetSampling(texture.FilterMode, texture.WrapMode, texture.HasMipmaps());
-    if (std::exchange(copy.Version, texture.Version()) == texture.Version()) return;
+    const unsigned uploaded = std::exchange(copy.Version, texture.Version());
+    if (uploaded == texture.Version()) return;
     const Bitmap& image = texture.Applied();
     const Vector2Int size(image.Width, image.Height);
     const TextureFormat format = texture.Format();
-    UploadImage(image, format);
+    // A copy that already holds what came before the patches takes only the area that they changed.
+    const bool isWhole = uploaded < texture.PatchedSince() || copy.Size != size || copy.Format != format;
+    UploadImage(image, format, isWhole ? RectInt({}, size) : texture.Patched(), isWhole);
     // Levels of another size or format would make the whole texture read as black.
     const bool areMipmapsDue =
         copy.MipmapVersion != texture.MipmapVersion() || copy.Size != size || copy.Format != format;
@@ -367,7 +384,7 @@ void GraphicsDevice::BindPlainColor(int unit, const Vector4& color) {
     const auto [entry, isNew] = _plainColors.try_emplace(std::bit_cast<std::uint32_t>(pixel));
     if (!isNew) return _state.BindTexture(unit, entry->second);
     _state.SelectTexture(unit, entry->second);
-    UploadImage(Bitmap(1, 1, pixel), TextureFormat::RGBA32);
+    UploadImage(Bitmap(1, 1, pixel), TextureFormat::RGBA32, {0, 0, 1, 1}, true);
     SetSampling(FilterMode::Point, TextureWrapMode::Clamp, false);
 }
 

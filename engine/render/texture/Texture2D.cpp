@@ -125,7 +125,8 @@ void Texture2D::Compress(bool highQuality) {
 
 void Texture2D::Apply(bool updateMipmaps) {
     _applied = _edited;
-    ++_version;
+    _patchedSince = ++_version;
+    _patched = {};
     if (updateMipmaps) ++_mipmapVersion;
 }
 
@@ -149,9 +150,20 @@ void Texture2D::Replace(Bitmap image) {
 
 void Texture2D::PatchPixels32(int x, int y, int width, int height, std::span<const Color32> colors) {
     CheckColors(x, y, width, height, colors);
+    // Edits that were not applied go out with the patch, and they may lie anywhere.
+    const bool hasOtherEdits = _edited != _applied;
     _applied.reset();
     SetPixels32(x, y, width, height, colors);
-    Apply(false);
+    if (hasOtherEdits) return Apply(false);
+    _applied = _edited;
+    ++_version;
+    if (width == 0 || height == 0) return;
+    const RectInt area(x, y, width, height);
+    _patched =
+        _patched.Width == 0
+            ? area
+            : RectInt::MinMaxRect(std::min(_patched.XMin(), area.XMin()), std::min(_patched.YMin(), area.YMin()),
+                                  std::max(_patched.XMax(), area.XMax()), std::max(_patched.YMax(), area.YMax()));
 }
 
 Bitmap& Texture2D::Editable() {

@@ -5,6 +5,7 @@
 
 #include "engine/base/containers/List.h"
 #include "engine/base/maths/Rect.h"
+#include "engine/base/maths/RectInt.h"
 #include "engine/base/object/Shared.h"
 #include "engine/render/image/ImageCodec.h"
 #include "engine/render/texture/Texture.h"
@@ -77,6 +78,9 @@ public:
     const Bitmap& Applied() const { return *_applied; }
     unsigned Version() const { return _version; }
     unsigned MipmapVersion() const { return _mipmapVersion; }
+    /// Since version `PatchedSince()`, only patches have changed it, and all of them lie in `Patched()`.
+    unsigned PatchedSince() const { return _patchedSince; }
+    const RectInt& Patched() const { return _patched; }
 
 private:
     void Replace(Bitmap image);
@@ -91,6 +95,8 @@ private:
     bool _hasMipmaps;
     unsigned _version = 0;
     unsigned _mipmapVersion = 0;
+    unsigned _patchedSince = 0;
+    RectInt _patched;
 };
 
 }  // namespace Tavo::inline Engine

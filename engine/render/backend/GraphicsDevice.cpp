@@ -1,6 +1,7 @@
 #include "engine/render/backend/GraphicsDevice.h"
 
 #include <bit>
+#include <iterator>
 
 #include "engine/platform/window/Window.h"
 #include "engine/render/material/Material.h"
@@ -104,8 +105,10 @@ void UploadImage(const Bitmap& image, TextureFormat format, const RectInt& area,
     const auto convert = [&](auto pixel) {
         std::vector<decltype(pixel(Color32()))> pixels;
         pixels.reserve(static_cast<std::size_t>(area.Width) * area.Height);
-        for (int row = area.Y; row < area.YMax(); ++row)
-            for (int column = area.X; column < area.XMax(); ++column) pixels.push_back(pixel(image.At(column, row)));
+        for (int row = area.Y; row < area.YMax(); ++row) {
+            const auto line = std::span(image.Pixels).subspan(static_cast<std::size_t>(row) * image.Width + area.X);
+            std::ranges::transform(line.first(area.Width), std::back_inserter(pixels), pixel);
+        }
         return pixels;
     };
     if (format == TextureFormat::Alpha8) {

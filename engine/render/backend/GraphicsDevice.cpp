@@ -240,6 +240,8 @@ void GraphicsDevice::Draw(const DrawList& list, int firstQueue, int lastQueue) {
         Apply(state.Material->State(), state.IsMirrored);
         BindMesh(*state.Mesh);
         PointAtInstances(_instances, firstInstance);
+        // Batches of triangles leave it on for the next of them, but a mesh lacks it.
+        _state.EnableAttribute(Uv2, false);
         const auto indices = state.Mesh->Indices(state.SubMesh);
         Submit(GL_TRIANGLES, indices.data() - state.Mesh->GetGeometry().Indices.data(), indices.size(), instanceCount);
     }
@@ -285,7 +287,6 @@ void GraphicsDevice::Draw(const TriangleBatch& batch, bool testsDepth, GLenum pr
 
     _state.ColorMask(true);
     _state.Switch(GL_STENCIL_TEST, false);
-    _state.EnableAttribute(Uv2, false);
     SetScissor(_viewport);
 }
 

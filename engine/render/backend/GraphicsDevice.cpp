@@ -372,8 +372,9 @@ void GraphicsDevice::BindUploaded(int unit, Texture2D& texture) {
     const Vector2Int size(image.Width, image.Height);
     const TextureFormat format = texture.Format();
     // A copy that already holds what came before the patches takes only the area that they changed.
-    const bool isWhole = uploaded < texture.PatchedSince() || copy.Size != size || copy.Format != format;
-    UploadImage(image, format, isWhole ? RectInt({}, size) : texture.Patched(), isWhole);
+    const std::optional<RectInt> changed = texture.ChangedSince(uploaded);
+    const bool isWhole = !changed || copy.Size != size || copy.Format != format;
+    UploadImage(image, format, isWhole ? RectInt({}, size) : *changed, isWhole);
     // Levels of another size or format would make the whole texture read as black.
     const bool areMipmapsDue =
         copy.MipmapVersion != texture.MipmapVersion() || copy.Size != size || copy.Format != format;

@@ -126,7 +126,7 @@ void Texture2D::Compress(bool highQuality) {
 void Texture2D::Apply(bool updateMipmaps) {
     _applied = _edited;
     _patchedSince = ++_version;
-    _patched = {};
+    _patches.clear();
     if (updateMipmaps) ++_mipmapVersion;
 }
 
@@ -156,14 +156,26 @@ void Texture2D::PatchPixels32(int x, int y, int width, int height, std::span<con
     SetPixels32(x, y, width, height, colors);
     if (hasOtherEdits) return Apply(false);
     _applied = _edited;
-    ++_version;
-    if (width == 0 || height == 0) return;
-    const RectInt area(x, y, width, height);
-    _patched =
-        _patched.Width == 0
-            ? area
-            : RectInt::MinMaxRect(std::min(_patched.XMin(), area.XMin()), std::min(_patched.YMin(), area.YMin()),
-                                  std::max(_patched.XMax(), area.XMax()), std::max(_patched.YMax(), area.YMax()));
+    _patches.emplace_back(++_version, RectInt(x, y, width, height));
+    // A copy older than the patches still kept takes the whole image.
+    constexpr std::size_t KeptPatches = 256;
+    if (_patches.size() > KeptPatches) {
+        _patchedSince = _patches.front().first;
+        _patches.erase(_patches.begin());
+    }
+}
+
+std::optional<RectInt> Texture2D::ChangedSince(unsigned version) const {
+    if (version < _patchedSince) return std::nullopt;
+    std::optional<RectInt> changed;
+    for (const auto& [patched, area] : _patches) {
+        if (patched <= version || area.Width == 0 || area.Height == 0) continue;
+        changed = !changed ? area
+                           : RectInt::MinMaxRect(
+                                 std::min(changed->XMin(), area.XMin()), std::min(changed->YMin(), area.YMin()),
+                                 std::max(changed->XMax(), area.XMax()), std::max(changed->YMax(), area.YMax()));
+    }
+    return changed.value_or(RectInt());
 }
 
 Bitmap& Texture2D::Editable() {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/base/containers/List.h"
 #include "engine/base/maths/Rect.h"
@@ -78,9 +81,9 @@ public:
     const Bitmap& Applied() const { return *_applied; }
     unsigned Version() const { return _version; }
     unsigned MipmapVersion() const { return _mipmapVersion; }
-    /// Since version `PatchedSince()`, only patches have changed it, and all of them lie in `Patched()`.
-    unsigned PatchedSince() const { return _patchedSince; }
-    const RectInt& Patched() const { return _patched; }
+    /// Where the pixels have changed since that version, if only patches have changed them; else the whole image is
+    /// due again.
+    std::optional<RectInt> ChangedSince(unsigned version) const;
 
 private:
     void Replace(Bitmap image);
@@ -95,8 +98,9 @@ private:
     bool _hasMipmaps;
     unsigned _version = 0;
     unsigned _mipmapVersion = 0;
+    /// The patches applied since `_patchedSince`, oldest first.
+    std::vector<std::pair<unsigned, RectInt>> _patches;
     unsigned _patchedSince = 0;
-    RectInt _patched;
 };
 
 }  // namespace Tavo::inline Engine

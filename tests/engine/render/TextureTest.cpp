@@ -100,6 +100,11 @@ TEST_F(TextureTest, PatchesShowWithWhatWasDrawnBeforeAndWithEditsNotYetApplied) 
     patch(1, 0, Color::Green());
     EXPECT_THAT(colors(), ElementsAre(Shows(Color::Yellow()), Shows(Color::Green()), Shows(Color::Black()),
                                       Shows(Color::Cyan())));
+    // More patches than the texture remembers, the first of them where no later one goes.
+    patch(0, 1, Color::White());
+    for (int patches = 0; patches < 300; ++patches) patch(patches % 2, 0, patches % 2 ? Color::Red() : Color::Blue());
+    EXPECT_THAT(colors(),
+                ElementsAre(Shows(Color::Blue()), Shows(Color::Red()), Shows(Color::White()), Shows(Color::Cyan())));
 }
 
 TEST_F(TextureTest, ReadsPixelsFromTheActiveTargetOrTheScreen) {

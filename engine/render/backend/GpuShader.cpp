@@ -83,10 +83,9 @@ GpuShader::~GpuShader() {
     for (const Variant& variant : _variants) glDeleteProgram(variant.Program);
 }
 
-const GpuShader::Variant* GpuShader::Find(const ShaderSource& source, unsigned features,
-                                          const List<std::string>& keywords) {
+GpuShader::Variant* GpuShader::Find(const ShaderSource& source, unsigned features, const List<std::string>& keywords) {
     if (_isBroken) return nullptr;
-    for (const Variant& variant : _variants)
+    for (Variant& variant : _variants)
         if (variant.Features == features && variant.Keywords == keywords) return &variant;
     Variant& variant = _variants.emplace_back(Variant{features, keywords, glCreateProgram(), {}});
     try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
         GLint Location = -1;
         GLint TransformLocation = -1;  ///< Of a texture's scale and offset.
         std::string TransformName;
+        // What the program holds, as the device last set it, so that an unchanged value is not set again.
+        std::optional<Vector4> Value;
+        std::optional<Vector4> Transform;
+        std::vector<Vector4> Items;
     };
 
     struct Variant {
@@ -49,7 +54,7 @@ public:
     ~GpuShader();
 
     /// Compiles it on first use. After one variant has failed, which logs one error, all are null.
-    const Variant* Find(const ShaderSource& source, unsigned features, const List<std::string>& keywords);
+    Variant* Find(const ShaderSource& source, unsigned features, const List<std::string>& keywords);
 
 private:
     std::deque<Variant> _variants;

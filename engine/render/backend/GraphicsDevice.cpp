@@ -1,6 +1,7 @@
 #include "engine/render/backend/GraphicsDevice.h"
 
 #include <bit>
+#include <iterator>
 
 #include "engine/platform/window/Window.h"
 #include "engine/render/material/Material.h"
@@ -22,28 +23,40 @@ const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
-void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+/// Where a vertex attribute lies in each vertex.
+struct AttributeLayout {
+    GLuint Attribute = 0;
+    GLint Size = 0;
+    GLenum Type = 0;
+    bool IsNormalized = false;
+    std::size_t Offset = 0;
+};
+
+const AttributeLayout MeshLayout[] = {
+    {Position, 3, GL_FLOAT, false, offsetof(Vertex, Position)},
+    {VertexColor, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, Color)},
+    {Uv, 2, GL_FLOAT, false, offsetof(Vertex, Uv)},
+    {Normal, 3, GL_FLOAT, false, offsetof(Vertex, Normal)},
+};
+
+const AttributeLayout BatchLayout[] = {
+    {Position, 3, GL_FLOAT, false, offsetof(BatchVertex, Position)},
+    {VertexColor, 4, GL_UNSIGNED_BYTE, true, offsetof(BatchVertex, Color)},
+    {Uv0, 4, GL_FLOAT, false, offsetof(BatchVertex, Uv0)},
+    {Uv1, 4, GL_FLOAT, false, offsetof(BatchVertex, Uv1)},
+    {Uv2, 4, GL_FLOAT, false, offsetof(BatchVertex, Uv2)},
+};
+
+void PointAtVertices(GraphicsDeviceState& state, GLuint buffer, GLsizei stride,
+                     std::span<const AttributeLayout> layout) {
+    for (const auto& [attribute, size, type, isNormalized, offset] : layout)
+        state.PointAttribute(attribute, buffer, size, type, isNormalized, stride, offset);
+}
 
 template <class T>
-void Upload(GLenum target, GLuint buffer, std::span<const T> items, GLenum usage) {
-    glBindBuffer(target, buffer);
+void Upload(GraphicsDeviceState& state, GLenum target, GLuint buffer, std::span<const T> items, GLenum usage) {
+    state.BindBuffer(target, buffer);
     glBufferData(target, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), usage);
-}
-
-void PointAtVertices() {
-    glVertexAttribPointer(Position, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, Position)));
-    glVertexAttribPointer(VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), Offset(offsetof(Vertex, Color)));
-    glVertexAttribPointer(Uv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, Uv)));
-    glVertexAttribPointer(Normal, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, Normal)));
-}
-
-void PointAtBatchVertices() {
-    constexpr GLsizei stride = sizeof(BatchVertex);
-    glVertexAttribPointer(Position, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(BatchVertex, Position)));
-    glVertexAttribPointer(VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(BatchVertex, Color)));
-    glVertexAttribPointer(Uv0, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(BatchVertex, Uv0)));
-    glVertexAttribPointer(Uv1, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(BatchVertex, Uv1)));
-    glVertexAttribPointer(Uv2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(BatchVertex, Uv2)));
 }
 
 GLenum ToGl(BlendFactor factor) {
@@ -62,15 +75,9 @@ GLenum ToGl(BlendFactor factor) {
     return index < std::size(factors) ? factors[index] : GL_ONE;
 }
 
-void Apply(const RenderState& state, bool isMirrored) {
-    Switch(GL_BLEND, state.Source != BlendFactor::One || state.Destination != BlendFactor::Zero);
-    glBlendFuncSeparate(ToGl(state.Source), ToGl(state.Destination), GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(state.DepthWrite);
-    Switch(GL_DEPTH_TEST, state.DepthTest || state.DepthWrite);
-    glDepthFunc(state.DepthTest ? GL_LEQUAL : GL_ALWAYS);
-    Switch(GL_CULL_FACE, state.Cull != CullMode::Off);
-    glCullFace(state.Cull == CullMode::Front ? GL_FRONT : GL_BACK);
-    glFrontFace(isMirrored ? GL_CCW : GL_CW);
+/// One number for all that `SetSampling` sets.
+int SamplingOf(FilterMode filter, TextureWrapMode wrapMode, bool hasMipmaps) {
+    return static_cast<int>(filter) * 16 + static_cast<int>(wrapMode) * 2 + hasMipmaps;
 }
 
 void SetSampling(FilterMode filter, TextureWrapMode wrapMode, bool hasMipmaps) {
@@ -87,22 +94,38 @@ void SetSampling(FilterMode filter, TextureWrapMode wrapMode, bool hasMipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-void UploadImage(const Bitmap& image, TextureFormat format) {
-    const auto upload = [&image](GLint stored, GLenum channels, GLenum type, const auto& pixels) {
-        glTexImage2D(GL_TEXTURE_2D, 0, stored, image.Width, image.Height, 0, channels, type, pixels.data());
+/// Sends `area` of the image into storage of its size and format, or makes that storage afresh with all of it.
+void UploadImage(const Bitmap& image, TextureFormat format, const RectInt& area, bool isWhole) {
+    const auto upload = [&](GLint stored, GLenum channels, GLenum type, const auto& pixels) {
+        if (isWhole)
+            glTexImage2D(GL_TEXTURE_2D, 0, stored, image.Width, image.Height, 0, channels, type, pixels.data());
+        else
+            glTexSubImage2D(GL_TEXTURE_2D, 0, area.X, area.Y, area.Width, area.Height, channels, type, pixels.data());
+    };
+    const auto convert = [&](auto pixel) {
+        std::vector<decltype(pixel(Color32()))> pixels;
+        pixels.reserve(static_cast<std::size_t>(area.Width) * area.Height);
+        for (int row = area.Y; row < area.YMax(); ++row) {
+            const auto line = std::span(image.Pixels).subspan(static_cast<std::size_t>(row) * image.Width + area.X);
+            std::ranges::transform(line.first(area.Width), std::back_inserter(pixels), pixel);
+        }
+        return pixels;
     };
     if (format == TextureFormat::Alpha8) {
-        Bytes alphas(image.Pixels.size());
-        std::ranges::transform(image.Pixels, alphas.begin(), &Color32::A);
-        upload(GL_R8, GL_RED, GL_UNSIGNED_BYTE, alphas);
+        upload(GL_R8, GL_RED, GL_UNSIGNED_BYTE, convert([](Color32 c) { return c.A; }));
     } else if (format == TextureFormat::RGB565) {
-        std::vector<std::uint16_t> packed(image.Pixels.size());
-        std::ranges::transform(image.Pixels, packed.begin(),
-                               [](Color32 c) { return c.R >> 3 << 11 | c.G >> 2 << 5 | c.B >> 3; });
-        upload(GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, packed);
+        const auto pack = [](Color32 c) {
+            return static_cast<std::uint16_t>(c.R >> 3 << 11 | c.G >> 2 << 5 | c.B >> 3);
+        };
+        upload(GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, convert(pack));
     } else {
-        upload(format == TextureFormat::RGBA4444 ? GL_RGBA4 : GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels);
+        const GLint stored = format == TextureFormat::RGBA4444 ? GL_RGBA4 : GL_RGBA8;
+        if (isWhole)
+            upload(stored, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels);
+        else
+            upload(stored, GL_RGBA, GL_UNSIGNED_BYTE, convert([](Color32 c) { return c; }));
     }
+    if (!isWhole) return;
     for (int channel = 0; channel < 4; ++channel) {
         const GLint fromAlpha8 = channel == 3 ? GL_RED : GL_ONE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + channel,
@@ -146,19 +169,29 @@ GraphicsDevice& GraphicsDevice::Acquire() {
     return *device;
 }
 
+// A target or map that is made binds its texture to the active unit.
+
 GpuTarget& GraphicsDevice::TargetOf(RenderTexture& texture) {
-    return _targets.Of(texture, Vector2Int(texture.Width(), texture.Height()), !_isSoftware);
+    GpuTarget& target = _targets.Of(texture, Vector2Int(texture.Width(), texture.Height()), !_isSoftware);
+    _state.ForgetActiveTexture();
+    return target;
 }
 
 GpuTarget& GraphicsDevice::ScratchTarget(int slot, const Vector2Int& size, bool multisampled) {
     const int key = slot * 2 + multisampled;
     if (const auto kept = _scratchTargets.find(key); kept != _scratchTargets.end() && kept->second.Size() != size)
         _scratchTargets.erase(kept);
-    return _scratchTargets.try_emplace(key, size, multisampled).first->second;
+    GpuTarget& target = _scratchTargets.try_emplace(key, size, multisampled).first->second;
+    _state.ForgetActiveTexture();
+    return target;
 }
 
 ShadowMap& GraphicsDevice::Shadows() {
-    return _shadowMap ? *_shadowMap : _shadowMap.emplace(_isSoftware ? 1024 : 2048);
+    if (!_shadowMap) {
+        _shadowMap.emplace(_isSoftware ? 1024 : 2048);
+        _state.ForgetActiveTexture();
+    }
+    return *_shadowMap;
 }
 
 void GraphicsDevice::Sweep() {
@@ -173,31 +206,31 @@ void GraphicsDevice::BeginPass(const Surface& surface, const RectInt& viewport, 
     _surface = surface;
     _viewport = viewport;
     _features = features | (_isSoftware ? ShaderFeature::Software : 0u);
+    _uploadedList = nullptr;
+    const GLuint shadowMap = features & ShaderFeature::Shadows ? Shadows().DepthTexture() : 0;
+    _state.Forget();
     glBindFramebuffer(GL_FRAMEBUFFER, surface.Framebuffer);
     glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
     SetScissor(viewport);
-    Switch(GL_POLYGON_OFFSET_FILL, features & ShaderFeature::ShadowPass);
-    Upload(GL_UNIFORM_BUFFER, _frameUniforms, std::span(&uniforms, 1), GL_STREAM_DRAW);
-    if (features & ShaderFeature::Shadows) {
-        glActiveTexture(GL_TEXTURE0 + GpuShader::ShadowMapUnit);
-        glBindTexture(GL_TEXTURE_2D, Shadows().DepthTexture());
-    }
-    glActiveTexture(GL_TEXTURE0 + GpuShader::FirstTextureUnit);
+    _state.Switch(GL_POLYGON_OFFSET_FILL, features & ShaderFeature::ShadowPass);
+    Upload(_state, GL_UNIFORM_BUFFER, _frameUniforms, std::span(&uniforms, 1), GL_STREAM_DRAW);
+    if (shadowMap) _state.BindTexture(GpuShader::ShadowMapUnit, shadowMap);
 }
 
 void GraphicsDevice::Clear(bool depth, std::optional<Color> color) {
-    glDepthMask(GL_TRUE);
+    _state.DepthMask(true);
     if (color) glClearColor(color->R, color->G, color->B, color->A);
     glClear(GL_STENCIL_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0) | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 void GraphicsDevice::Draw(const DrawList& list, int firstQueue, int lastQueue) {
-    bool isUploaded = false;
     const DrawState* inUse = nullptr;
     unsigned featuresInUse = 0;
     for (const auto& [state, queue, firstInstance, instanceCount] : list.Batches()) {
         if (queue < firstQueue || queue > lastQueue) continue;
-        if (!std::exchange(isUploaded, true)) Upload(GL_ARRAY_BUFFER, _instances, list.Instances(), GL_STREAM_DRAW);
+        // A pass draws a list in several ranges of queues, and the list stays as it is meanwhile.
+        if (std::exchange(_uploadedList, &list) != &list)
+            Upload(_state, GL_ARRAY_BUFFER, _instances, list.Instances(), GL_STREAM_DRAW);
         const unsigned unwanted = state.ReceivesShadows ? 0 : ShaderFeature::Shadows | ShaderFeature::SoftShadows;
         const unsigned features = _features & ~unwanted;
         // Neighbours often differ only in their mesh, and then the program, its uniforms and its textures stay.
@@ -206,7 +239,9 @@ void GraphicsDevice::Draw(const DrawList& list, int firstQueue, int lastQueue) {
         featuresInUse = features;
         Apply(state.Material->State(), state.IsMirrored);
         BindMesh(*state.Mesh);
-        PointAtInstances(firstInstance);
+        PointAtInstances(_instances, firstInstance);
+        // Batches of triangles leave it on for the next of them, but a mesh lacks it.
+        _state.EnableAttribute(Uv2, false);
         const auto indices = state.Mesh->Indices(state.SubMesh);
         Submit(GL_TRIANGLES, indices.data() - state.Mesh->GetGeometry().Indices.data(), indices.size(), instanceCount);
     }
@@ -224,13 +259,17 @@ void GraphicsDevice::Draw(const TriangleBatch& batch, bool testsDepth, GLenum pr
     if (!testsDepth) state.DepthTest = state.DepthWrite = false;
     Apply(state, batch.Transform.IsMirroring());
 
-    const DrawInstance instance{batch.Transform};
-    Upload(GL_ARRAY_BUFFER, _instances, std::span(&instance, 1), GL_STREAM_DRAW);
-    PointAtInstances(0);
-    Upload(GL_ARRAY_BUFFER, _stream.Vertices, batch.Vertices, GL_STREAM_DRAW);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, _stream.Indices, batch.Indices, GL_STREAM_DRAW);
-    PointAtBatchVertices();
-    glEnableVertexAttribArray(Uv2);
+    // Most batches stand in the same place as the one before them.
+    if (_streamTransform != batch.Transform) {
+        const DrawInstance instance{batch.Transform};
+        Upload(_state, GL_ARRAY_BUFFER, _streamInstance, std::span(&instance, 1), GL_STREAM_DRAW);
+        _streamTransform = batch.Transform;
+    }
+    PointAtInstances(_streamInstance, 0);
+    Upload(_state, GL_ARRAY_BUFFER, _stream.Vertices, batch.Vertices, GL_STREAM_DRAW);
+    Upload(_state, GL_ELEMENT_ARRAY_BUFFER, _stream.Indices, batch.Indices, GL_STREAM_DRAW);
+    PointAtVertices(_state, _stream.Vertices, sizeof(BatchVertex), BatchLayout);
+    _state.EnableAttribute(Uv2, true);
 
     if (batch.Clip) {
         const Rect scaled(Vector2::Scale(batch.Clip->Position(), _surface.Scale),
@@ -239,16 +278,15 @@ void GraphicsDevice::Draw(const TriangleBatch& batch, bool testsDepth, GLenum pr
         const Vector2Int min = Vector2Int::RoundToInt(area.Min());
         SetScissor({min, Vector2Int::RoundToInt(area.Max()) - min});
     }
-    Switch(GL_STENCIL_TEST, batch.Stencil != StencilUse::None);
-    glStencilFunc(GL_EQUAL, batch.StencilLevel, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, !shapesStencil ? GL_KEEP : batch.Stencil == StencilUse::Push ? GL_INCR : GL_DECR);
-    glColorMask(batch.WritesColor, batch.WritesColor, batch.WritesColor, batch.WritesColor);
+    _state.Switch(GL_STENCIL_TEST, batch.Stencil != StencilUse::None);
+    _state.StencilFunction(batch.StencilLevel);
+    _state.StencilOperation(!shapesStencil ? GL_KEEP : batch.Stencil == StencilUse::Push ? GL_INCR : GL_DECR);
+    _state.ColorMask(batch.WritesColor);
 
     Submit(primitive, 0, batch.Indices.size(), 1);
 
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_STENCIL_TEST);
-    glDisableVertexAttribArray(Uv2);
+    _state.ColorMask(true);
+    _state.Switch(GL_STENCIL_TEST, false);
     SetScissor(_viewport);
 }
 
@@ -262,30 +300,33 @@ void GraphicsDevice::UseMaterial(const DrawState& state, unsigned features) {
             if (FindTexture(state, property.Name)) textures |= bit;
             bit <<= 1;
         }
-        const auto* variant =
-            _shaders.Of(*shader).Find(shader->Source(), features | textures, state.Material->Keywords());
+        auto* variant = _shaders.Of(*shader).Find(shader->Source(), features | textures, state.Material->Keywords());
         if (!variant) continue;
-        glUseProgram(variant->Program);
+        _state.UseProgram(variant->Program);
         SetUniforms(state, shader->Source(), *variant);
         return;
     }
 }
 
-void GraphicsDevice::SetUniforms(const DrawState& state, const ShaderSource& source,
-                                 const GpuShader::Variant& variant) {
-    const auto setVector = [](GLint location, const Vector4& v) { glUniform4f(location, v.X, v.Y, v.Z, v.W); };
-    GLenum unit = GL_TEXTURE0 + GpuShader::FirstTextureUnit;
+void GraphicsDevice::SetUniforms(const DrawState& state, const ShaderSource& source, GpuShader::Variant& variant) {
+    // The program keeps its values, so only what differs from the last draw with it is set.
+    const auto setVector = [](GLint location, std::optional<Vector4>& kept, const Vector4& v) {
+        if (location >= 0 && kept != v) glUniform4f(location, v.X, v.Y, v.Z, v.W);
+        kept = v;
+    };
+    int unit = GpuShader::FirstTextureUnit;
     for (int index = 0; index < source.Properties.Count(); ++index) {
         const ShaderProperty& property = source.Properties[index];
-        const GpuShader::Uniform& uniform = variant.Uniforms[index];
+        GpuShader::Uniform& uniform = variant.Uniforms[index];
         if (property.Type == ShaderPropertyType::Texture) {
-            glActiveTexture(unit++);
             if (uniform.Location >= 0) {
                 Texture* texture = FindTexture(state, property.Name);
-                texture ? BindTexture(*texture) : BindPlainColor(property.Default);
+                texture ? BindTexture(unit, *texture) : BindPlainColor(unit, property.Default);
             }
+            ++unit;
             const PropertySheet::Entry* transform = FindValue(state, uniform.TransformName);
-            setVector(uniform.TransformLocation, transform ? transform->Numbers : Vector4(1, 1, 0, 0));
+            setVector(uniform.TransformLocation, uniform.Transform,
+                      transform ? transform->Numbers : Vector4(1, 1, 0, 0));
             continue;
         }
         if (uniform.Location < 0) continue;
@@ -296,32 +337,44 @@ void GraphicsDevice::SetUniforms(const DrawState& state, const ShaderSource& sou
             std::array<Vector4, ShaderProperty::MaxArrayLength> items;
             if (entry)
                 std::copy_n(entry->Array.begin(), std::min(entry->Array.Count(), property.ArrayLength), items.begin());
+            const std::span<const Vector4> values(items.data(), property.ArrayLength);
+            if (std::ranges::equal(values, uniform.Items)) continue;
+            uniform.Items.assign(values.begin(), values.end());
             glUniform4fv(uniform.Location, property.ArrayLength, &items[0].X);
         } else if (property.Type == ShaderPropertyType::Float || property.Type == ShaderPropertyType::Range) {
+            if (uniform.Value && uniform.Value->X == numbers.X) continue;
+            uniform.Value = numbers;
             glUniform1f(uniform.Location, numbers.X);
         } else {
-            setVector(uniform.Location, numbers);
+            setVector(uniform.Location, uniform.Value, numbers);
         }
     }
 }
 
-void GraphicsDevice::BindTexture(Texture& texture) {
+void GraphicsDevice::BindTexture(int unit, Texture& texture) {
     auto* image = dynamic_cast<Texture2D*>(&texture);
-    if (image)
-        BindUploaded(*image);
-    else
-        glBindTexture(GL_TEXTURE_2D, TargetOf(dynamic_cast<RenderTexture&>(texture)).ColorTexture());
-    SetSampling(texture.FilterMode, texture.WrapMode, image && image->HasMipmaps());
+    if (image) return BindUploaded(unit, *image);
+    const GLuint name = TargetOf(dynamic_cast<RenderTexture&>(texture)).ColorTexture();
+    _state.SelectTexture(unit, name);
+    SetSampling(texture.FilterMode, texture.WrapMode, false);
 }
 
-void GraphicsDevice::BindUploaded(Texture2D& texture) {
+void GraphicsDevice::BindUploaded(int unit, Texture2D& texture) {
     GpuTexture& copy = _textures.Of(texture);
-    glBindTexture(GL_TEXTURE_2D, copy.Name);
-    if (std::exchange(copy.Version, texture.Version()) == texture.Version()) return;
+    const int sampling = SamplingOf(texture.FilterMode, texture.WrapMode, texture.HasMipmaps());
+    if (copy.Version == texture.Version() && copy.Sampling == sampling) return _state.BindTexture(unit, copy.Name);
+    _state.SelectTexture(unit, copy.Name);
+    if (std::exchange(copy.Sampling, sampling) != sampling)
+        SetSampling(texture.FilterMode, texture.WrapMode, texture.HasMipmaps());
+    const unsigned uploaded = std::exchange(copy.Version, texture.Version());
+    if (uploaded == texture.Version()) return;
     const Bitmap& image = texture.Applied();
     const Vector2Int size(image.Width, image.Height);
     const TextureFormat format = texture.Format();
-    UploadImage(image, format);
+    // A copy that already holds what came before the patches takes only the area that they changed.
+    const std::optional<RectInt> changed = texture.ChangedSince(uploaded);
+    const bool isWhole = !changed || copy.Size != size || copy.Format != format;
+    UploadImage(image, format, isWhole ? RectInt({}, size) : *changed, isWhole);
     // Levels of another size or format would make the whole texture read as black.
     const bool areMipmapsDue =
         copy.MipmapVersion != texture.MipmapVersion() || copy.Size != size || copy.Format != format;
@@ -331,12 +384,12 @@ void GraphicsDevice::BindUploaded(Texture2D& texture) {
     copy.MipmapVersion = texture.MipmapVersion();
 }
 
-void GraphicsDevice::BindPlainColor(const Vector4& color) {
+void GraphicsDevice::BindPlainColor(int unit, const Vector4& color) {
     const Color32 pixel{Color(color)};
     const auto [entry, isNew] = _plainColors.try_emplace(std::bit_cast<std::uint32_t>(pixel));
-    glBindTexture(GL_TEXTURE_2D, entry->second);
-    if (!isNew) return;
-    UploadImage(Bitmap(1, 1, pixel), TextureFormat::RGBA32);
+    if (!isNew) return _state.BindTexture(unit, entry->second);
+    _state.SelectTexture(unit, entry->second);
+    UploadImage(Bitmap(1, 1, pixel), TextureFormat::RGBA32, {0, 0, 1, 1}, true);
     SetSampling(FilterMode::Point, TextureWrapMode::Clamp, false);
 }
 
@@ -344,26 +397,35 @@ void GraphicsDevice::BindMesh(Mesh& mesh) {
     GpuMesh& copy = _meshes.Of(mesh);
     if (copy.Version != mesh.Version()) {
         const GLenum usage = copy.Version == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
-        Upload(GL_ARRAY_BUFFER, copy.Vertices, std::span(mesh.GetGeometry().Vertices), usage);
-        Upload(GL_ELEMENT_ARRAY_BUFFER, copy.Indices, std::span(mesh.GetGeometry().Indices), usage);
+        Upload(_state, GL_ARRAY_BUFFER, copy.Vertices, std::span(mesh.GetGeometry().Vertices), usage);
+        Upload(_state, GL_ELEMENT_ARRAY_BUFFER, copy.Indices, std::span(mesh.GetGeometry().Indices), usage);
         copy.Version = mesh.Version();
     }
-    glBindBuffer(GL_ARRAY_BUFFER, copy.Vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.Indices);
-    PointAtVertices();
+    _state.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.Indices);
+    PointAtVertices(_state, copy.Vertices, sizeof(Vertex), MeshLayout);
 }
 
-void GraphicsDevice::PointAtInstances(int first) {
+void GraphicsDevice::PointAtInstances(GLuint buffer, int first) {
     static_assert(sizeof(DrawInstance) == (AttributeCount - FirstOfInstance) * sizeof(Vector4));
-    glBindBuffer(GL_ARRAY_BUFFER, _instances);
     for (GLuint attribute = FirstOfInstance; attribute < AttributeCount; ++attribute)
-        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
-                              Offset(first * sizeof(DrawInstance) + (attribute - FirstOfInstance) * sizeof(Vector4)));
+        _state.PointAttribute(attribute, buffer, 4, GL_FLOAT, false, sizeof(DrawInstance),
+                              first * sizeof(DrawInstance) + (attribute - FirstOfInstance) * sizeof(Vector4));
+}
+
+void GraphicsDevice::Apply(const RenderState& state, bool isMirrored) {
+    _state.Switch(GL_BLEND, state.Source != BlendFactor::One || state.Destination != BlendFactor::Zero);
+    _state.BlendFunction(ToGl(state.Source), ToGl(state.Destination));
+    _state.DepthMask(state.DepthWrite);
+    _state.Switch(GL_DEPTH_TEST, state.DepthTest || state.DepthWrite);
+    _state.DepthFunction(state.DepthTest ? GL_LEQUAL : GL_ALWAYS);
+    _state.Switch(GL_CULL_FACE, state.Cull != CullMode::Off);
+    _state.CullFace(state.Cull == CullMode::Front ? GL_FRONT : GL_BACK);
+    _state.FrontFace(isMirrored ? GL_CCW : GL_CW);
 }
 
 void GraphicsDevice::SetScissor(const RectInt& area) {
-    Switch(GL_SCISSOR_TEST, area != RectInt({}, _surface.Size));
-    glScissor(area.X, area.Y, area.Width, area.Height);
+    _state.Switch(GL_SCISSOR_TEST, area != RectInt({}, _surface.Size));
+    _state.Scissor(area);
 }
 
 void GraphicsDevice::Submit(GLenum primitive, std::size_t firstIndex, std::size_t indexCount, int instanceCount) {

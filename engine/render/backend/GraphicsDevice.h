@@ -8,6 +8,7 @@
 #include "engine/render/backend/GpuCache.h"
 #include "engine/render/backend/GpuShader.h"
 #include "engine/render/backend/GpuTarget.h"
+#include "engine/render/backend/GraphicsDeviceState.h"
 #include "engine/render/backend/ShadowMap.h"
 #include "engine/render/renderers/DrawList.h"
 #include "engine/render/texture/Texture2D.h"
@@ -62,24 +63,32 @@ private:
         TextureFormat Format = TextureFormat::RGBA32;
         unsigned Version = 0;
         unsigned MipmapVersion = 0;
+        /// What `SetSampling` last gave it, or -1.
+        int Sampling = -1;
     };
 
     GraphicsDevice();
 
     void UseMaterial(const DrawState& state, unsigned features);
-    void SetUniforms(const DrawState& state, const ShaderSource& source, const GpuShader::Variant& variant);
-    void BindTexture(Texture& texture);
-    void BindUploaded(Texture2D& texture);
-    void BindPlainColor(const Vector4& color);
+    void SetUniforms(const DrawState& state, const ShaderSource& source, GpuShader::Variant& variant);
+    void BindTexture(int unit, Texture& texture);
+    void BindUploaded(int unit, Texture2D& texture);
+    void BindPlainColor(int unit, const Vector4& color);
     void BindMesh(Mesh& mesh);
-    void PointAtInstances(int first);
+    void PointAtInstances(GLuint buffer, int first);
+    void Apply(const RenderState& state, bool isMirrored);
     void SetScissor(const RectInt& area);
     void Submit(GLenum primitive, std::size_t firstIndex, std::size_t indexCount, int instanceCount);
 
     bool _isSoftware = false;
     GlBuffer _frameUniforms;
     GlBuffer _instances;
+    /// The list whose instances `_instances` holds, for the rest of the pass.
+    const DrawList* _uploadedList = nullptr;
     GpuMesh _stream;
+    GlBuffer _streamInstance;
+    std::optional<Matrix4x4> _streamTransform;  ///< What `_streamInstance` holds.
+    GraphicsDeviceState _state;
     GpuCache<GpuMesh> _meshes;
     GpuCache<GpuTexture> _textures;
     GpuCache<GpuTarget> _targets;

@@ -125,7 +125,8 @@ void Texture2D::Compress(bool highQuality) {
 
 void Texture2D::Apply(bool updateMipmaps) {
     _applied = _edited;
-    ++_version;
+    _patchedSince = ++_version;
+    _patches.clear();
     if (updateMipmaps) ++_mipmapVersion;
 }
 
@@ -149,9 +150,32 @@ void Texture2D::Replace(Bitmap image) {
 
 void Texture2D::PatchPixels32(int x, int y, int width, int height, std::span<const Color32> colors) {
     CheckColors(x, y, width, height, colors);
+    // Edits that were not applied go out with the patch, and they may lie anywhere.
+    const bool hasOtherEdits = _edited != _applied;
     _applied.reset();
     SetPixels32(x, y, width, height, colors);
-    Apply(false);
+    if (hasOtherEdits) return Apply(false);
+    _applied = _edited;
+    _patches.emplace_back(++_version, RectInt(x, y, width, height));
+    // A copy older than the patches still kept takes the whole image.
+    constexpr std::size_t KeptPatches = 256;
+    if (_patches.size() > KeptPatches) {
+        _patchedSince = _patches.front().first;
+        _patches.erase(_patches.begin());
+    }
+}
+
+std::optional<RectInt> Texture2D::ChangedSince(unsigned version) const {
+    if (version < _patchedSince) return std::nullopt;
+    std::optional<RectInt> changed;
+    for (const auto& [patched, area] : _patches) {
+        if (patched <= version || area.Width == 0 || area.Height == 0) continue;
+        changed = !changed ? area
+                           : RectInt::MinMaxRect(
+                                 std::min(changed->XMin(), area.XMin()), std::min(changed->YMin(), area.YMin()),
+                                 std::max(changed->XMax(), area.XMax()), std::max(changed->YMax(), area.YMax()));
+    }
+    return changed.value_or(RectInt());
 }
 
 Bitmap& Texture2D::Editable() {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/base/containers/List.h"
 #include "engine/base/maths/Rect.h"
+#include "engine/base/maths/RectInt.h"
 #include "engine/base/object/Shared.h"
 #include "engine/render/image/ImageCodec.h"
 #include "engine/render/texture/Texture.h"
@@ -77,6 +81,9 @@ public:
     const Bitmap& Applied() const { return *_applied; }
     unsigned Version() const { return _version; }
     unsigned MipmapVersion() const { return _mipmapVersion; }
+    /// Where the pixels have changed since that version, if only patches have changed them; else the whole image is
+    /// due again.
+    std::optional<RectInt> ChangedSince(unsigned version) const;
 
 private:
     void Replace(Bitmap image);
@@ -91,6 +98,9 @@ private:
     bool _hasMipmaps;
     unsigned _version = 0;
     unsigned _mipmapVersion = 0;
+    /// The patches applied since `_patchedSince`, oldest first.
+    std::vector<std::pair<unsigned, RectInt>> _patches;
+    unsigned _patchedSince = 0;
 };
 
 }  // namespace Tavo::inline Engine

@@ -13,12 +13,13 @@ Ref<Camera> Canvas::EventCamera() const {
 }
 
 float Canvas::ScaleFactor() const {
-    const auto scaler = RootOf(*this)->GetComponent<CanvasScaler>();
+    const Canvas* root = IsRoot() ? this : RootOf(*this).Get();
+    const auto scaler = root->GetComponent<CanvasScaler>();
     return scaler && scaler->Enabled() ? scaler->ScaleFor(Screen::Size()) : 1;
 }
 
 void Canvas::FitToScreen() {
-    if (Mode == CanvasMode::World || RootOf(*this) != this) return;
+    if (Mode == CanvasMode::World || !IsRoot()) return;
     const Vector2 screen = Screen::Size();
     Vector3 centre(screen / 2);
     float unitsPerPixel = 1;
@@ -46,11 +47,16 @@ Ref<Canvas> Canvas::RootOf(const SceneNode& node) {
 List<Ref<Canvas>> Canvas::Roots() {
     List<Ref<Canvas>> roots;
     roots.AddRange(ActiveList<Canvas>::Items());
-    roots.RemoveAll([](const Ref<Canvas>& canvas) { return RootOf(*canvas) != canvas; });
+    roots.RemoveAll([](const Ref<Canvas>& canvas) { return !canvas->IsRoot(); });
     std::ranges::stable_sort(roots.Span(), {}, [](const Ref<Canvas>& canvas) {
         return std::pair(canvas->IsOverlay(), canvas->SortingOrder);
     });
     return roots;
+}
+
+bool Canvas::IsRoot() const {
+    const Ref<Transform> parent = GetTransform()->Parent();
+    return !parent || !parent->GetComponentInParent<Canvas>(true);
 }
 
 void Canvas::OnEnabled() {

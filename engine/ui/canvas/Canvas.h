@@ -38,6 +38,10 @@ public:
     void OnDisabled() override;
 
     static void Describe(TypeBuilder<Canvas>& type);
+
+private:
+    /// Whether no canvas stands above it, which unlike `RootOf` needs no list.
+    bool IsRoot() const;
 };
 
 }  // namespace Tavo::inline Engine

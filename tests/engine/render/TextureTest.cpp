@@ -76,6 +76,37 @@ TEST_F(TextureTest, EditsShowOnlyOnceApplied) {
     EXPECT_THAT(ColorAt(-2, 2), Shows(Color::Cyan()));
 }
 
+TEST_F(TextureTest, PatchesShowWithWhatWasDrawnBeforeAndWithEditsNotYetApplied) {
+    const auto texture = Quarters();
+    AddQuad(Unlit(Color::White()), {}, 8)->Material()->SetMainTexture(texture);
+    const auto colors = [this] {
+        TakePicture();
+        return List<Color>{ColorAt(-2, -2), ColorAt(2, -2), ColorAt(-2, 2), ColorAt(2, 2)};
+    };
+    const auto patch = [&texture](int x, int y, const Color& color) {
+        const Color32 pixel(color);
+        texture->PatchPixels32(x, y, 1, 1, std::span(&pixel, 1));
+    };
+    EXPECT_THAT(colors(),
+                ElementsAre(Shows(Color::Blue()), Shows(Color::White()), Shows(Color::Red()), Shows(Color::Green())));
+    patch(1, 1, Color::Cyan());
+    EXPECT_THAT(colors(),
+                ElementsAre(Shows(Color::Blue()), Shows(Color::White()), Shows(Color::Red()), Shows(Color::Cyan())));
+    texture->SetPixel(1, 0, Color::Magenta());
+    patch(0, 0, Color::Yellow());
+    EXPECT_THAT(colors(), ElementsAre(Shows(Color::Yellow()), Shows(Color::Magenta()), Shows(Color::Red()),
+                                      Shows(Color::Cyan())));
+    patch(0, 1, Color::Black());
+    patch(1, 0, Color::Green());
+    EXPECT_THAT(colors(), ElementsAre(Shows(Color::Yellow()), Shows(Color::Green()), Shows(Color::Black()),
+                                      Shows(Color::Cyan())));
+    // More patches than the texture remembers, the first of them where no later one goes.
+    patch(0, 1, Color::White());
+    for (int patches = 0; patches < 300; ++patches) patch(patches % 2, 0, patches % 2 ? Color::Red() : Color::Blue());
+    EXPECT_THAT(colors(),
+                ElementsAre(Shows(Color::Blue()), Shows(Color::Red()), Shows(Color::White()), Shows(Color::Cyan())));
+}
+
 TEST_F(TextureTest, ReadsPixelsFromTheActiveTargetOrTheScreen) {
     AddQuad(Unlit(Color::Red()), {2.5f, 2.5f, 0}, 5);
     Texture2D shot(2, 2);

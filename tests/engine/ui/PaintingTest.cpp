@@ -117,6 +117,19 @@ TEST_F(PaintingTest, TextStandsWhereItIsAlignedAndSharesADrawCallWithPanels) {
     EXPECT_EQ(ColorsAt({{100, 100}, {19, 100}}), "kw");
 }
 
+TEST_F(PaintingTest, GlyphsFirstDrawnLaterShowBesideTheEarlierOnes) {
+    const auto label = [this](const Rect& area, const char* content) {
+        const auto text = SpawnAt<Text>(Root, area);
+        text->SetContent(content);
+        text->SetFontSize(150);
+        text->SetBold(true);
+    };
+    label({0, 0, 100, 200}, "l");
+    EXPECT_EQ(ColorsAt({{50, 100}, {150, 100}}), "wk");
+    label({100, 0, 100, 200}, "I");
+    EXPECT_EQ(ColorsAt({{50, 100}, {150, 100}, {150, 175}}), "wwk");
+}
+
 TEST_F(PaintingTest, AWorldCanvasIsSeenAndHitThroughTheCamera) {
     Root->GetSceneObject()->SetActive(false);
     const auto camera = Spawn<Camera>();

@@ -9,6 +9,7 @@
 #include "engine/render/lighting/Light.h"
 #include "engine/render/lighting/RenderSettings.h"
 #include "engine/render/renderers/Renderer.h"
+#include "engine/render/renderers/RendererTable.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/frame/Time.h"
 
@@ -110,19 +111,22 @@ std::optional<Bounds> CameraPass::Cull(const Camera& camera) {
     _visible.Begin(camera.GetTransform()->Position(), camera.GetTransform()->Rotation());
     _casters.clear();
     std::optional<Bounds> receivers;
-    // Reading each renderer's layer costs a trip to its object, which a camera that sees them all can spare.
-    const bool seesEveryLayer = camera.CullingMask == LayerMask::Everything();
-    for (Renderer* renderer : ActiveList<Renderer>::Items()) {
-        if (!seesEveryLayer && !camera.CullingMask.Contains(renderer->OwnLayer())) continue;
-        renderer->Guarded([&] {
-            const Bounds bounds = renderer->Bounds();
-            Caster* caster = renderer->CastShadows ? &_casters.emplace_back(renderer, bounds) : nullptr;
-            if (!frustum.Intersects(bounds)) return;
-            const std::size_t first = _visible.AddedCount();
-            renderer->Submit(_visible);
-            if (caster) *caster = {renderer, bounds, first, _visible.AddedCount(), true};
-            if (renderer->ReceiveShadows) receivers ? receivers->Encapsulate(bounds) : void(receivers = bounds);
-        });
+    RendererTable& table = RendererTable::Get();
+    table.Refresh();
+    const std::span<const RendererTable::Entry> entries = table.Entries();
+    const std::span<Renderer* const> renderers = table.Renderers();
+    const int mask = camera.CullingMask;
+    for (std::uint32_t slot = 0; slot < entries.size(); ++slot) {
+        const RendererTable::Entry& entry = entries[slot];
+        if (!(entry.LayerBits & mask)) continue;
+        if (entry.CastsShadows) _casters.push_back({slot});
+        if (!frustum.Intersects(entry.Bounds)) continue;
+        Renderer& renderer = *renderers[slot];
+        const auto first = static_cast<std::uint32_t>(_visible.AddedCount());
+        if (!renderer.Guarded([&] { renderer.Submit(_visible); })) continue;
+        if (entry.CastsShadows)
+            _casters.back() = {slot, first, static_cast<std::uint32_t>(_visible.AddedCount()), true};
+        if (entry.ReceivesShadows) receivers ? receivers->Encapsulate(entry.Bounds) : void(receivers = entry.Bounds);
     }
     _visible.Finish();
     return receivers;
@@ -136,12 +140,16 @@ unsigned CameraPass::DrawShadows(GraphicsDevice& device, const Camera& camera, c
                 receivers, sun.GetTransform()->Rotation());
     const Frustum frustum(view.ViewProjection);
     _shadowing.Begin(_visible.ViewPosition(), _visible.ViewRotation(), RenderQueue::LastOpaque);
+    const RendererTable& table = RendererTable::Get();
+    const std::span<const RendererTable::Entry> entries = table.Entries();
     for (const Caster& caster : _casters) {
-        if (!frustum.Intersects(caster.Bounds)) continue;
-        if (caster.IsSeen)
+        if (!frustum.Intersects(entries[caster.Slot].Bounds)) continue;
+        if (caster.IsSeen) {
             _shadowing.AddFrom(_visible, caster.FirstAdded, caster.EndAdded);
-        else
-            caster.Renderer->Guarded([&] { caster.Renderer->Submit(_shadowing); });
+        } else {
+            Renderer& renderer = *table.Renderers()[caster.Slot];
+            renderer.Guarded([&] { renderer.Submit(_shadowing); });
+        }
     }
     _shadowing.Finish();
     if (_shadowing.Batches().empty()) return 0;

@@ -21,12 +21,12 @@ private:
                          FrameUniforms& uniforms);
     void DrawDebugLines(GraphicsDevice& device);
 
-    /// A renderer that casts shadows. What it added to the visible list, if it is seen, serves the shadows too.
+    /// A renderer that casts shadows, by its place in the renderer table. What it added to the visible list, if it is
+    /// seen, serves the shadows too.
     struct Caster {
-        Engine::Renderer* Renderer;
-        Engine::Bounds Bounds;
-        std::size_t FirstAdded = 0;
-        std::size_t EndAdded = 0;
+        std::uint32_t Slot;
+        std::uint32_t FirstAdded = 0;
+        std::uint32_t EndAdded = 0;
         bool IsSeen = false;
     };
 

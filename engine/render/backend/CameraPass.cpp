@@ -8,7 +8,7 @@
 #include "engine/render/camera/Camera.h"
 #include "engine/render/lighting/Light.h"
 #include "engine/render/lighting/RenderSettings.h"
-#include "engine/render/renderers/Renderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/RendererTable.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/frame/Time.h"
@@ -16,6 +16,17 @@
 namespace Tavo::inline Engine {
 
 namespace {
+
+constexpr std::uint32_t NoCaster = UINT32_MAX;
+/// How many renderers ahead of its turn a walk starts fetching one. Drawing thousands of them waits on memory more than
+/// it works.
+constexpr std::size_t FetchAhead = 8;
+
+/// The lines of a mesh renderer, which is what most are.
+void Prefetch(const Renderer* renderer) {
+    const auto* bytes = reinterpret_cast<const char*>(renderer);
+    for (std::size_t offset = 0; offset < sizeof(MeshRenderer); offset += 64) __builtin_prefetch(bytes + offset);
+}
 
 const Light* FindSun() {
     const Light* sun = nullptr;
@@ -116,16 +127,24 @@ std::optional<Bounds> CameraPass::Cull(const Camera& camera) {
     const std::span<const RendererTable::Entry> entries = table.Entries();
     const std::span<Renderer* const> renderers = table.Renderers();
     const int mask = camera.CullingMask;
+    // The boxes first, and then the renderers in view, so that those can be fetched ahead of their turn.
+    _seen.clear();
     for (std::uint32_t slot = 0; slot < entries.size(); ++slot) {
         const RendererTable::Entry& entry = entries[slot];
         if (!(entry.LayerBits & mask)) continue;
         if (entry.CastsShadows) _casters.push_back({slot});
-        if (!frustum.Intersects(entry.Bounds)) continue;
+        if (frustum.Intersects(entry.Bounds))
+            _seen.push_back({slot, entry.CastsShadows ? static_cast<std::uint32_t>(_casters.size() - 1) : NoCaster});
+    }
+    for (std::size_t index = 0; index < _seen.size(); ++index) {
+        if (index + FetchAhead < _seen.size()) Prefetch(renderers[_seen[index + FetchAhead].Slot]);
+        const auto [slot, caster] = _seen[index];
+        const RendererTable::Entry& entry = entries[slot];
         Renderer& renderer = *renderers[slot];
         const auto first = static_cast<std::uint32_t>(_visible.AddedCount());
         if (!renderer.Guarded([&] { renderer.Submit(_visible); })) continue;
-        if (entry.CastsShadows)
-            _casters.back() = {slot, first, static_cast<std::uint32_t>(_visible.AddedCount()), true};
+        if (caster != NoCaster)
+            _casters[caster] = {slot, first, static_cast<std::uint32_t>(_visible.AddedCount()), true};
         if (entry.ReceivesShadows) receivers ? receivers->Encapsulate(entry.Bounds) : void(receivers = entry.Bounds);
     }
     _visible.Finish();
@@ -142,12 +161,20 @@ unsigned CameraPass::DrawShadows(GraphicsDevice& device, const Camera& camera, c
     _shadowing.Begin(_visible.ViewPosition(), _visible.ViewRotation(), RenderQueue::LastOpaque);
     const RendererTable& table = RendererTable::Get();
     const std::span<const RendererTable::Entry> entries = table.Entries();
-    for (const Caster& caster : _casters) {
-        if (!frustum.Intersects(entries[caster.Slot].Bounds)) continue;
+    const std::span<Renderer* const> renderers = table.Renderers();
+    _shadowCasters.clear();
+    for (std::uint32_t index = 0; index < _casters.size(); ++index)
+        if (frustum.Intersects(entries[_casters[index].Slot].Bounds)) _shadowCasters.push_back(index);
+    for (std::size_t index = 0; index < _shadowCasters.size(); ++index) {
+        if (index + FetchAhead < _shadowCasters.size()) {
+            const Caster& later = _casters[_shadowCasters[index + FetchAhead]];
+            if (!later.IsSeen) Prefetch(renderers[later.Slot]);
+        }
+        const Caster& caster = _casters[_shadowCasters[index]];
         if (caster.IsSeen) {
             _shadowing.AddFrom(_visible, caster.FirstAdded, caster.EndAdded);
         } else {
-            Renderer& renderer = *table.Renderers()[caster.Slot];
+            Renderer& renderer = *renderers[caster.Slot];
             renderer.Guarded([&] { renderer.Submit(_shadowing); });
         }
     }

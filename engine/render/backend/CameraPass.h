@@ -30,9 +30,17 @@ private:
         bool IsSeen = false;
     };
 
+    /// A renderer in view, by its place in the table, and its place among the casters if it is one.
+    struct Seen {
+        std::uint32_t Slot;
+        std::uint32_t Caster;
+    };
+
     DrawList _visible;
     DrawList _shadowing;
     std::vector<Caster> _casters;
+    std::vector<Seen> _seen;
+    std::vector<std::uint32_t> _shadowCasters;  ///< Indices of the casters that the sun's view holds.
     std::vector<BatchVertex> _lineVertices;
     std::vector<std::uint32_t> _lineIndices;
 };

@@ -125,7 +125,6 @@ std::optional<Bounds> CameraPass::Cull(const Camera& camera) {
     RendererTable& table = RendererTable::Get();
     table.Refresh();
     const std::span<const RendererTable::Entry> entries = table.Entries();
-    const std::span<Renderer* const> renderers = table.Renderers();
     const int mask = camera.CullingMask;
     // The boxes first, and then the renderers in view, so that those can be fetched ahead of their turn.
     _seen.clear();
@@ -136,13 +135,15 @@ std::optional<Bounds> CameraPass::Cull(const Camera& camera) {
         if (frustum.Intersects(entry.Bounds))
             _seen.push_back({slot, entry.CastsShadows ? static_cast<std::uint32_t>(_casters.size() - 1) : NoCaster});
     }
+    // A renderer may enable or disable others as it submits, so the table is read afresh for each.
     for (std::size_t index = 0; index < _seen.size(); ++index) {
-        if (index + FetchAhead < _seen.size()) Prefetch(renderers[_seen[index + FetchAhead].Slot]);
+        if (index + FetchAhead < _seen.size()) Prefetch(table.Renderers()[_seen[index + FetchAhead].Slot]);
         const auto [slot, caster] = _seen[index];
-        const RendererTable::Entry& entry = entries[slot];
-        Renderer& renderer = *renderers[slot];
+        Renderer* renderer = table.Renderers()[slot];
+        if (!renderer) continue;
+        const RendererTable::Entry entry = table.Entries()[slot];
         const auto first = static_cast<std::uint32_t>(_visible.AddedCount());
-        if (!renderer.Guarded([&] { renderer.Submit(_visible); })) continue;
+        if (!renderer->Guarded([&] { renderer->Submit(_visible); })) continue;
         if (caster != NoCaster)
             _casters[caster] = {slot, first, static_cast<std::uint32_t>(_visible.AddedCount()), true};
         if (entry.ReceivesShadows) receivers ? receivers->Encapsulate(entry.Bounds) : void(receivers = entry.Bounds);
@@ -160,22 +161,19 @@ unsigned CameraPass::DrawShadows(GraphicsDevice& device, const Camera& camera, c
     const Frustum frustum(view.ViewProjection);
     _shadowing.Begin(_visible.ViewPosition(), _visible.ViewRotation(), RenderQueue::LastOpaque);
     const RendererTable& table = RendererTable::Get();
-    const std::span<const RendererTable::Entry> entries = table.Entries();
-    const std::span<Renderer* const> renderers = table.Renderers();
     _shadowCasters.clear();
     for (std::uint32_t index = 0; index < _casters.size(); ++index)
-        if (frustum.Intersects(entries[_casters[index].Slot].Bounds)) _shadowCasters.push_back(index);
+        if (frustum.Intersects(table.Entries()[_casters[index].Slot].Bounds)) _shadowCasters.push_back(index);
     for (std::size_t index = 0; index < _shadowCasters.size(); ++index) {
         if (index + FetchAhead < _shadowCasters.size()) {
             const Caster& later = _casters[_shadowCasters[index + FetchAhead]];
-            if (!later.IsSeen) Prefetch(renderers[later.Slot]);
+            if (!later.IsSeen) Prefetch(table.Renderers()[later.Slot]);
         }
         const Caster& caster = _casters[_shadowCasters[index]];
         if (caster.IsSeen) {
             _shadowing.AddFrom(_visible, caster.FirstAdded, caster.EndAdded);
-        } else {
-            Renderer& renderer = *renderers[caster.Slot];
-            renderer.Guarded([&] { renderer.Submit(_shadowing); });
+        } else if (Renderer* renderer = table.Renderers()[caster.Slot]) {
+            renderer->Guarded([&] { renderer->Submit(_shadowing); });
         }
     }
     _shadowing.Finish();

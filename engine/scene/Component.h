@@ -72,6 +72,8 @@ private:
     static void IsInherited(void (Component::*)());
 
     virtual void OnObjectDeactivated() {}
+    /// The object's layer became another.
+    virtual void OnLayerChanged() {}
     /// Runs `OnEnabled` or `OnDisabled` if the flags ask for it.
     void SyncRunning();
     void Start();

@@ -43,7 +43,8 @@ Ref<SceneObject> SceneObject::CreateOutsideScene(std::string name) {
 
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer >= Layers::Count) throw OutOfRangeError("A layer is a number from 0 to 31.");
-    _layer = layer;
+    if (std::exchange(_layer, layer) == layer) return;
+    for (const auto& component : _components) component->OnLayerChanged();
 }
 
 void SceneObject::KeepAcrossScenes() { _transform->Root()->_owner->_isKept = true; }

@@ -25,7 +25,7 @@ Shared<Material> RenderTest::Unlit(const Color& color) {
 
 Ref<MeshRenderer> RenderTest::AddQuad(Shared<Material> material, const Vector3& position, float size) {
     const auto renderer = Spawn<MeshRenderer>("Quad");
-    renderer->GetSceneObject()->AddComponent<MeshFilter>()->SharedMesh = Mesh::Quad();
+    renderer->GetSceneObject()->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Quad());
     renderer->SetSharedMaterial(std::move(material));
     renderer->GetTransform()->SetPosition(position);
     renderer->GetTransform()->SetLocalScale(Vector3::One() * size);

@@ -53,7 +53,7 @@ void MeshCollider::SetSharedMesh(Shared<Mesh> mesh) {
 
 ColliderShape MeshCollider::ShapeAt(Vector3 scale) const {
     const auto filter = _mesh ? nullptr : GetComponent<MeshFilter>();
-    const Shared<Mesh> mesh = filter ? filter->SharedMesh : _mesh;
+    const Shared<Mesh> mesh = filter ? filter->SharedMesh() : _mesh;
     if (!mesh) return {};
     return {.Form = _isConvex ? ColliderShape::Kind::ConvexHull : ColliderShape::Kind::Triangles,
             .Extents = scale,

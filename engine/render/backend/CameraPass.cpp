@@ -8,13 +8,25 @@
 #include "engine/render/camera/Camera.h"
 #include "engine/render/lighting/Light.h"
 #include "engine/render/lighting/RenderSettings.h"
-#include "engine/render/renderers/Renderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/render/renderers/RendererTable.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/frame/Time.h"
 
 namespace Tavo::inline Engine {
 
 namespace {
+
+constexpr std::uint32_t NoCaster = UINT32_MAX;
+/// How many renderers ahead of its turn a walk starts fetching one. Drawing thousands of them waits on memory more than
+/// it works.
+constexpr std::size_t FetchAhead = 8;
+
+/// The lines of a mesh renderer, which is what most are.
+void Prefetch(const Renderer* renderer) {
+    const auto* bytes = reinterpret_cast<const char*>(renderer);
+    for (std::size_t offset = 0; offset < sizeof(MeshRenderer); offset += 64) __builtin_prefetch(bytes + offset);
+}
 
 const Light* FindSun() {
     const Light* sun = nullptr;
@@ -110,19 +122,31 @@ std::optional<Bounds> CameraPass::Cull(const Camera& camera) {
     _visible.Begin(camera.GetTransform()->Position(), camera.GetTransform()->Rotation());
     _casters.clear();
     std::optional<Bounds> receivers;
-    // Reading each renderer's layer costs a trip to its object, which a camera that sees them all can spare.
-    const bool seesEveryLayer = camera.CullingMask == LayerMask::Everything();
-    for (Renderer* renderer : ActiveList<Renderer>::Items()) {
-        if (!seesEveryLayer && !camera.CullingMask.Contains(renderer->OwnLayer())) continue;
-        renderer->Guarded([&] {
-            const Bounds bounds = renderer->Bounds();
-            Caster* caster = renderer->CastShadows ? &_casters.emplace_back(renderer, bounds) : nullptr;
-            if (!frustum.Intersects(bounds)) return;
-            const std::size_t first = _visible.AddedCount();
-            renderer->Submit(_visible);
-            if (caster) *caster = {renderer, bounds, first, _visible.AddedCount(), true};
-            if (renderer->ReceiveShadows) receivers ? receivers->Encapsulate(bounds) : void(receivers = bounds);
-        });
+    RendererTable& table = RendererTable::Get();
+    table.Refresh();
+    const std::span<const RendererTable::Entry> entries = table.Entries();
+    const int mask = camera.CullingMask;
+    // The boxes first, and then the renderers in view, so that those can be fetched ahead of their turn.
+    _seen.clear();
+    for (std::uint32_t slot = 0; slot < entries.size(); ++slot) {
+        const RendererTable::Entry& entry = entries[slot];
+        if (!(entry.LayerBits & mask)) continue;
+        if (entry.CastsShadows) _casters.push_back({slot});
+        if (frustum.Intersects(entry.Bounds))
+            _seen.push_back({slot, entry.CastsShadows ? static_cast<std::uint32_t>(_casters.size() - 1) : NoCaster});
+    }
+    // A renderer may enable or disable others as it submits, so the table is read afresh for each.
+    for (std::size_t index = 0; index < _seen.size(); ++index) {
+        if (index + FetchAhead < _seen.size()) Prefetch(table.Renderers()[_seen[index + FetchAhead].Slot]);
+        const auto [slot, caster] = _seen[index];
+        Renderer* renderer = table.Renderers()[slot];
+        if (!renderer) continue;
+        const RendererTable::Entry entry = table.Entries()[slot];
+        const auto first = static_cast<std::uint32_t>(_visible.AddedCount());
+        if (!renderer->Guarded([&] { renderer->Submit(_visible); })) continue;
+        if (caster != NoCaster)
+            _casters[caster] = {slot, first, static_cast<std::uint32_t>(_visible.AddedCount()), true};
+        if (entry.ReceivesShadows) receivers ? receivers->Encapsulate(entry.Bounds) : void(receivers = entry.Bounds);
     }
     _visible.Finish();
     return receivers;
@@ -136,12 +160,21 @@ unsigned CameraPass::DrawShadows(GraphicsDevice& device, const Camera& camera, c
                 receivers, sun.GetTransform()->Rotation());
     const Frustum frustum(view.ViewProjection);
     _shadowing.Begin(_visible.ViewPosition(), _visible.ViewRotation(), RenderQueue::LastOpaque);
-    for (const Caster& caster : _casters) {
-        if (!frustum.Intersects(caster.Bounds)) continue;
-        if (caster.IsSeen)
+    const RendererTable& table = RendererTable::Get();
+    _shadowCasters.clear();
+    for (std::uint32_t index = 0; index < _casters.size(); ++index)
+        if (frustum.Intersects(table.Entries()[_casters[index].Slot].Bounds)) _shadowCasters.push_back(index);
+    for (std::size_t index = 0; index < _shadowCasters.size(); ++index) {
+        if (index + FetchAhead < _shadowCasters.size()) {
+            const Caster& later = _casters[_shadowCasters[index + FetchAhead]];
+            if (!later.IsSeen) Prefetch(table.Renderers()[later.Slot]);
+        }
+        const Caster& caster = _casters[_shadowCasters[index]];
+        if (caster.IsSeen) {
             _shadowing.AddFrom(_visible, caster.FirstAdded, caster.EndAdded);
-        else
-            caster.Renderer->Guarded([&] { caster.Renderer->Submit(_shadowing); });
+        } else if (Renderer* renderer = table.Renderers()[caster.Slot]) {
+            renderer->Guarded([&] { renderer->Submit(_shadowing); });
+        }
     }
     _shadowing.Finish();
     if (_shadowing.Batches().empty()) return 0;

@@ -21,18 +21,26 @@ private:
                          FrameUniforms& uniforms);
     void DrawDebugLines(GraphicsDevice& device);
 
-    /// A renderer that casts shadows. What it added to the visible list, if it is seen, serves the shadows too.
+    /// A renderer that casts shadows, by its place in the renderer table. What it added to the visible list, if it is
+    /// seen, serves the shadows too.
     struct Caster {
-        Engine::Renderer* Renderer;
-        Engine::Bounds Bounds;
-        std::size_t FirstAdded = 0;
-        std::size_t EndAdded = 0;
+        std::uint32_t Slot;
+        std::uint32_t FirstAdded = 0;
+        std::uint32_t EndAdded = 0;
         bool IsSeen = false;
+    };
+
+    /// A renderer in view, by its place in the table, and its place among the casters if it is one.
+    struct Seen {
+        std::uint32_t Slot;
+        std::uint32_t Caster;
     };
 
     DrawList _visible;
     DrawList _shadowing;
     std::vector<Caster> _casters;
+    std::vector<Seen> _seen;
+    std::vector<std::uint32_t> _shadowCasters;  ///< Indices of the casters that the sun's view holds.
     std::vector<BatchVertex> _lineVertices;
     std::vector<std::uint32_t> _lineIndices;
 };

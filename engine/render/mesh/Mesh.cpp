@@ -6,6 +6,8 @@ namespace Tavo::inline Engine {
 
 namespace {
 
+unsigned watchedEdits = 0;
+
 void CheckIndices(std::span<const std::uint32_t> indices, std::size_t vertexCount) {
     if (indices.size() % 3 != 0) throw ArgumentError("Triangles take three indices each.");
     for (const std::uint32_t index : indices)
@@ -114,7 +116,10 @@ void Mesh::ResizeVertices(std::size_t count) {
 void Mesh::MarkEdited() {
     _bounds.reset();
     ++_version;
+    if (_isWatched) ++watchedEdits;
 }
+
+unsigned Mesh::WatchedEdits() { return watchedEdits; }
 
 void BoneWeight::Describe(TypeBuilder<BoneWeight>& type) {
     type.Field("Bone", &BoneWeight::Bone).Field("Weight", &BoneWeight::Weight);

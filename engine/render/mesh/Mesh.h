@@ -70,6 +70,10 @@ public:
     const Engine::Bounds& Bounds() const;
     /// Rises with every edit.
     unsigned Version() const { return _version; }
+    /// Has edits of this mesh count in `WatchedEdits`; for those who keep what they worked out from it.
+    void Watch() const { _isWatched = true; }
+    /// Rises with every edit of a watched mesh, so that watchers need look at their meshes only when it has.
+    static unsigned WatchedEdits();
 
     static void Describe(TypeBuilder<Mesh>& type);
 
@@ -87,6 +91,7 @@ private:
     List<int> _subMeshEnds = {0};
     mutable std::optional<Engine::Bounds> _bounds;
     unsigned _version = 1;
+    mutable bool _isWatched = false;
 };
 
 }  // namespace Tavo::inline Engine

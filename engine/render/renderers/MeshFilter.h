@@ -8,7 +8,9 @@ namespace Tavo::inline Engine {
 /// Holds the mesh that its object's MeshRenderer draws.
 class MeshFilter : public Component {
 public:
-    Shared<Engine::Mesh> SharedMesh;
+    Shared<Engine::Mesh> SharedMesh() const { return _sharedMesh; }
+    /// Its object's renderers draw the new one from the next picture on.
+    void SetSharedMesh(Shared<Engine::Mesh> mesh);
 
     /// First replaces the mesh by a copy of the filter's own, so that edits touch no other object. Null if it has none.
     Shared<Engine::Mesh> Mesh();
@@ -24,6 +26,7 @@ private:
     /// torn down, before its handles expire.
     void OnObjectDeactivated() override;
 
+    Shared<Engine::Mesh> _sharedMesh;
     Ref<Engine::Mesh> _ownMesh;
     bool _isWatched = false;  ///< Some renderer may point to it.
 };

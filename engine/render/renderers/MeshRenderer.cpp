@@ -11,30 +11,37 @@ Mesh* MeshRenderer::FindMesh() {
         if (!_filter) return nullptr;
         _filter->_isWatched = true;
     }
-    return _filter->SharedMesh.Get();
+    return _filter->_sharedMesh.Get();
 }
 
-const MeshRenderer::Kept* MeshRenderer::Refresh() {
-    Mesh* mesh = FindMesh();
-    if (!mesh) return nullptr;
-    if (!_kept || _kept->MeshIdentity != mesh->Identity() || _kept->MeshVersion != mesh->Version()) {
+const MeshRenderer::Kept& MeshRenderer::Refresh() {
+    if (_kept && _kept->Mesh && _kept->MeshVersion != _kept->Mesh->Version()) _kept.reset();
+    if (!_kept) {
         WatchTransform(true);
+        Mesh* mesh = FindMesh();
         const Matrix4x4& toWorld = OwnTransform().LocalToWorldMatrix();
-        _kept = {toWorld, mesh->Bounds().Transformed(toWorld), mesh, mesh->Identity(), mesh->Version()};
+        if (mesh) {
+            mesh->Watch();
+            _kept = {toWorld, mesh->Bounds().Transformed(toWorld), mesh, mesh->Version()};
+        } else {
+            _kept = {toWorld, EmptyBounds(), nullptr, 0};
+        }
     }
-    return &*_kept;
+    return *_kept;
 }
 
-Bounds MeshRenderer::Bounds() {
-    const Kept* kept = Refresh();
-    return kept ? kept->Bounds : EmptyBounds();
+void MeshRenderer::Forget() {
+    _kept.reset();
+    MarkChanged();
 }
+
+Bounds MeshRenderer::Bounds() { return Refresh().Bounds; }
 
 void MeshRenderer::Submit(DrawList& list) {
-    const Kept* kept = Refresh();
-    if (!kept) return;
-    const DrawInstance instance{kept->LocalToWorld};
-    SubmitMesh(list, *kept->Mesh, {&instance, 1}, instance.Transform.GetPosition());
+    const Kept& kept = Refresh();
+    if (!kept.Mesh) return;
+    const DrawInstance instance{kept.LocalToWorld};
+    SubmitMesh(list, *kept.Mesh, {&instance, 1}, instance.Transform.GetPosition());
 }
 
 void MeshRenderer::OnDisabled() {

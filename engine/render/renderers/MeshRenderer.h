@@ -20,23 +20,25 @@ public:
     static void Describe(TypeBuilder<MeshRenderer>& type);
 
 protected:
-    void OnTransformMoved() override { _kept.reset(); }
+    void OnTransformMoved() override { Forget(); }
+    bool TellsChanges() const override { return true; }
+    const Mesh* KeptMesh() const override { return _kept ? _kept->Mesh : nullptr; }
 
 private:
     friend class MeshFilter;
 
-    /// What culling and drawing read each frame, kept here until the object moves or another mesh or edit of it
-    /// shows, so that a frame visits the transform only after a move.
+    /// What culling and drawing read, kept until the object moves, the filter takes another mesh or goes, or the
+    /// mesh is edited, so that a frame visits the transform and the filter only after a change.
     struct Kept {
         Matrix4x4 LocalToWorld;
-        Engine::Bounds Bounds;
-        Engine::Mesh* Mesh;  ///< Only while the filter's mesh has its identity.
-        ObjectId MeshIdentity;
+        Engine::Bounds Bounds;  ///< A point at the object's position without a mesh.
+        Engine::Mesh* Mesh;     ///< Null without a filter or a mesh.
         unsigned MeshVersion;
     };
 
-    /// Null without a filter or a mesh.
-    const Kept* Refresh();
+    const Kept& Refresh();
+    /// Drops what it kept, and has cameras ask again.
+    void Forget();
 
     /// Found on first use; the filter clears it when it goes.
     MeshFilter* _filter = nullptr;

@@ -1,8 +1,8 @@
 #include "engine/render/renderers/Renderer.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/render/ActiveList.h"
 #include "engine/render/mesh/Mesh.h"
+#include "engine/render/renderers/RendererTable.h"
 #include "engine/scene/Transform.h"
 
 namespace Tavo::inline Engine {
@@ -40,8 +40,18 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int material
     _materialBlocks[materialIndex] = block;
 }
 
-void Renderer::OnEnabled() { ActiveList<Renderer>::Add(this); }
-void Renderer::OnDisabled() { ActiveList<Renderer>::Remove(this); }
+void Renderer::SetCastShadows(bool casts) {
+    if (std::exchange(_castsShadows, casts) != casts) MarkChanged();
+}
+
+void Renderer::SetReceiveShadows(bool receives) {
+    if (std::exchange(_receivesShadows, receives) != receives) MarkChanged();
+}
+
+void Renderer::OnEnabled() { RendererTable::Get().Add(*this); }
+void Renderer::OnDisabled() { RendererTable::Get().Remove(*this); }
+
+void Renderer::MarkChanged() { RendererTable::Get().MarkChanged(*this); }
 
 void Renderer::SubmitMesh(DrawList& list, Mesh& mesh, std::span<const DrawInstance> instances, const Vector3& center,
                           Texture* mainTexture) {
@@ -55,7 +65,7 @@ void Renderer::SubmitMesh(DrawList& list, Mesh& mesh, std::span<const DrawInstan
                               .Material = material ? material : Material::Default(DefaultShader()).Get(),
                               .Properties = block.IsEmpty() ? nullptr : &block,
                               .MainTexture = mainTexture,
-                              .ReceivesShadows = ReceiveShadows,
+                              .ReceivesShadows = _receivesShadows,
                               .IsMirrored = instances[0].Transform.IsMirroring()};
         list.Add(state, instances, SortingOrder, center);
     }
@@ -72,8 +82,8 @@ void Renderer::Describe(TypeBuilder<Renderer>& type) {
     type.Base<Component>()
         .Field("SharedMaterials", &Renderer::SharedMaterials)
         .StoredProperty("SharedMaterial", &Renderer::SharedMaterial, &Renderer::SetSharedMaterial)
-        .Field("CastShadows", &Renderer::CastShadows)
-        .Field("ReceiveShadows", &Renderer::ReceiveShadows)
+        .StoredProperty("CastShadows", &Renderer::CastShadows, &Renderer::SetCastShadows)
+        .StoredProperty("ReceiveShadows", &Renderer::ReceiveShadows, &Renderer::SetReceiveShadows)
         .Field("SortingOrder", &Renderer::SortingOrder);
 }
 

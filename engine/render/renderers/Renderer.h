@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "engine/base/maths/Bounds.h"
@@ -15,9 +16,12 @@ class Renderer : public Component {
 public:
     /// One for each sub-mesh. A missing or null one draws as the renderer's default.
     List<Shared<Engine::Material>> SharedMaterials;
-    bool CastShadows = true;
-    bool ReceiveShadows = true;
     int SortingOrder = 0;  ///< Within a render queue, higher ones are drawn later.
+
+    bool CastShadows() const { return _castsShadows; }
+    void SetCastShadows(bool casts);
+    bool ReceiveShadows() const { return _receivesShadows; }
+    void SetReceiveShadows(bool receives);
 
     /// The first, or null.
     Shared<Engine::Material> SharedMaterial() const;
@@ -46,7 +50,16 @@ public:
     void OnDisabled() override;
     static void Describe(TypeBuilder<Renderer>& type);
 
+    static constexpr std::uint32_t NoSlot = UINT32_MAX;
+
 protected:
+    /// Whether it calls `MarkChanged` whenever its bounds change. Cameras ask one that does not in every frame.
+    virtual bool TellsChanges() const { return false; }
+    /// Has cameras ask for its bounds again before they next cull.
+    void MarkChanged();
+    /// The mesh whose edits in place change its bounds, while it keeps them; cameras watch its version.
+    virtual const Mesh* KeptMesh() const { return nullptr; }
+
     /// The shader of the default material.
     virtual std::string_view DefaultShader() const { return "Lit"; }
     /// Adds copies of a mesh once for each sub-mesh, or for each material if there are more of those.
@@ -55,11 +68,18 @@ protected:
     Engine::Bounds EmptyBounds() const;
 
 private:
+    friend class RendererTable;
+
     void CheckMaterialIndex(int index) const;
+    void OnLayerChanged() override { MarkChanged(); }
 
     List<Ref<Engine::Material>> _ownMaterials;
     MaterialPropertyBlock _block;
     List<MaterialPropertyBlock> _materialBlocks;
+    bool _castsShadows = true;
+    bool _receivesShadows = true;
+    bool _isMarked = false;        ///< Listed to be asked again, or asked in every frame anyway.
+    std::uint32_t _slot = NoSlot;  ///< In the table of enabled renderers.
 };
 
 }  // namespace Tavo::inline Engine

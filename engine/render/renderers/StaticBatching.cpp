@@ -21,7 +21,7 @@ auto GroupOf(MeshRenderer& renderer) {
     const Vector3Int cell = Vector3Int::FloorToInt(renderer.Bounds().Center / CellSize);
     const Shared<Material> material = renderer.SharedMaterial();
     return std::tuple(cell.X, cell.Z, material ? material->Identity() : 0, renderer.GetSceneObject()->Layer(),
-                      renderer.CastShadows, renderer.ReceiveShadows, renderer.SortingOrder);
+                      renderer.CastShadows(), renderer.ReceiveShadows(), renderer.SortingOrder);
 }
 
 void Merge(const List<Ref<MeshRenderer>>& group, const Ref<Transform>& root) {
@@ -38,8 +38,8 @@ void Merge(const List<Ref<MeshRenderer>>& group, const Ref<Transform>& root) {
     object->AddComponent<MeshFilter>()->SetMesh(MakeShared<Mesh>(merged));
     const auto renderer = object->AddComponent<MeshRenderer>();
     renderer->SharedMaterials = first.SharedMaterials;
-    renderer->CastShadows = first.CastShadows;
-    renderer->ReceiveShadows = first.ReceiveShadows;
+    renderer->SetCastShadows(first.CastShadows());
+    renderer->SetReceiveShadows(first.ReceiveShadows());
     renderer->SortingOrder = first.SortingOrder;
 }
 

@@ -6,11 +6,11 @@
 namespace Tavo::Extension::inline MeshFilterExtension {
 
 Bounds GetBounds(Ref<MeshFilter> meshFilter, bool includeChildren) {
-    if (!includeChildren) return meshFilter->SharedMesh->Bounds();
+    if (!includeChildren) return meshFilter->SharedMesh()->Bounds();
     Bounds bounds(meshFilter->GetTransform()->Position(), {});
     for (const auto& part : meshFilter->GetComponentsInChildren<MeshFilter>())
-        if (part->SharedMesh)
-            bounds.Encapsulate(part->SharedMesh->Bounds().Transformed(part->GetTransform()->LocalToWorldMatrix()));
+        if (const Shared<Mesh> mesh = part->SharedMesh())
+            bounds.Encapsulate(mesh->Bounds().Transformed(part->GetTransform()->LocalToWorldMatrix()));
     return bounds;
 }
 

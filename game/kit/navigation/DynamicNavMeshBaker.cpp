@@ -94,8 +94,8 @@ void DynamicNavMeshBaker::Bake(bool async, Action onDone) {
 void DynamicNavMeshBaker::Collect(List<NavMeshBuildSource>& sources) {
     sources.Clear();
     for (const Ref<Engine::MeshFilter>& filter : BakeMeshes)
-        if (filter && filter->SharedMesh)
-            sources.Add({filter->SharedMesh, nullptr, filter->GetTransform()->LocalToWorldMatrix()});
+        if (filter && filter->SharedMesh())
+            sources.Add({filter->SharedMesh(), nullptr, filter->GetTransform()->LocalToWorldMatrix()});
     for (const Ref<Engine::Terrain>& terrain : BakeTerrains)
         if (terrain)
             sources.Add(

@@ -84,15 +84,38 @@ TEST_F(GraphicsTest, CullingFollowsMovesOfTheObjectItsParentAndItsMesh) {
     EXPECT_EQ(shown(), 2);
     quad->GetTransform()->SetLocalPosition({14, 0, 0});
     EXPECT_EQ(shown(), 0);
-    filter->SharedMesh = Instantiate(Mesh::Quad());
-    List<Vector3> moved = filter->SharedMesh->Vertices();
+    filter->SetSharedMesh(Instantiate(Mesh::Quad()));
+    List<Vector3> moved = filter->SharedMesh()->Vertices();
     for (Vector3& at : moved) at.X -= 3.5f;
-    filter->SharedMesh->SetVertices(moved);
+    filter->SharedMesh()->SetVertices(moved);
     EXPECT_EQ(shown(), 2);
     quad->SetEnabled(false);
     quad->GetTransform()->SetLocalPosition({21, 0, 0});
     quad->SetEnabled(true);
     EXPECT_EQ(shown(), 0);
+}
+
+TEST_F(GraphicsTest, CullingKeepsUpWithRenderersThatComeAndGoBetweenPictures) {
+    const auto red = AddQuad(Unlit(Color::Red()), {-3, 0, 0});
+    const auto green = AddQuad(Unlit(Color::Green()), {0, 0, 0});
+    const auto blue = AddQuad(Unlit(Color::Blue()), {3, 0, 0});
+    TakePicture();
+    // A renderer that moves while an older one has gone must still be culled where it now stands.
+    red->SetEnabled(false);
+    blue->GetTransform()->SetPosition({14, 0, 0});
+    TakePicture();
+    EXPECT_EQ(Graphics::Stats().Triangles, 2);
+    red->GetTransform()->SetPosition({3, 0, 0});
+    red->SetEnabled(true);
+    blue->SetEnabled(false);
+    blue->SetEnabled(true);
+    blue->GetTransform()->SetPosition({-3, 0, 0});
+    green->GetSceneObject()->SetActive(false);
+    TakePicture();
+    EXPECT_EQ(Graphics::Stats().Triangles, 4);
+    EXPECT_THAT(ColorAt(-3, 0), Shows(Color::Blue()));
+    EXPECT_THAT(ColorAt(0, 0), Shows(Color::Black()));
+    EXPECT_THAT(ColorAt(3, 0), Shows(Color::Red()));
 }
 
 TEST_F(GraphicsTest, DrawingFollowsTheFilterItsMeshAndEditsOfIt) {
@@ -112,25 +135,25 @@ TEST_F(GraphicsTest, DrawingFollowsTheFilterItsMeshAndEditsOfIt) {
         return std::nullopt;
     };
     EXPECT_EQ(drawnAt(), 0);
-    object->GetComponent<MeshFilter>()->SharedMesh = shifted(1.5f);
+    object->GetComponent<MeshFilter>()->SetSharedMesh(shifted(1.5f));
     EXPECT_EQ(drawnAt(), 3);
-    object->GetComponent<MeshFilter>()->SharedMesh = shifted(-1.5f);
+    object->GetComponent<MeshFilter>()->SetSharedMesh(shifted(-1.5f));
     EXPECT_EQ(drawnAt(), -3);
-    object->GetComponent<MeshFilter>()->SharedMesh->SetVertices(Mesh::Quad()->Vertices());
+    object->GetComponent<MeshFilter>()->SharedMesh()->SetVertices(Mesh::Quad()->Vertices());
     EXPECT_EQ(drawnAt(), 0);
     quad->GetTransform()->SetPosition({3, 0, 0});
     EXPECT_EQ(drawnAt(), 3);
 
     DestroyImmediate(object->GetComponent<MeshFilter>());
     EXPECT_EQ(drawnAt(), std::nullopt);
-    object->AddComponent<MeshFilter>()->SharedMesh = shifted(-1.5f);
+    object->AddComponent<MeshFilter>()->SetSharedMesh(shifted(-1.5f));
     EXPECT_EQ(drawnAt(), 0);
     Destroy(object->GetComponent<MeshFilter>());
     RunFrames(1);
     EXPECT_EQ(drawnAt(), std::nullopt);
 
     object->SetActive(false);
-    object->AddComponent<MeshFilter>()->SharedMesh = shifted(-3);
+    object->AddComponent<MeshFilter>()->SetSharedMesh(shifted(-3));
     object->SetActive(true);
     EXPECT_EQ(drawnAt(), -3);
     object->SetActive(false);
@@ -160,12 +183,12 @@ TEST_F(GraphicsTest, SunLightsByAngleAndCastsShadows) {
     TakePicture();
     EXPECT_THAT(ColorAt(0, 0), Shows({0.2f, 0.2f, 0.2f}));
     EXPECT_THAT(ColorAt(2, 0), Shows(lit));
-    caster->CastShadows = false;
+    caster->SetCastShadows(false);
     TakePicture();
     EXPECT_THAT(ColorAt(0, 0), Shows(lit));
 
     // In view as well, where its shadow comes of what the view gathered.
-    caster->CastShadows = true;
+    caster->SetCastShadows(true);
     caster->GetTransform()->SetPosition({-2, 0, -2 / std::sqrt(3.0f)});
     TakePicture();
     EXPECT_THAT(ColorAt(-2, 0), Shows(lit));

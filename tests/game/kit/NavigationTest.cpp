@@ -189,7 +189,7 @@ TEST_F(NavigationTest, SourcesAreLentWhileTheirBakerIsEnabled) {
     List<NavMeshBuildSource> sources;
     Baker::Collect(sources);
     ASSERT_EQ(sources.Count(), 2) << "the slab, still lent by the second baker, and the ground";
-    EXPECT_EQ(sources[0].Mesh, slab->SharedMesh);
+    EXPECT_EQ(sources[0].Mesh, slab->SharedMesh());
     EXPECT_EQ(sources[0].Transform.GetPosition(), Vector3(3, 0, 0));
     EXPECT_EQ(sources[1].Terrain, ground->GetComponent<Terrain>()->Data);
 

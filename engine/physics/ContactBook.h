@@ -111,13 +111,22 @@ private:
         const Ref<SceneObject> carrier = body && body->GetSceneObject() != own ? body->GetSceneObject() : nullptr;
         for (const Ref<SceneObject>& object : {own, carrier}) {
             if (!object) continue;
-            for (const Ref<THandler>& handler : object->template GetComponents<THandler>()) {
-                if (!handler || !hit.Collider || !object->ActiveInHierarchy()) continue;
+            // The handlers are noted first, as each may destroy the others; a handle tells whether one still lives.
+            // Handlers that others call in turn stack their own above these.
+            const std::size_t first = _handlers.size();
+            object->template ForEachComponent<THandler>([this](Object& component, THandler& handler) {
+                _handlers.emplace_back(&static_cast<Component&>(component), &handler);
+            });
+            const std::size_t last = _handlers.size();
+            for (std::size_t i = first; i < last; ++i) {
+                const auto [component, handler] = _handlers[i];
+                if (!component || !hit.Collider || !object->ActiveInHierarchy()) continue;
                 object->Guarded([&] {
-                    isOverlap ? ((*handler).*_methods.Overlap[phase])(hit.Collider)
-                              : ((*handler).*_methods.Hits[phase])(hit);
+                    isOverlap ? (handler->*_methods.Overlap[phase])(hit.Collider)
+                              : (handler->*_methods.Hits[phase])(hit);
                 });
             }
+            _handlers.resize(first);
         }
     }
 
@@ -125,6 +134,7 @@ private:
     std::map<Key, Contact> _contacts;
     std::vector<Key> _due;
     std::vector<std::pair<Key, Contact>> _ended;
+    mutable std::vector<std::pair<Ref<Component>, THandler*>> _handlers;
 };
 
 }  // namespace Tavo::inline Engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <limits>
 #include <string>
@@ -66,6 +68,17 @@ public:
         return FindAll<T>(Scope::Parents, includeInactive);
     }
 
+    /// Visits the object's own components that are a T, as `visit(component, match)`, and allocates nothing. `visit`
+    /// must leave the hierarchy as it is.
+    template <class T, class TVisit>
+    void ForEachComponent(TVisit visit) const {
+        const Visitor call = [](Object& component, void* context) {
+            if (T* match = Cast<T>(component)) (*static_cast<TVisit*>(context))(component, *match);
+            return false;
+        };
+        Search(Scope::Self, true, call, &visit);
+    }
+
     /// Visits those of inactive objects too, and allocates nothing. `visit` must leave the hierarchy as it is.
     template <class T, class TVisit>
     void ForEachComponentInChildren(TVisit visit) const {
@@ -74,6 +87,30 @@ public:
             return false;
         };
         Search(Scope::Children, true, call, &visit);
+    }
+
+    /// `dynamic_cast<T*>`, with the answer kept for each class of component. A search tests many components that are
+    /// not a T, and a cast that fails walks its class's whole tree of bases, comparing their names.
+    template <class T>
+    static T* Cast(Object& component) {
+        constexpr auto NotAT = std::numeric_limits<std::ptrdiff_t>::min();
+        struct Known {
+            const std::type_info* Class = nullptr;
+            std::ptrdiff_t Offset = NotAT;
+        };
+        // A search meets few classes, so most answers come from this small table, in front of the one that keeps all.
+        thread_local std::array<Known, 64> recent;
+        const std::type_info* const type = &typeid(component);
+        Known& known = recent[(reinterpret_cast<std::uintptr_t>(type) * 0x9e3779b97f4a7c15ULL) >> 58];
+        char* const start = reinterpret_cast<char*>(&component);
+        if (known.Class != type) {
+            thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+            const auto [entry, isNew] = offsets.try_emplace(type, NotAT);
+            if (isNew)
+                if (T* match = dynamic_cast<T*>(&component)) entry->second = reinterpret_cast<char*>(match) - start;
+            known = {type, entry->second};
+        }
+        return known.Offset == NotAT ? nullptr : reinterpret_cast<T*>(start + known.Offset);
     }
 
     Ref<Component> GetComponent(const Type& type) const;
@@ -119,19 +156,6 @@ private:
     Ref<Component> FindOne(const Type& type, Scope scope, bool includeInactive) const;
     List<Ref<Component>> FindAll(const Type& type, Scope scope, bool includeInactive) const;
     SceneObject& Owner() const;
-
-    /// `dynamic_cast<T*>`, with the answer kept for each class of component. A search tests many components that are
-    /// not a T, and a cast that fails walks its class's whole tree of bases, comparing their names.
-    template <class T>
-    static T* Cast(Object& component) {
-        constexpr auto NotAT = std::numeric_limits<std::ptrdiff_t>::min();
-        thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
-        const auto [entry, isNew] = offsets.try_emplace(&typeid(component), NotAT);
-        char* const start = reinterpret_cast<char*>(&component);
-        if (isNew)
-            if (T* match = dynamic_cast<T*>(&component)) entry->second = reinterpret_cast<char*>(match) - start;
-        return entry->second == NotAT ? nullptr : reinterpret_cast<T*>(start + entry->second);
-    }
 
     template <class T>
     Ref<T> FindOne(Scope scope, bool includeInactive) const {

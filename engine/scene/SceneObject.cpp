@@ -50,6 +50,8 @@ void SceneObject::SetLayer(int layer) {
 void SceneObject::KeepAcrossScenes() { _transform->Root()->_owner->_isKept = true; }
 
 void SceneObject::SetActive(bool active) {
+    // The flags below are always up to date, so the same state again changes none of them.
+    if (active == _isActiveSelf) return;
     _isActiveSelf = active;
     RefreshActivation();
 }

@@ -10,8 +10,15 @@ namespace Tavo::Game {
 
 bool CropPhase::IsEmpty() const { return !Info()->HasSeed(); }
 
-Shared<ProductTypeData> CropPhase::SeedTypeData() const {
-    return IsEmpty() ? nullptr : ProductSetting::Ins()->DataDic[*Info()->SeedType];
+const Shared<ProductTypeData>& CropPhase::SeedTypeData() const {
+    static const Shared<ProductTypeData> none;
+    if (IsEmpty()) return none;
+    const std::string& type = *Info()->SeedType;
+    if (!_seedRow || type != _seedRowType) {
+        _seedRow = ProductSetting::Ins()->DataDic[type];
+        _seedRowType = type;
+    }
+    return _seedRow;
 }
 
 void CropPhase::Init(Ref<WorldMapArea> area, Ref<WorldMapBlock> block) {

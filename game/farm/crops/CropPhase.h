@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/farm/phases/WorldMapBlockPhaseBase.h"
 
 namespace Tavo::Game {
@@ -16,7 +18,7 @@ public:
     /// Whether the block has no seed.
     bool IsEmpty() const;
     /// Null when it is empty.
-    Shared<ProductTypeData> SeedTypeData() const;
+    const Shared<ProductTypeData>& SeedTypeData() const;
 
     void Init(Ref<WorldMapArea> area, Ref<WorldMapBlock> block) override;
     /// A block that was done when the game closed moves on.
@@ -29,6 +31,11 @@ protected:
     /// Does nothing when it is empty.
     void SpawnPlant();
     void DeSpawnPlant();
+
+private:
+    // A growing block asks for its row in every frame; the name that it was found by tells when to look again.
+    mutable std::string _seedRowType;
+    mutable Shared<ProductTypeData> _seedRow;
 };
 
 }  // namespace Tavo::Game

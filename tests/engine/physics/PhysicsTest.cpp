@@ -143,6 +143,22 @@ TEST_F(Physics3D, AHandlerMayDestroyBothColliders) {
     EXPECT_TRUE(survivor);
 }
 
+TEST_F(Physics3D, AHandlerThatAnotherDestroysHearsNothing) {
+    const auto trigger = Place<BoxCollider>({}, true);
+    const auto first = AddTo<Recorder>(trigger);
+    const auto second = AddTo<Recorder>(trigger);
+    const auto third = AddTo<Recorder>(trigger);
+    bool isSecondHeard = false;
+    first->OnEntry = [&](Ref<Collider>) { DestroyImmediate(second); };
+    second->OnEntry = [&](Ref<Collider>) { isSecondHeard = true; };
+    KinematicAt({});
+    Step();
+    EXPECT_EQ(first->Take(), "enter stay ");
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(isSecondHeard);
+    EXPECT_EQ(third->Take(), "enter stay ");
+}
+
 TEST_F(Physics3D, RaysFindEachShapeWhereItsTransformIsNow) {
     const auto quad = Place<MeshCollider>({0, 0, 20});
     quad->SetSharedMesh(Mesh::Quad());

@@ -115,6 +115,18 @@ TEST_F(FieldWork, PlantsTheChosenSeedOnlyWithEnoughOfAny) {
     EXPECT_THAT(LoadTypes(), testing::ElementsAre("CarrotSeed", "Hay"));
 }
 
+TEST_F(FieldWork, ACropPhaseAnswersTheSeedThatItsRecordNamesNow) {
+    SetPhase(Field(), Phase::Plant);
+    const auto crop = Block()->PhaseInstance.As<BlockPlant>();
+    ASSERT_TRUE(crop);
+    for (const char* seed : {"CarrotSeed", "CornSeed", "CarrotSeed"}) {
+        Block()->Info->SeedType = seed;
+        EXPECT_EQ(crop->SeedTypeData().Get(), TypeNamed(seed).Get()) << seed;
+    }
+    Block()->Info->SeedType.reset();
+    EXPECT_FALSE(crop->SeedTypeData());
+}
+
 TEST_F(FieldWork, RestartLeavesEachBlockItsOwnPhaseAndPlant) {
     SetPhase(Field(), Phase::Plant);
     CurrentSeed() = "CarrotSeed";

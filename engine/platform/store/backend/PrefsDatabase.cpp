@@ -26,6 +26,16 @@ bool HasPendingLog(const std::filesystem::path& file) {
     return std::filesystem::file_size(file.string() + "-wal", missing) > 0 && !missing;
 }
 
+/// SQLite's count of the memory it holds takes a lock at every allocation, and the store's writes make several a row.
+/// Nothing reads the count. The setting is taken only before SQLite's first use in the process; after that, it stays.
+void SetUpSqlite() {
+    static const bool isSetUp = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)isSetUp;
+}
+
 [[noreturn]] void ThrowLastError(sqlite3* connection) {
     const int code = sqlite3_errcode(connection);
     const std::string message = sqlite3_errmsg(connection);
@@ -206,6 +216,7 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access)
     : _connection(nullptr, sqlite3_close_v2), _file(file) {
     // An immutable file is read with no side files at all, but also without the commits that are still in its log.
     const bool immutable = access == Access::WithoutNewFiles && !HasPendingLog(file);
+    SetUpSqlite();
     sqlite3* connection = nullptr;
     // A connection serves one thread at a time (the store holds its lock around each use), so SQLite need not lock
     // at every call.

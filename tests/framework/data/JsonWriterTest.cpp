@@ -1,11 +1,14 @@
 #include "framework/data/json/text/JsonWriter.h"
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <sstream>
 
 #include <gmock/gmock.h>
 
 #include "engine/base/numbers/Decimal.h"
+#include "engine/base/text/NumberText.h"
 #include "framework/data/json/JsonException.h"
 
 namespace Tavo::Data::Json {
@@ -49,6 +52,26 @@ TEST(JsonWriter, ScalarsHaveTheirStoredForms) {
         {TextOf("\"\\\té\x01/\x7F🚜"), R"("\"\\\t\u00E9\u0001/\u007F\uD83D\uDE9C")"},
     };
     for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
+}
+
+TEST(JsonWriter, ANumberWrittenAgainKeepsItsOwnText) {
+    // Many more numbers than the writer keeps texts of, so that they share its places, and each written twice.
+    const auto expected = [](float number) {
+        const std::string text = FormatNumber(number);
+        return text.find_first_of(".E") == std::string::npos ? text + ".0" : text;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = -500; i < 500; ++i) {
+            const float number = static_cast<float>(i) * 0.37f;
+            ASSERT_EQ(TextOf(number), expected(number)) << number;
+        }
+    }
+    EXPECT_EQ(TextOf(0.0f), "0.0");
+    EXPECT_EQ(TextOf(-0.0f), expected(-0.0f));
+    // The same bits as a float and as a double are different numbers.
+    EXPECT_EQ(TextOf(1.0f), "1.0");
+    EXPECT_EQ(TextOf(std::bit_cast<double>(std::uint64_t{std::bit_cast<std::uint32_t>(1.0f)})),
+              FormatNumber(std::bit_cast<double>(std::uint64_t{std::bit_cast<std::uint32_t>(1.0f)})));
 }
 
 TEST(JsonWriter, LaysOutCompactAndIndentedText) {

@@ -1,8 +1,12 @@
 #include "framework/data/json/text/JsonWriter.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -13,11 +17,28 @@
 namespace Tavo::Data::Json {
 namespace {
 
-std::string FractionText(std::floating_point auto value) {
+/// Records are written again and again with mostly the same numbers (a zero, a whole number, a timer that has run
+/// out), so each thread keeps the texts that it made last, by the number's bits.
+template <std::floating_point F>
+const std::string& FractionText(F value) {
+    using Bits = std::conditional_t<sizeof(F) == sizeof(std::uint32_t), std::uint32_t, std::uint64_t>;
+    struct Made {
+        Bits Number = 0;
+        bool IsMade = false;
+        std::string Text;
+    };
+    constexpr int PlaceBits = 6;
+    thread_local std::array<Made, std::size_t{1} << PlaceBits> recent;
+
+    const Bits bits = std::bit_cast<Bits>(value);
+    Made& made = recent[(static_cast<std::uint64_t>(bits) * 0x9E3779B97F4A7C15) >> (64 - PlaceBits)];
+    if (made.IsMade && made.Number == bits) return made.Text;
+
     std::string text = FormatNumber(value);
     if (!std::isfinite(value)) throw JsonException(fmt::format("Can't write the number {}", text));
     if (text.find_first_of(".E") == std::string::npos) text += ".0";
-    return text;
+    made = {.Number = bits, .IsMade = true, .Text = std::move(text)};
+    return made.Text;
 }
 
 // An object rather than a function, so that the searches below inline it.

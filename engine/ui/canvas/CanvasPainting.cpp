@@ -48,16 +48,39 @@ public:
     }
 
 private:
-    template <class T>
-    static T* Running(const Transform& node) {
-        T* component = node.GetComponent<T>().Get();
-        return component && component->IsActiveAndEnabled() ? component : nullptr;
-    }
+    /// The first canvas, group, graphic and mask of a node, found in one walk over its components.
+    struct Parts {
+        Engine::Canvas* Canvas = nullptr;
+        CanvasGroup* Group = nullptr;
+        Engine::Graphic* Graphic = nullptr;
+        Engine::Mask* Mask = nullptr;
+
+        explicit Parts(const Transform& node) {
+            node.ForEachComponent<UIComponent>([this](Object& component, UIComponent&) {
+                Take(Canvas, component);
+                Take(Group, component);
+                Take(Graphic, component);
+                Take(Mask, component);
+            });
+        }
+
+        template <class T>
+        static T* Running(T* component) {
+            return component && component->IsActiveAndEnabled() ? component : nullptr;
+        }
+
+    private:
+        template <class T>
+        static void Take(T*& first, Object& component) {
+            if (!first) first = SceneNode::Cast<T>(component);
+        }
+    };
 
     void Visit(const Transform& node, Inherited state) {
         if (!node.GetSceneObject()->ActiveSelf()) return;
-        if (const auto canvas = node.GetComponent<Canvas>(); canvas && !canvas->Enabled()) return;
-        if (const auto* group = Running<CanvasGroup>(node)) state.Alpha *= group->Alpha();
+        const Parts parts(node);
+        if (parts.Canvas && !parts.Canvas->Enabled()) return;
+        if (const auto* group = Parts::Running(parts.Group)) state.Alpha *= group->Alpha();
         if (state.Alpha <= 0) return;
         if (const auto* rect = dynamic_cast<const RectTransform*>(&node); rect && rect->DrawnScale != 1) {
             const Vector3 centre = rect->TransformPoint(Vector3(rect->Rect().Center()));
@@ -65,8 +88,8 @@ private:
                                  Matrix4x4::TRS(centre * (1 - rect->DrawnScale), {}, Vector3::One() * rect->DrawnScale);
         }
 
-        Graphic* const graphic = Running<Graphic>(node);
-        const Mask* const mask = Running<Mask>(node);
+        Graphic* const graphic = Parts::Running(parts.Graphic);
+        const Mask* const mask = Parts::Running(parts.Mask);
         const Matrix4x4 toWorld = state.DrawnScaling * node.LocalToWorldMatrix();
         if (graphic && (!mask || mask->ShowGraphic)) {
             const Color tint = graphic->Tint.WithAlpha(graphic->Tint.A * state.Alpha);
@@ -78,7 +101,7 @@ private:
         if (!mask) return VisitChildren(node, state);
 
         VertexBuilder rectangle;
-        ImageShape{mask->GetRectTransform()->Rect(), Color32::White()}.AddWhole(rectangle);
+        if (!graphic) ImageShape{mask->GetRectTransform()->Rect(), Color32::White()}.AddWhole(rectangle);
         const Stamp shape{graphic ? graphic->Mesh() : rectangle, toWorld, Color::White(),
                           graphic ? graphic->MainTexture().Get() : nullptr};
         Add(shape, {StencilUse::Push, state.MaskDepth++});
@@ -100,11 +123,18 @@ private:
 
         const auto first = static_cast<std::uint32_t>(_vertices.size());
         for (const int index : stamp.Mesh.Indices.Span()) _indices.push_back(first + index);
+        // The point's fourth coordinate is 1, so the last column is added as it stands.
+        const auto& [column0, column1, column2, column3] = stamp.ToWorld.Columns;
+        const bool isTinted = !(stamp.Tint == Color::White());
+        const float untextured = stamp.Texture ? 0.0f : 1.0f;
         // This is the layout that assets/Shader/Include/Interface.glsl reads.
         for (const auto& [position, color, uv, edge] : stamp.Mesh.Vertices.Span()) {
-            _vertices.push_back({stamp.ToWorld.MultiplyPoint3x4(position),
-                                 stamp.Tint == Color::White() ? color : Color32(stamp.Tint * color),
-                                 {uv.X, uv.Y, stamp.Texture ? 0.0f : 1.0f, edge.GlyphRange},
+            const Vector3 world(column0.X * position.X + column1.X * position.Y + column2.X * position.Z + column3.X,
+                                column0.Y * position.X + column1.Y * position.Y + column2.Y * position.Z + column3.Y,
+                                column0.Z * position.X + column1.Z * position.Y + column2.Z * position.Z + column3.Z);
+            _vertices.push_back({world,
+                                 isTinted ? Color32(stamp.Tint * color) : color,
+                                 {uv.X, uv.Y, untextured, edge.GlyphRange},
                                  {edge.Point.X, edge.Point.Y, edge.HalfSize.X, edge.HalfSize.Y},
                                  {edge.Radius, edge.Ring, edge.Grow, edge.Blur}});
             _hasGlyphs |= edge.IsGlyph();

@@ -235,9 +235,11 @@ void GraphicsDevice::Draw(const DrawList& list, int firstQueue, int lastQueue) {
         const unsigned features = _features & ~unwanted;
         // Neighbours often differ only in their mesh, and then the program, its uniforms and its textures stay.
         if (!inUse || features != featuresInUse || !inUse->SharesMaterialWith(state)) UseMaterial(state, features);
+        // Nothing changes a material while a list is drawn, so its render state is read once for a run of its batches.
+        if (!inUse || inUse->Material != state.Material || inUse->IsMirrored != state.IsMirrored)
+            Apply(state.Material->State(), state.IsMirrored);
         inUse = &state;
         featuresInUse = features;
-        Apply(state.Material->State(), state.IsMirrored);
         BindMesh(*state.Mesh);
         PointAtInstances(_instances, firstInstance);
         // Batches of triangles leave it on for the next of them, but a mesh lacks it.

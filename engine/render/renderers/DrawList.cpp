@@ -36,6 +36,14 @@ std::uint32_t Ordered(float value) {
     return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
 }
 
+/// Most additions hold one copy, which a plain push spares a call to copy memory.
+void Append(std::vector<DrawInstance>& to, std::span<const DrawInstance> instances) {
+    if (instances.size() == 1)
+        to.push_back(instances[0]);
+    else
+        to.insert(to.end(), instances.begin(), instances.end());
+}
+
 }  // namespace
 
 void DrawList::Begin(const Vector3& viewPosition, const Quaternion& viewRotation, int lastQueue) {
@@ -44,6 +52,7 @@ void DrawList::Begin(const Vector3& viewPosition, const Quaternion& viewRotation
     _viewRotation = viewRotation;
     _items.clear();
     _keys.clear();
+    _pools.clear();
     _instances.clear();
     _batches.clear();
     _orderedInstances.clear();
@@ -66,15 +75,18 @@ void DrawList::AddFrom(const DrawList& other, std::size_t first, std::size_t end
     for (std::size_t index = first; index < end; ++index) {
         const Batch& item = other._items[index];
         if (item.Queue > _lastQueue) continue;
-        const auto instances = std::span(other._instances).subspan(item.FirstInstance, item.InstanceCount);
-        AddItem(item, other._keys[index], instances);
+        // The copies stay where they are until they are put in order.
+        _keys.push_back(other._keys[index]);
+        _items.push_back(item);
+        _pools.push_back(&other._instances);
     }
 }
 
 void DrawList::AddItem(const Batch& item, const Key& key, std::span<const DrawInstance> instances) {
     _keys.push_back(key);
     _items.push_back({item.State, item.Queue, static_cast<int>(_instances.size()), item.InstanceCount});
-    _instances.insert(_instances.end(), instances.begin(), instances.end());
+    _pools.push_back(&_instances);
+    Append(_instances, instances);
 }
 
 void DrawList::GroupItems() {
@@ -108,8 +120,7 @@ void DrawList::Finish() {
             if (_batches.empty() || _batches.back().State != item.State)
                 _batches.push_back({item.State, item.Queue, static_cast<int>(_orderedInstances.size()), 0});
             _batches.back().InstanceCount += item.InstanceCount;
-            const auto first = _instances.begin() + item.FirstInstance;
-            _orderedInstances.insert(_orderedInstances.end(), first, first + item.InstanceCount);
+            Append(_orderedInstances, std::span(*_pools[index]).subspan(item.FirstInstance, item.InstanceCount));
         }
     }
 }

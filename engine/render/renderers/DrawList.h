@@ -58,7 +58,8 @@ public:
     /// How many additions it holds; two such counts mark what was added between them.
     std::size_t AddedCount() const { return _items.size(); }
     /// Takes again what `other`, begun with the same view, took between two of its counts. Spares the renderers
-    /// submitting the same things twice.
+    /// submitting the same things twice. It reads the copies from `other`, which must stay as it is until this list
+    /// is finished.
     void AddFrom(const DrawList& other, std::size_t first, std::size_t end);
 
     /// Orders by queue, then sorting order, then state if opaque and far to near if not. Equal neighbours merge.
@@ -91,6 +92,8 @@ private:
     int _lastQueue = INT_MAX;
     std::vector<Batch> _items;
     std::vector<Key> _keys;  ///< One to each item, in the order they came.
+    /// One to each item: the list's own copies, or those of the list it took the item from.
+    std::vector<const std::vector<DrawInstance>*> _pools;
     std::vector<Group> _groups;
     std::vector<std::size_t> _nextOfItem;
     std::vector<std::uint32_t> _groupSlots;  ///< A table of keys to groups, open addressing; 0 is an empty slot.

@@ -78,5 +78,27 @@ TEST_F(DrawListTest, TransparentThingsComeFarToNearAndShadowsTakeTheSameOrder) {
         EXPECT_EQ(NumbersOf(copy, copy.Batches()[index]), NumbersOf(list, list.Batches()[index]));
 }
 
+TEST_F(DrawListTest, TakenAndOwnAdditionsKeepTheirCopiesInArrivalOrder) {
+    const auto material = Instantiate(Material::Default("Unlit"));
+    const DrawState state{.Mesh = Mesh::Quad().Get(), .Material = material.Get()};
+    DrawList list;
+    list.Begin({}, Quaternion::Identity());
+    list.Add(state, std::array{Numbered(1), Numbered(2)}, 0, {});
+    list.Add(state, std::array{Numbered(3)}, 0, {});
+    list.Add(state, std::array{Numbered(4), Numbered(5), Numbered(6)}, 0, {});
+    list.Finish();
+
+    // Own copies sit between taken ones, at places in their own store that differ from those in the other.
+    DrawList mixed;
+    mixed.Begin(list.ViewPosition(), list.ViewRotation());
+    mixed.Add(state, std::array{Numbered(10)}, 0, {});
+    mixed.AddFrom(list, 2, 3);
+    mixed.Add(state, std::array{Numbered(11), Numbered(12)}, 0, {});
+    mixed.AddFrom(list, 0, 2);
+    mixed.Finish();
+    ASSERT_EQ(mixed.Batches().size(), 1u);
+    EXPECT_EQ(NumbersOf(mixed, mixed.Batches()[0]), (std::vector{10, 4, 5, 6, 11, 12, 1, 2, 3}));
+}
+
 }  // namespace
 }  // namespace Tavo

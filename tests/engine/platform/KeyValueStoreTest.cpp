@@ -167,10 +167,12 @@ TEST_F(KeyValueStoreTest, ALongPlayCopiesItsLogIntoTheFileBetweenFrames) {
         }
     };
     play(60);
-    // The copying runs beside the frames, so on a busy machine it may finish only after them.
-    for (int wait = 0; wait < 1000 && fs::file_size(file) <= sizeAtLaunch; ++wait)
+    // The copying runs beside the frames, so on a busy machine it may finish only after them, and the file may be
+    // seen half grown.
+    const auto grown = sizeAtLaunch + 20 * 4000;
+    for (int wait = 0; wait < 1000 && fs::file_size(file) <= grown; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_GT(fs::file_size(file), sizeAtLaunch + 20 * 4000);
+    EXPECT_GT(fs::file_size(file), grown);
     play(60);
     // The log is used again from its start once it has all been copied, so it never holds the whole play, which
     // takes more than a page for each value written.

@@ -1,5 +1,6 @@
 #include "framework/data/json/JsonMapper.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/maths/Color.h"
@@ -56,6 +57,38 @@ struct Field : Plot {
     }
 };
 
+enum class Wide : std::uint64_t { Far = ~std::uint64_t{0} };
+TAVO_ENUM(Wide, Far)
+
+/// Only scalars, which are written without the general walk.
+struct Tally : Object {
+    std::string Name = "\u00e9\"\n";
+    float Size = 0.5f;
+    double Weight = 1e20;
+    int Count = -3;
+    std::int64_t Total = std::int64_t{1} << 40;
+    bool IsOpen = true;
+    Season When = Season::Autumn;
+    Wide Reach = Wide::Far;
+    std::optional<std::string> Note;
+    std::optional<float> Tag = 3;
+
+    static void Describe(TypeBuilder<Tally>& type) {
+        type.Field("Name", &Tally::Name)
+            .Field("Size", &Tally::Size)
+            .Field("Weight", &Tally::Weight)
+            .Field("Count", &Tally::Count)
+            .Field("Total", &Tally::Total)
+            .Field("IsOpen", &Tally::IsOpen)
+            .Field("When", &Tally::When)
+            .Field("Reach", &Tally::Reach)
+            .Field("Note", &Tally::Note)
+            .Field("Tag", &Tally::Tag)
+            .Property("Label", [](Tally& tally) { return tally.Name; })
+            .WriteOnlyProperty<int>("Secret", [](Tally& tally, int value) { tally.Count = value; });
+    }
+};
+
 /// Makes JSON of its own while it is being written.
 struct Wrapper : Object {
     Plot Inner;
@@ -76,6 +109,22 @@ void ExpectForm(T item, const std::string& form) {
 TEST(JsonMapper, WritesPropertiesThenFieldsWithOwnMembersFirst) {
     Field field;
     EXPECT_EQ(ToJson(field), R"({"Twice":8,"Name":"","Yield":1.5,"Note":null,"Next":null,"Index":4})");
+}
+
+TEST(JsonMapper, ARecordOfScalarsHasTheFormOfAnyObject) {
+    constexpr std::string_view form =
+        R"({"Label":"\u00E9\"\n","Name":"\u00E9\"\n","Size":0.5,"Weight":1E+20,"Count":-3,"Total":1099511627776,)"
+        R"("IsOpen":true,"When":2,"Reach":18446744073709551615,"Note":null,"Tag":3.0})";
+    Tally tally;
+    EXPECT_EQ(ToJson(tally), form);
+    EXPECT_EQ(ToJson(List<Shared<Tally>>{MakeShared<Tally>(), nullptr, MakeShared<Tally>()}),
+              fmt::format("[{0},null,{0}]", form));
+
+    RegisterExporter<Season>([](const Season&, JsonWriter& writer) { writer.Write(std::string_view("season")); });
+    EXPECT_THAT(ToJson(tally), HasSubstr(R"("When":"season","Reach")"));
+    UnRegisterExporters();
+    tally.Tag = NAN;
+    EXPECT_THROW(ToJson(tally), JsonException);
 }
 
 // Writers are kept and used again: a nested call, a failed call and a laid-out one leave nothing in the next text.

@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <fmt/format.h>
@@ -13,6 +15,33 @@ namespace Tavo::Data::Json::JsonMapper {
 namespace {
 
 void WriteValue(ValueRef value, JsonWriter& writer, int depth);
+
+/// A T for each call in progress on this thread, so that no lock is taken, a getter or an exporter may make JSON of its
+/// own, and a record that is written again and again finds its room ready.
+template <class T>
+class PerCall {
+public:
+    PerCall() : _depth(Depth()++) {
+        if (_depth == Items().size()) Items().push_back(std::make_unique<T>());
+    }
+    ~PerCall() { --Depth(); }
+    PerCall(const PerCall&) = delete;
+    PerCall& operator=(const PerCall&) = delete;
+
+    T& operator*() const { return *Items()[_depth]; }
+
+private:
+    static std::vector<std::unique_ptr<T>>& Items() {
+        thread_local std::vector<std::unique_ptr<T>> items;
+        return items;
+    }
+    static std::size_t& Depth() {
+        thread_local std::size_t depth = 0;
+        return depth;
+    }
+
+    std::size_t _depth;
+};
 
 /// Writes a value whose type is exactly one of these: no base has to be looked for.
 template <class... T>
@@ -54,15 +83,61 @@ void WriteDictionary(ValueRef dictionary, JsonWriter& writer, int depth) {
     writer.WriteObjectEnd();
 }
 
-void WriteEnum(ValueRef value, JsonWriter& writer) {
+void AppendEnumText(std::string& text, ValueRef value) {
     const Type& type = value.GetType();
     const std::int64_t number = type.ReadInteger(value.Address());
-    type.Size() == sizeof number ? writer.Write(static_cast<std::uint64_t>(number)) : writer.Write(number);
+    type.Size() == sizeof number ? JsonWriter::AppendText(text, static_cast<std::uint64_t>(number))
+                                 : JsonWriter::AppendText(text, number);
+}
+
+void WriteEnum(ValueRef value, JsonWriter& writer) {
+    std::string text;
+    AppendEnumText(text, value);
+    writer.WriteVerbatim(text);
+}
+
+/// False when the value is one that the general walk must write.
+bool AppendScalarText(std::string& text, const ScalarMember& scalar, ValueRef value) {
+    if (scalar.Append) {
+        scalar.Append(text, value.Address());
+        return true;
+    }
+    const auto& custom = ConversionTables::Custom().Exporters;
+    if (!custom.IsEmpty() && custom.Find(&value.GetType())) return false;
+    AppendEnumText(text, value);
+    return true;
+}
+
+/// Writes an object whose members are all scalars as one text, which is much less work than the general walk. False,
+/// with nothing written, when a member turns out to need that walk after all.
+bool TryWriteScalars(const ObjectMetadata& metadata, ValueRef object, JsonWriter& writer) {
+    const PerCall<std::string> room;
+    std::string& text = *room;
+    text.clear();
+    for (const ScalarMember& scalar : metadata.Scalars) {
+        text.append(scalar.Lead);
+        if (scalar.Field) {
+            if (!AppendScalarText(text, scalar, scalar.Field->In(object))) return false;
+            continue;
+        }
+        const Value boxed = scalar.Member->Get(object);
+        if (boxed.IsNull()) {
+            text.append("null");
+            continue;
+        }
+        const ValueRef value = ValueRef::Into(boxed);
+        if (value.GetType() != scalar.Member->GetType() || !AppendScalarText(text, scalar, value)) return false;
+    }
+    text += '}';
+    writer.WriteObjectVerbatim(text);
+    return true;
 }
 
 void WriteMembers(ValueRef object, JsonWriter& writer, int depth) {
-    writer.WriteObjectStart();
     const ObjectMetadata& metadata = ObjectMetadata::Of(object.GetType());
+    const bool isFlat = !metadata.Scalars.empty() && !writer.PrettyPrint && depth < MaxNestingDepth;
+    if (isFlat && TryWriteScalars(metadata, object, writer)) return;
+    writer.WriteObjectStart();
     for (std::size_t i = 0; i < metadata.Members.size(); ++i) {
         const DataMember* member = metadata.Members[i];
         if (!member->CanRead()) continue;
@@ -94,18 +169,10 @@ void WriteValue(ValueRef value, JsonWriter& writer, int depth) {
 
 std::string_view ToJsonView(const Value& obj, bool pretty) {
     if (obj.IsNull()) throw ArgumentError("The argument is null: obj");
-    // Each thread keeps a writer for each call in progress on it, so that no lock is taken, a getter or an exporter
-    // may make JSON of its own, and a record that is written again and again finds its room ready.
-    thread_local std::vector<std::unique_ptr<JsonWriter>> writers;
-    thread_local std::size_t depth = 0;
-    if (depth == writers.size()) writers.push_back(std::make_unique<JsonWriter>());
-    JsonWriter& writer = *writers[depth];
+    const PerCall<JsonWriter> room;
+    JsonWriter& writer = *room;
     writer.Reset();
     writer.PrettyPrint = pretty;
-    struct Nesting {
-        std::size_t& Depth;
-        ~Nesting() { --Depth; }
-    } const nesting{++depth};
     ToJson(obj, writer);
     return writer.ToString();
 }

@@ -105,11 +105,43 @@ void JsonWriter::WritePropertyName(std::string_view name, std::string_view quote
     EndPropertyName(name);
 }
 
+void JsonWriter::WriteObjectVerbatim(std::string_view text) {
+    Begin(Condition::NotAProperty);
+    Put(text);
+    if (_ctxStack.size() == 1) _hasReachedEnd = true;
+    Context().ExpectingValue = false;
+}
+
 std::string JsonWriter::Quote(std::string_view text) {
     std::string quoted;
-    JsonWriter writer(quoted);
-    writer.PutString(text);
+    AppendText(quoted, text);
     return quoted;
+}
+
+void JsonWriter::AppendText(std::string& text, std::string_view value) {
+    text += '"';
+    while (!value.empty()) {
+        const std::string_view plain(value.begin(), std::ranges::find_if(value, NeedsEscape));
+        const std::string_view special(plain.end(), std::find_if_not(plain.end(), value.end(), NeedsEscape));
+        text.append(plain);
+        if (special.empty()) break;
+        for (const char16_t unit : ToUtf16(special)) text.append(EscapeOf(unit));
+        value.remove_prefix(plain.size() + special.size());
+    }
+    text += '"';
+}
+
+void JsonWriter::AppendText(std::string& text, float value) { text.append(FractionText(value)); }
+void JsonWriter::AppendText(std::string& text, double value) { text.append(FractionText(value)); }
+
+void JsonWriter::AppendText(std::string& text, std::int64_t value) {
+    const fmt::format_int digits(value);
+    text.append(digits.data(), digits.size());
+}
+
+void JsonWriter::AppendText(std::string& text, std::uint64_t value) {
+    const fmt::format_int digits(value);
+    text.append(digits.data(), digits.size());
 }
 
 void JsonWriter::EndPropertyName(std::string_view name) {
@@ -186,16 +218,9 @@ void JsonWriter::PutNewline(bool addComma) {
 }
 
 void JsonWriter::PutString(std::string_view text) {
-    Put("\"");
-    while (!text.empty()) {
-        const std::string_view plain(text.begin(), std::ranges::find_if(text, NeedsEscape));
-        const std::string_view special(plain.end(), std::find_if_not(plain.end(), text.end(), NeedsEscape));
-        Append(plain);
-        if (special.empty()) break;
-        for (const char16_t unit : ToUtf16(special)) Append(EscapeOf(unit));
-        text.remove_prefix(plain.size() + special.size());
-    }
-    Append('"');
+    if (_stream) return Put(Quote(text));
+    Put({});
+    AppendText(*_buffer, text);
 }
 
 }  // namespace Tavo::Data::Json

@@ -61,8 +61,18 @@ public:
     /// again.
     void WritePropertyName(std::string_view name, std::string_view quoted);
 
+    /// Writes a whole object whose JSON text the caller has made, as though it had been opened, filled and closed.
+    /// Compact text only: the writer must not pretty-print.
+    void WriteObjectVerbatim(std::string_view text);
+
     /// A text as JSON writes it, quotes and escapes included.
     static std::string Quote(std::string_view text);
+    // The JSON text of a value, as Write puts it, appended to `text`.
+    static void AppendText(std::string& text, std::string_view value);
+    static void AppendText(std::string& text, float value);
+    static void AppendText(std::string& text, double value);
+    static void AppendText(std::string& text, std::int64_t value);
+    static void AppendText(std::string& text, std::uint64_t value);
 
     /// Makes the writer ready for another text, and empties its own buffer.
     void Reset();

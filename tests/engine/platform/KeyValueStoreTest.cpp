@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -134,6 +135,44 @@ TEST_F(KeyValueStoreTest, AFrameReachesTheFileInTheOrderOfItsKeys) {
     play(Folder.Path(), false);
     play(other.Path(), true);
     EXPECT_EQ(Folder.Read("prefs.db"), other.Read("prefs.db"));
+}
+
+// Texts of an unchanged length are copied into their rows, which must be the rows of their keys and stay text.
+TEST_F(KeyValueStoreTest, ARewrittenTextLandsInItsOwnRowAsText) {
+    const fs::path file = Folder.Path() / "prefs.db";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    const auto run = [&](const char* sql) {
+        ASSERT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    };
+    run("PRAGMA journal_mode = WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value);"
+        "INSERT INTO prefs VALUES('blob', x'616263'), ('moved', 'aaa'), ('other', 'bbb'), ('number', 5)");
+    Store::Open(Folder.Path());
+    Store::SetString("blob", "xyz");
+    Store::SetString("number", "six");
+    Store::Commit();
+    // Another key takes the row of "moved", which the store still holds as that key's.
+    run("DELETE FROM prefs WHERE key IN ('moved', 'other'); INSERT INTO prefs VALUES('other', 'ccc');"
+        "UPDATE prefs SET rowid = 2 WHERE key = 'other'");
+    for (const char* text : {"ddd", "eee"}) {
+        Store::BeginFrame();
+        Store::SetString("moved", text);
+        Store::SetString("blob", text);
+        Store::Flush();
+        Store::EndFrame();
+    }
+    Store::Close();
+
+    std::vector<std::string> rows;
+    sqlite3_exec(
+        other, "SELECT key || ' ' || typeof(value) || ' ' || value FROM prefs ORDER BY key",
+        [](void* rows, int, char** values, char**) {
+            static_cast<std::vector<std::string>*>(rows)->emplace_back(values[0]);
+            return 0;
+        },
+        &rows, nullptr);
+    sqlite3_close(other);
+    EXPECT_THAT(rows, ElementsAre("blob text eee", "moved text eee", "number text six", "other text ccc"));
 }
 
 TEST_F(KeyValueStoreTest, FlushInsideAFrameWaitsForItsEnd) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <type_traits>
 
@@ -83,6 +84,7 @@ public:
     }
 
     std::int64_t Integer(int column) const { return sqlite3_column_int64(_handle, column); }
+    bool IsBlob(int column) const { return sqlite3_column_type(_handle, column) == SQLITE_BLOB; }
 
     StoredValue Value(int column) const {
         switch (sqlite3_column_type(_handle, column)) {
@@ -102,8 +104,58 @@ private:
     sqlite3_stmt* _handle = nullptr;
 };
 
+/// One column of the table's rows, read or written in place without a statement, which is much less work for SQLite.
+/// It only reaches a row that exists and holds text there, and it cannot change the text's length.
+class PrefsDatabase::Cell {
+public:
+    Cell(sqlite3* connection, const char* column, bool writes)
+        : _connection(connection), _column(column), _writes(writes) {}
+    ~Cell() { Release(); }
+    Cell(const Cell&) = delete;
+    Cell& operator=(const Cell&) = delete;
+
+    /// False when the row is missing or holds no text in the column.
+    bool MoveTo(std::int64_t row) {
+        const int result = _handle ? sqlite3_blob_reopen(_handle, row)
+                                   : sqlite3_blob_open(_connection, "main", "prefs", _column, row, _writes, &_handle);
+        if (result == SQLITE_OK) return true;
+        Release();  // A handle that failed to move can do nothing more.
+        return false;
+    }
+
+    std::size_t Size() const { return static_cast<std::size_t>(sqlite3_blob_bytes(_handle)); }
+
+    bool Holds(std::string_view text) {
+        if (Size() != text.size()) return false;
+        _read.resize(text.size());
+        return sqlite3_blob_read(_handle, _read.data(), static_cast<int>(_read.size()), 0) == SQLITE_OK &&
+               _read == text;
+    }
+
+    /// Text of the length that the cell has.
+    bool Write(std::string_view text) {
+        if (sqlite3_blob_write(_handle, text.data(), static_cast<int>(text.size()), 0) == SQLITE_OK) return true;
+        Release();
+        return false;
+    }
+
+    /// An open handle is a statement in progress, which would keep the transaction from being committed.
+    void Release() {
+        if (_handle) sqlite3_blob_close(_handle);
+        _handle = nullptr;
+    }
+
+private:
+    sqlite3* _connection;
+    const char* _column;
+    bool _writes;
+    sqlite3_blob* _handle = nullptr;
+    std::string _read;
+};
+
 /// The statements of a commit, prepared once. A row that is known is overwritten in place, which spares SQLite a
 /// search of the key's index; the key is checked all the same, so a row that has gone or moved only costs that search.
+/// A text of the length that the row holds is copied straight into it, which spares the statement too.
 struct PrefsDatabase::Writing {
     explicit Writing(PrefsDatabase& database)
         : Begin(database, "BEGIN IMMEDIATE"),
@@ -111,10 +163,18 @@ struct PrefsDatabase::Writing {
           Put(database, "INSERT INTO prefs VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2 RETURNING rowid"),
           Overwrite(database, "UPDATE prefs SET value = ?2 WHERE rowid = ?3 AND key = ?1"),
           Remove(database, "DELETE FROM prefs WHERE key = ?1"),
-          Connection(database._connection.get()) {}
+          Keys(database._connection.get(), "key", false),
+          Values(database._connection.get(), "value", true),
+          Connection(database._connection.get()) {
+        // Texts are copied as they are only into a file that keeps UTF-8, which is what SQLite makes.
+        Statement encoding(database, "PRAGMA encoding");
+        CanWriteInPlace = encoding.Step() && encoding.Text(0) == "UTF-8";
+        encoding.Run();
+    }
 
     void Store(const std::string& key, StoredEntry& entry) {
         if (entry.Row != 0) {
+            if (TryWriteInPlace(key, entry)) return;
             Overwrite.Bind(1, key);
             BindValue(Overwrite, entry.Value);
             Overwrite.Bind(3, entry.Row);
@@ -128,9 +188,20 @@ struct PrefsDatabase::Writing {
         Put.Run();
     }
 
+    bool TryWriteInPlace(const std::string& key, const StoredEntry& entry) {
+        const auto* text = std::get_if<std::string>(&entry.Value);
+        return CanWriteInPlace && text && Values.MoveTo(entry.Row) && Values.Size() == text->size() &&
+               Keys.MoveTo(entry.Row) && Keys.Holds(key) && Values.Write(*text);
+    }
+
     void Delete(const std::string& key) {
         Remove.Bind(1, key);
         Remove.Run();
+    }
+
+    void ReleaseCells() {
+        Keys.Release();
+        Values.Release();
     }
 
     static void BindValue(Statement& statement, const StoredValue& value) {
@@ -146,7 +217,10 @@ struct PrefsDatabase::Writing {
     Statement Put;
     Statement Overwrite;
     Statement Remove;
+    Cell Keys;
+    Cell Values;
     sqlite3* Connection;
+    bool CanWriteInPlace = false;
 };
 
 /// Copies the log into the file from a connection of its own when asked, while the writer goes on.
@@ -237,8 +311,12 @@ StoredEntries PrefsDatabase::Read() {
     if (Statement check(*this, "PRAGMA integrity_check(1)"); check.Step() && check.Text(0) != "ok")
         throw DamagedFileError("it fails its integrity check");
     StoredEntries entries;
-    for (Statement rows(*this, "SELECT key, value, rowid FROM prefs"); rows.Step();)
-        entries[rows.Text(0)] = {.Value = rows.Value(1), .Row = rows.Integer(2)};
+    for (Statement rows(*this, "SELECT key, value, rowid FROM prefs"); rows.Step();) {
+        // A blob is read as text, and its row is left unknown: in place, text would keep the blob's type. The type is
+        // asked first, since reading the value converts it.
+        const std::int64_t row = rows.IsBlob(1) ? 0 : rows.Integer(2);
+        entries[rows.Text(0)] = {.Value = rows.Value(1), .Row = row};
+    }
     return entries;
 }
 
@@ -261,9 +339,13 @@ void PrefsDatabase::Write(const StoredChanges& changes) {
             else
                 writing.Store(change->first, change->second);
         }
+        writing.ReleaseCells();
         writing.Commit.Run();
     } catch (const IOError&) {
+        writing.ReleaseCells();
         sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        // A row taken in the transaction is gone, and another key may take its number.
+        for (StoredRecord* change : changes) change->second.Row = 0;
         throw;
     }
 }

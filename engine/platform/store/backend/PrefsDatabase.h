@@ -37,8 +37,8 @@ public:
     /// waits for that.
     void PrepareToWrite();
     /// One transaction: each changed key takes its value, or goes when it has none, and the rows written are noted in
-    /// the entries. It survives a crash of the program. After a failure, a noted row may be wrong, which costs a
-    /// search.
+    /// the entries. It survives a crash of the program. After a failure, the rows of the changes are forgotten, which
+    /// costs a search each.
     void Write(const StoredChanges& changes);
     /// Makes what was written survive a loss of power too.
     void Sync();
@@ -48,6 +48,7 @@ public:
 
 private:
     class Statement;
+    class Cell;
     class Checkpointer;
     struct Writing;
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <thread>
 #include <type_traits>
+#include <utility>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -173,25 +174,32 @@ struct PrefsDatabase::Writing {
     }
 
     void Store(const std::string& key, StoredEntry& entry) {
+        const auto* text = std::get_if<std::string>(&entry.Value);
         if (entry.Row != 0) {
-            if (TryWriteInPlace(key, entry)) return;
+            if (text && TryWriteInPlace(key, entry.Row, *text, entry.RowText)) return;
             Overwrite.Bind(1, key);
             BindValue(Overwrite, entry.Value);
             Overwrite.Bind(3, entry.Row);
             Overwrite.Run();
+            entry.RowText = RowTextOf(text);
             if (sqlite3_changes(Connection) > 0) return;
         }
         Put.Bind(1, key);
         BindValue(Put, entry.Value);
         if (!Put.Step()) ThrowLastError(Connection);
         entry.Row = Put.Integer(0);
+        entry.RowText = RowTextOf(text);
         Put.Run();
     }
 
-    bool TryWriteInPlace(const std::string& key, const StoredEntry& entry) {
-        const auto* text = std::get_if<std::string>(&entry.Value);
-        return CanWriteInPlace && text && Values.MoveTo(entry.Row) && Values.Size() == text->size() &&
-               Keys.MoveTo(entry.Row) && Keys.Holds(key) && Values.Write(*text);
+    /// Where the row's text has the length of the new one: a length that was noted wrongly only costs a look.
+    bool TryWriteInPlace(const std::string& key, std::int64_t row, const std::string& text, std::int64_t rowText) {
+        return CanWriteInPlace && rowText == static_cast<std::int64_t>(text.size()) && Values.MoveTo(row) &&
+               Values.Size() == text.size() && Keys.MoveTo(row) && Keys.Holds(key) && Values.Write(text);
+    }
+
+    static std::int64_t RowTextOf(const std::string* text) {
+        return text ? static_cast<std::int64_t>(text->size()) : -1;
     }
 
     void Delete(const std::string& key) {
@@ -315,7 +323,9 @@ StoredEntries PrefsDatabase::Read() {
         // A blob is read as text, and its row is left unknown: in place, text would keep the blob's type. The type is
         // asked first, since reading the value converts it.
         const std::int64_t row = rows.IsBlob(1) ? 0 : rows.Integer(2);
-        entries[rows.Text(0)] = {.Value = rows.Value(1), .Row = row};
+        StoredEntry entry{.Value = rows.Value(1), .Row = row};
+        entry.RowText = Writing::RowTextOf(std::get_if<std::string>(&entry.Value));
+        entries[rows.Text(0)] = std::move(entry);
     }
     return entries;
 }

@@ -17,9 +17,10 @@ using StoredValue = std::variant<std::monostate, int, float, std::string>;
 /// A key's value in memory, and what is known of its row in the file.
 struct StoredEntry {
     StoredValue Value;
-    std::int64_t Row = 0;     ///< The file's rowid for the key, or 0 when unknown. Checked with the key before use.
-    std::uint32_t Order = 0;  ///< Ranks the entries as their keys sort, so that changes reach the file in that order.
-    bool IsChanged = false;   ///< Listed among the changes that the file has yet to take.
+    std::int64_t Row = 0;       ///< The file's rowid for the key, or 0 when unknown. Checked with the key before use.
+    std::int64_t RowText = -1;  ///< The length of the text in that row, or -1 when it holds none or is unknown.
+    std::uint32_t Order = 0;    ///< Ranks the entries as their keys sort, so that changes reach the file in that order.
+    bool IsChanged = false;     ///< Listed among the changes that the file has yet to take.
 };
 
 struct StoredKeyHash {

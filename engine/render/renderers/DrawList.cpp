@@ -60,15 +60,28 @@ void DrawList::Begin(const Vector3& viewPosition, const Quaternion& viewRotation
 
 void DrawList::Add(const DrawState& state, std::span<const DrawInstance> instances, int sortingOrder,
                    const Vector3& center) {
+    AddState(state, nullptr, instances, sortingOrder, center);
+}
+
+void DrawList::Add(const DrawState& state, std::size_t hash, std::span<const DrawInstance> instances, int sortingOrder,
+                   const Vector3& center) {
+    AddState(state, &hash, instances, sortingOrder, center);
+}
+
+void DrawList::AddState(const DrawState& state, const std::size_t* hash, std::span<const DrawInstance> instances,
+                        int sortingOrder, const Vector3& center) {
     const int queue = state.Material->RenderQueue();
     if (queue > _lastQueue || instances.empty() || state.Mesh->Indices(state.SubMesh).empty()) return;
     std::uint64_t within = Ordered(0.0f);
     if (queue <= RenderQueue::LastOpaque)
-        within = state.Hash();
+        within = hash ? *hash : state.Hash();
     else if (const float distance = (center - _viewPosition).SqrMagnitude(); !std::isnan(distance))
         within = Ordered(-distance);
     const std::uint64_t order = std::uint64_t{Ordered(queue)} << 32 | Ordered(sortingOrder);
-    AddItem({state, queue, 0, static_cast<int>(instances.size())}, {order, within}, instances);
+    _keys.push_back({order, within});
+    _items.push_back({state, queue, static_cast<int>(_instances.size()), static_cast<int>(instances.size())});
+    _pools.push_back(&_instances);
+    Append(_instances, instances);
 }
 
 void DrawList::AddFrom(const DrawList& other, std::size_t first, std::size_t end) {
@@ -80,13 +93,6 @@ void DrawList::AddFrom(const DrawList& other, std::size_t first, std::size_t end
         _items.push_back(item);
         _pools.push_back(&other._instances);
     }
-}
-
-void DrawList::AddItem(const Batch& item, const Key& key, std::span<const DrawInstance> instances) {
-    _keys.push_back(key);
-    _items.push_back({item.State, item.Queue, static_cast<int>(_instances.size()), item.InstanceCount});
-    _pools.push_back(&_instances);
-    Append(_instances, instances);
 }
 
 void DrawList::GroupItems() {

@@ -55,6 +55,9 @@ public:
 
     /// `center` orders transparent things within one queue and sorting order.
     void Add(const DrawState& state, std::span<const DrawInstance> instances, int sortingOrder, const Vector3& center);
+    /// The same with `state.Hash()` worked out already, by one who keeps it while the state stays.
+    void Add(const DrawState& state, std::size_t hash, std::span<const DrawInstance> instances, int sortingOrder,
+             const Vector3& center);
     /// How many additions it holds; two such counts mark what was added between them.
     std::size_t AddedCount() const { return _items.size(); }
     /// Takes again what `other`, begun with the same view, took between two of its counts. Spares the renderers
@@ -83,7 +86,9 @@ private:
         std::size_t LastItem;
     };
 
-    void AddItem(const Batch& item, const Key& key, std::span<const DrawInstance> instances);
+    /// Takes the hash from `hash` if given, or works it out if it is needed.
+    void AddState(const DrawState& state, const std::size_t* hash, std::span<const DrawInstance> instances,
+                  int sortingOrder, const Vector3& center);
     /// Puts each addition in the group of its key.
     void GroupItems();
 

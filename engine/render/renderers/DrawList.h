@@ -79,6 +79,13 @@ private:
         auto operator<=>(const Key&) const = default;
     };
 
+    /// One addition. Its copies lie in the list's own pool, or in that of the list it was taken from.
+    struct Item {
+        DrawList::Key Key;
+        DrawList::Batch Batch;
+        const std::vector<DrawInstance>* Pool;
+    };
+
     /// The additions of one key, in the order they came, linked through `_nextOfItem`.
     struct Group {
         DrawList::Key Key;
@@ -95,10 +102,7 @@ private:
     Vector3 _viewPosition;
     Quaternion _viewRotation;
     int _lastQueue = INT_MAX;
-    std::vector<Batch> _items;
-    std::vector<Key> _keys;  ///< One to each item, in the order they came.
-    /// One to each item: the list's own copies, or those of the list it took the item from.
-    std::vector<const std::vector<DrawInstance>*> _pools;
+    std::vector<Item> _items;  ///< In the order they came.
     std::vector<Group> _groups;
     std::vector<std::size_t> _nextOfItem;
     std::vector<std::uint32_t> _groupSlots;  ///< A table of keys to groups, open addressing; 0 is an empty slot.

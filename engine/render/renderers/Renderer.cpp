@@ -64,8 +64,13 @@ void Renderer::MarkChanged() { RendererTable::Get().MarkChanged(*this); }
 
 void Renderer::SubmitMesh(DrawList& list, Mesh& mesh, std::span<const DrawInstance> instances, const Vector3& center,
                           Texture* mainTexture) {
+    if (!instances.empty())
+        SubmitMesh(list, mesh, instances, center, mainTexture, instances[0].Transform.IsMirroring());
+}
+
+void Renderer::SubmitMesh(DrawList& list, Mesh& mesh, std::span<const DrawInstance> instances, const Vector3& center,
+                          Texture* mainTexture, bool isMirrored) {
     if (instances.empty()) return;
-    const bool isMirrored = instances[0].Transform.IsMirroring();
     if (!KeepsStatesFor(mesh, mainTexture, isMirrored)) KeepStates(mesh, mainTexture, isMirrored);
     for (int index = 0; index < _keptStates.Count; ++index) {
         const KeptState& kept = KeptStateAt(index);
@@ -79,9 +84,11 @@ bool Renderer::KeepsStatesFor(const Engine::Mesh& mesh, const Texture* mainTextu
         kept.MainTexture != mainTexture || (mainTexture && kept.MainTextureIdentity != mainTexture->Identity()) ||
         kept.IsMirrored != isMirrored || kept.MaterialCount != SharedMaterials.Count())
         return false;
+    const std::span<const Shared<Engine::Material>> materials = SharedMaterials.Span();
     for (int index = 0; index < kept.Count; ++index) {
         const KeptState& state = KeptStateAt(index);
-        const Engine::Material* material = SharedMaterials.HasIndex(index) ? SharedMaterials[index].Get() : nullptr;
+        const Engine::Material* material =
+            static_cast<std::size_t>(index) < materials.size() ? materials[index].Get() : nullptr;
         if (material != state.Chosen || (material && material->Identity() != state.ChosenIdentity)) return false;
     }
     return true;

@@ -66,6 +66,9 @@ protected:
     /// Adds copies of a mesh once for each sub-mesh, or for each material if there are more of those.
     void SubmitMesh(DrawList& list, Mesh& mesh, std::span<const DrawInstance> instances, const Vector3& center,
                     Texture* mainTexture = nullptr);
+    /// The same for one who knows whether the first copy's transform mirrors.
+    void SubmitMesh(DrawList& list, Mesh& mesh, std::span<const DrawInstance> instances, const Vector3& center,
+                    Texture* mainTexture, bool isMirrored);
     Engine::Bounds EmptyBounds() const;
 
 private:

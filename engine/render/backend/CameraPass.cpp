@@ -128,11 +128,12 @@ std::optional<Bounds> CameraPass::Cull(const Camera& camera) {
     const int mask = camera.CullingMask;
     // The boxes first, and then the renderers in view, so that those can be fetched ahead of their turn.
     _seen.clear();
+    _outsidePlanes.resize(entries.size());
     for (std::uint32_t slot = 0; slot < entries.size(); ++slot) {
         const RendererTable::Entry& entry = entries[slot];
         if (!(entry.LayerBits & mask)) continue;
         if (entry.CastsShadows) _casters.push_back({slot});
-        if (frustum.Intersects(entry.Bounds))
+        if (frustum.Intersects(entry.Bounds, _outsidePlanes[slot]))
             _seen.push_back({slot, entry.CastsShadows ? static_cast<std::uint32_t>(_casters.size() - 1) : NoCaster});
     }
     // A renderer may enable or disable others as it submits, so the table is read afresh for each.

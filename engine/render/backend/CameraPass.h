@@ -40,6 +40,8 @@ private:
     DrawList _shadowing;
     std::vector<Caster> _casters;
     std::vector<Seen> _seen;
+    /// By table slot: the plane of the view that last turned the renderer away. Slots move only when renderers go.
+    std::vector<std::uint8_t> _outsidePlanes;
     std::vector<std::uint32_t> _shadowCasters;  ///< Indices of the casters that the sun's view holds.
     std::vector<BatchVertex> _lineVertices;
     std::vector<std::uint32_t> _lineIndices;

@@ -51,8 +51,6 @@ void DrawList::Begin(const Vector3& viewPosition, const Quaternion& viewRotation
     _viewPosition = viewPosition;
     _viewRotation = viewRotation;
     _items.clear();
-    _keys.clear();
-    _pools.clear();
     _instances.clear();
     _batches.clear();
     _orderedInstances.clear();
@@ -60,44 +58,47 @@ void DrawList::Begin(const Vector3& viewPosition, const Quaternion& viewRotation
 
 void DrawList::Add(const DrawState& state, std::span<const DrawInstance> instances, int sortingOrder,
                    const Vector3& center) {
+    AddState(state, nullptr, instances, sortingOrder, center);
+}
+
+void DrawList::Add(const DrawState& state, std::size_t hash, std::span<const DrawInstance> instances, int sortingOrder,
+                   const Vector3& center) {
+    AddState(state, &hash, instances, sortingOrder, center);
+}
+
+void DrawList::AddState(const DrawState& state, const std::size_t* hash, std::span<const DrawInstance> instances,
+                        int sortingOrder, const Vector3& center) {
     const int queue = state.Material->RenderQueue();
     if (queue > _lastQueue || instances.empty() || state.Mesh->Indices(state.SubMesh).empty()) return;
     std::uint64_t within = Ordered(0.0f);
     if (queue <= RenderQueue::LastOpaque)
-        within = state.Hash();
+        within = hash ? *hash : state.Hash();
     else if (const float distance = (center - _viewPosition).SqrMagnitude(); !std::isnan(distance))
         within = Ordered(-distance);
     const std::uint64_t order = std::uint64_t{Ordered(queue)} << 32 | Ordered(sortingOrder);
-    AddItem({state, queue, 0, static_cast<int>(instances.size())}, {order, within}, instances);
+    _items.push_back({{order, within},
+                      {state, queue, static_cast<int>(_instances.size()), static_cast<int>(instances.size())},
+                      &_instances});
+    Append(_instances, instances);
 }
 
 void DrawList::AddFrom(const DrawList& other, std::size_t first, std::size_t end) {
     for (std::size_t index = first; index < end; ++index) {
-        const Batch& item = other._items[index];
-        if (item.Queue > _lastQueue) continue;
+        const Item& item = other._items[index];
         // The copies stay where they are until they are put in order.
-        _keys.push_back(other._keys[index]);
-        _items.push_back(item);
-        _pools.push_back(&other._instances);
+        if (item.Batch.Queue <= _lastQueue) _items.push_back(item);
     }
-}
-
-void DrawList::AddItem(const Batch& item, const Key& key, std::span<const DrawInstance> instances) {
-    _keys.push_back(key);
-    _items.push_back({item.State, item.Queue, static_cast<int>(_instances.size()), item.InstanceCount});
-    _pools.push_back(&_instances);
-    Append(_instances, instances);
 }
 
 void DrawList::GroupItems() {
     // Most additions share their key with many others, so grouping them first leaves few to sort. A group keeps the
     // order in which its additions came, which is where a full sort by key and then arrival would put them.
     _groups.clear();
-    _nextOfItem.assign(_keys.size(), SIZE_MAX);
-    _groupSlots.assign(std::bit_ceil(std::max<std::size_t>(_keys.size() * 2, 16)), 0);
+    _nextOfItem.assign(_items.size(), SIZE_MAX);
+    _groupSlots.assign(std::bit_ceil(std::max<std::size_t>(_items.size() * 2, 16)), 0);
     const std::size_t mask = _groupSlots.size() - 1;
-    for (std::size_t item = 0; item < _keys.size(); ++item) {
-        const Key& key = _keys[item];
+    for (std::size_t item = 0; item < _items.size(); ++item) {
+        const Key& key = _items[item].Key;
         std::size_t slot = ((key.Within ^ key.Order * 0x9E3779B97F4A7C15u) * 0xBF58476D1CE4E5B9u >> 32) & mask;
         while (_groupSlots[slot] != 0 && _groups[_groupSlots[slot] - 1].Key != key) slot = (slot + 1) & mask;
         if (_groupSlots[slot] == 0) {
@@ -116,11 +117,11 @@ void DrawList::Finish() {
     std::ranges::sort(_groups, {}, &Group::Key);
     for (const Group& group : _groups) {
         for (std::size_t index = group.FirstItem; index != SIZE_MAX; index = _nextOfItem[index]) {
-            const Batch& item = _items[index];
+            const auto& [key, item, pool] = _items[index];
             if (_batches.empty() || _batches.back().State != item.State)
                 _batches.push_back({item.State, item.Queue, static_cast<int>(_orderedInstances.size()), 0});
             _batches.back().InstanceCount += item.InstanceCount;
-            Append(_orderedInstances, std::span(*_pools[index]).subspan(item.FirstInstance, item.InstanceCount));
+            Append(_orderedInstances, std::span(*pool).subspan(item.FirstInstance, item.InstanceCount));
         }
     }
 }

@@ -55,6 +55,9 @@ public:
 
     /// `center` orders transparent things within one queue and sorting order.
     void Add(const DrawState& state, std::span<const DrawInstance> instances, int sortingOrder, const Vector3& center);
+    /// The same with `state.Hash()` worked out already, by one who keeps it while the state stays.
+    void Add(const DrawState& state, std::size_t hash, std::span<const DrawInstance> instances, int sortingOrder,
+             const Vector3& center);
     /// How many additions it holds; two such counts mark what was added between them.
     std::size_t AddedCount() const { return _items.size(); }
     /// Takes again what `other`, begun with the same view, took between two of its counts. Spares the renderers
@@ -76,6 +79,13 @@ private:
         auto operator<=>(const Key&) const = default;
     };
 
+    /// One addition. Its copies lie in the list's own pool, or in that of the list it was taken from.
+    struct Item {
+        DrawList::Key Key;
+        DrawList::Batch Batch;
+        const std::vector<DrawInstance>* Pool;
+    };
+
     /// The additions of one key, in the order they came, linked through `_nextOfItem`.
     struct Group {
         DrawList::Key Key;
@@ -83,17 +93,16 @@ private:
         std::size_t LastItem;
     };
 
-    void AddItem(const Batch& item, const Key& key, std::span<const DrawInstance> instances);
+    /// Takes the hash from `hash` if given, or works it out if it is needed.
+    void AddState(const DrawState& state, const std::size_t* hash, std::span<const DrawInstance> instances,
+                  int sortingOrder, const Vector3& center);
     /// Puts each addition in the group of its key.
     void GroupItems();
 
     Vector3 _viewPosition;
     Quaternion _viewRotation;
     int _lastQueue = INT_MAX;
-    std::vector<Batch> _items;
-    std::vector<Key> _keys;  ///< One to each item, in the order they came.
-    /// One to each item: the list's own copies, or those of the list it took the item from.
-    std::vector<const std::vector<DrawInstance>*> _pools;
+    std::vector<Item> _items;  ///< In the order they came.
     std::vector<Group> _groups;
     std::vector<std::size_t> _nextOfItem;
     std::vector<std::uint32_t> _groupSlots;  ///< A table of keys to groups, open addressing; 0 is an empty slot.

@@ -22,9 +22,9 @@ const MeshRenderer::Kept& MeshRenderer::Refresh() {
         const Matrix4x4& toWorld = OwnTransform().LocalToWorldMatrix();
         if (mesh) {
             mesh->Watch();
-            _kept = {toWorld, mesh->Bounds().Transformed(toWorld), mesh, mesh->Version()};
+            _kept = {{toWorld}, toWorld.IsMirroring(), mesh->Bounds().Transformed(toWorld), mesh, mesh->Version()};
         } else {
-            _kept = {toWorld, EmptyBounds(), nullptr, 0};
+            _kept = {{toWorld}, false, EmptyBounds(), nullptr, 0};
         }
     }
     return *_kept;
@@ -40,8 +40,7 @@ Bounds MeshRenderer::Bounds() { return Refresh().Bounds; }
 void MeshRenderer::Submit(DrawList& list) {
     const Kept& kept = Refresh();
     if (!kept.Mesh) return;
-    const DrawInstance instance{kept.LocalToWorld};
-    SubmitMesh(list, *kept.Mesh, {&instance, 1}, instance.Transform.GetPosition());
+    SubmitMesh(list, *kept.Mesh, {&kept.Instance, 1}, kept.Instance.Transform.GetPosition(), nullptr, kept.IsMirrored);
 }
 
 void MeshRenderer::OnDisabled() {

@@ -30,7 +30,8 @@ private:
     /// What culling and drawing read, kept until the object moves, the filter takes another mesh or goes, or the
     /// mesh is edited, so that a frame visits the transform and the filter only after a change.
     struct Kept {
-        Matrix4x4 LocalToWorld;
+        DrawInstance Instance;  ///< Where it stands in the world.
+        bool IsMirrored;
         Engine::Bounds Bounds;  ///< A point at the object's position without a mesh.
         Engine::Mesh* Mesh;     ///< Null without a filter or a mesh.
         unsigned MeshVersion;

@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/renderers/RendererTable.h"
+#include "engine/render/texture/Texture.h"
 #include "engine/scene/Transform.h"
 
 namespace Tavo::inline Engine {
@@ -34,8 +35,14 @@ MaterialPropertyBlock Renderer::GetPropertyBlock(int materialIndex) const {
     return _materialBlocks.HasIndex(materialIndex) ? _materialBlocks[materialIndex] : MaterialPropertyBlock();
 }
 
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
+    _block = block;
+    ForgetStates();
+}
+
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex) {
     CheckMaterialIndex(materialIndex);
+    ForgetStates();
     if (!_materialBlocks.HasIndex(materialIndex)) _materialBlocks.Resize(materialIndex + 1);
     _materialBlocks[materialIndex] = block;
 }
@@ -45,7 +52,9 @@ void Renderer::SetCastShadows(bool casts) {
 }
 
 void Renderer::SetReceiveShadows(bool receives) {
-    if (std::exchange(_receivesShadows, receives) != receives) MarkChanged();
+    if (std::exchange(_receivesShadows, receives) == receives) return;
+    ForgetStates();
+    MarkChanged();
 }
 
 void Renderer::OnEnabled() { RendererTable::Get().Add(*this); }
@@ -55,8 +64,41 @@ void Renderer::MarkChanged() { RendererTable::Get().MarkChanged(*this); }
 
 void Renderer::SubmitMesh(DrawList& list, Mesh& mesh, std::span<const DrawInstance> instances, const Vector3& center,
                           Texture* mainTexture) {
+    if (!instances.empty())
+        SubmitMesh(list, mesh, instances, center, mainTexture, instances[0].Transform.IsMirroring());
+}
+
+void Renderer::SubmitMesh(DrawList& list, Mesh& mesh, std::span<const DrawInstance> instances, const Vector3& center,
+                          Texture* mainTexture, bool isMirrored) {
     if (instances.empty()) return;
-    for (int index = 0; index < std::max(mesh.SubMeshCount(), SharedMaterials.Count()); ++index) {
+    if (!KeepsStatesFor(mesh, mainTexture, isMirrored)) KeepStates(mesh, mainTexture, isMirrored);
+    for (int index = 0; index < _keptStates.Count; ++index) {
+        const KeptState& kept = KeptStateAt(index);
+        list.Add(kept.State, kept.Hash, instances, SortingOrder, center);
+    }
+}
+
+bool Renderer::KeepsStatesFor(const Engine::Mesh& mesh, const Texture* mainTexture, bool isMirrored) const {
+    const KeptStates& kept = _keptStates;
+    if (kept.Mesh != &mesh || kept.MeshIdentity != mesh.Identity() || kept.MeshVersion != mesh.Version() ||
+        kept.MainTexture != mainTexture || (mainTexture && kept.MainTextureIdentity != mainTexture->Identity()) ||
+        kept.IsMirrored != isMirrored || kept.MaterialCount != SharedMaterials.Count())
+        return false;
+    const std::span<const Shared<Engine::Material>> materials = SharedMaterials.Span();
+    for (int index = 0; index < kept.Count; ++index) {
+        const KeptState& state = KeptStateAt(index);
+        const Engine::Material* material =
+            static_cast<std::size_t>(index) < materials.size() ? materials[index].Get() : nullptr;
+        if (material != state.Chosen || (material && material->Identity() != state.ChosenIdentity)) return false;
+    }
+    return true;
+}
+
+void Renderer::KeepStates(Engine::Mesh& mesh, Texture* mainTexture, bool isMirrored) {
+    KeptStates& kept = _keptStates;
+    kept.More.clear();
+    kept.Count = std::max(mesh.SubMeshCount(), SharedMaterials.Count());
+    for (int index = 0; index < kept.Count; ++index) {
         Engine::Material* material = SharedMaterials.HasIndex(index) ? SharedMaterials[index].Get() : nullptr;
         const bool hasOwnBlock = _materialBlocks.HasIndex(index) && !_materialBlocks[index].IsEmpty();
         const MaterialPropertyBlock& block = hasOwnBlock ? _materialBlocks[index] : _block;
@@ -66,9 +108,17 @@ void Renderer::SubmitMesh(DrawList& list, Mesh& mesh, std::span<const DrawInstan
                               .Properties = block.IsEmpty() ? nullptr : &block,
                               .MainTexture = mainTexture,
                               .ReceivesShadows = _receivesShadows,
-                              .IsMirrored = instances[0].Transform.IsMirroring()};
-        list.Add(state, instances, SortingOrder, center);
+                              .IsMirrored = isMirrored};
+        const KeptState made{state, state.Hash(), material, material ? material->Identity() : 0};
+        index == 0 ? void(kept.First = made) : kept.More.push_back(made);
     }
+    kept.Mesh = &mesh;
+    kept.MeshIdentity = mesh.Identity();
+    kept.MeshVersion = mesh.Version();
+    kept.MainTexture = mainTexture;
+    kept.MainTextureIdentity = mainTexture ? mainTexture->Identity() : 0;
+    kept.MaterialCount = SharedMaterials.Count();
+    kept.IsMirrored = isMirrored;
 }
 
 Bounds Renderer::EmptyBounds() const { return {GetTransform()->Position(), Vector3::Zero()}; }

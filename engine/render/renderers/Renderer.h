@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/base/maths/Bounds.h"
 #include "engine/render/material/Material.h"
@@ -36,7 +37,7 @@ public:
 
     /// The block for all materials that have none of their own. Setting an empty one removes it.
     const MaterialPropertyBlock& GetPropertyBlock() const { return _block; }
-    void SetPropertyBlock(const MaterialPropertyBlock& block) { _block = block; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block);
     /// The block of one material. An index that is no material's throws OutOfRangeError.
     MaterialPropertyBlock GetPropertyBlock(int materialIndex) const;
     void SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex);
@@ -65,17 +66,54 @@ protected:
     /// Adds copies of a mesh once for each sub-mesh, or for each material if there are more of those.
     void SubmitMesh(DrawList& list, Mesh& mesh, std::span<const DrawInstance> instances, const Vector3& center,
                     Texture* mainTexture = nullptr);
+    /// The same for one who knows whether the first copy's transform mirrors.
+    void SubmitMesh(DrawList& list, Mesh& mesh, std::span<const DrawInstance> instances, const Vector3& center,
+                    Texture* mainTexture, bool isMirrored);
     Engine::Bounds EmptyBounds() const;
 
 private:
     friend class RendererTable;
 
+    /// A state that `SubmitMesh` worked out, with its hash and the entry of `SharedMaterials` that it came from.
+    struct KeptState {
+        DrawState State;
+        std::size_t Hash = 0;
+        const Engine::Material* Chosen = nullptr;  ///< Null for the default material.
+        ObjectId ChosenIdentity = 0;
+    };
+
+    /// What `SubmitMesh` last drew and how, so that a renderer that draws alike from frame to frame finds its
+    /// materials and hashes its states only after a change. Identities are compared too, since an object may take
+    /// another's, and a freed one's address may come again.
+    struct KeptStates {
+        /// One for each sub-mesh or material. The first lies in the renderer, where most renderers' only one is
+        /// read without a further trip to memory.
+        KeptState First;
+        std::vector<KeptState> More;
+        int Count = 0;
+        const Engine::Mesh* Mesh = nullptr;  ///< Null while nothing is kept.
+        ObjectId MeshIdentity = 0;
+        unsigned MeshVersion = 0;
+        const Texture* MainTexture = nullptr;
+        ObjectId MainTextureIdentity = 0;
+        int MaterialCount = 0;
+        bool IsMirrored = false;
+    };
+
     void CheckMaterialIndex(int index) const;
+    const KeptState& KeptStateAt(int index) const {
+        return index == 0 ? _keptStates.First : _keptStates.More[index - 1];
+    }
+    bool KeepsStatesFor(const Engine::Mesh& mesh, const Texture* mainTexture, bool isMirrored) const;
+    void KeepStates(Engine::Mesh& mesh, Texture* mainTexture, bool isMirrored);
+    /// For a change of blocks or shadow flags, which the kept states hold.
+    void ForgetStates() { _keptStates.Mesh = nullptr; }
     void OnLayerChanged() override { MarkChanged(); }
 
     List<Ref<Engine::Material>> _ownMaterials;
     MaterialPropertyBlock _block;
     List<MaterialPropertyBlock> _materialBlocks;
+    KeptStates _keptStates;
     bool _castsShadows = true;
     bool _receivesShadows = true;
     bool _isMarked = false;        ///< Listed to be asked again, or asked in every frame anyway.

@@ -95,6 +95,44 @@ TEST_F(GraphicsTest, CullingFollowsMovesOfTheObjectItsParentAndItsMesh) {
     EXPECT_EQ(shown(), 0);
 }
 
+TEST_F(GraphicsTest, CullingFollowsARendererFromOneSideOfTheViewToAnother) {
+    const auto quad = AddQuad(Unlit(Color::Red()));
+    const std::pair<Vector3, int> steps[] = {{{7, 0, 0}, 0},   {{-7, 0, 0}, 0}, {{0, 9, 0}, 0}, {{0, -9, 0}, 0},
+                                             {{0, 0, -20}, 0}, {{7, 0, 0}, 0},  {{0, 0, 0}, 2}, {{-7, 0, 0}, 0}};
+    for (const auto& [position, triangles] : steps) {
+        quad->GetTransform()->SetPosition(position);
+        TakePicture();
+        EXPECT_EQ(Graphics::Stats().Triangles, triangles) << position.X << " " << position.Y << " " << position.Z;
+    }
+}
+
+TEST_F(GraphicsTest, DrawingFollowsMaterialsBlocksAndOrdersChangedBetweenPictures) {
+    // Two squares in one place: the one drawn later shows.
+    const auto under = AddQuad(Unlit(Color::Red()));
+    const auto over = AddQuad(Unlit(Color::Green()));
+    over->SortingOrder = 1;
+    const auto shown = [&] {
+        TakePicture();
+        return ColorAt(0, 0);
+    };
+    EXPECT_THAT(shown(), Shows(Color::Green()));
+    under->SortingOrder = 2;
+    EXPECT_THAT(shown(), Shows(Color::Red()));
+    under->SharedMaterials[0] = Unlit(Color::Blue());
+    EXPECT_THAT(shown(), Shows(Color::Blue()));
+    MaterialPropertyBlock white;
+    white.SetColor("_Color", Color::White());
+    under->SetPropertyBlock(white);
+    EXPECT_THAT(shown(), Shows(Color::White()));
+    under->SetPropertyBlock({});
+    EXPECT_THAT(shown(), Shows(Color::Blue()));
+    under->SetPropertyBlock(white, 0);
+    EXPECT_THAT(shown(), Shows(Color::White()));
+    under->SetMaterials({Unlit(Color::Red()), Unlit(Color::Green())});
+    under->SetPropertyBlock({}, 0);
+    EXPECT_THAT(shown(), Shows(Color::Red()));
+}
+
 TEST_F(GraphicsTest, CullingKeepsUpWithRenderersThatComeAndGoBetweenPictures) {
     const auto red = AddQuad(Unlit(Color::Red()), {-3, 0, 0});
     const auto green = AddQuad(Unlit(Color::Green()), {0, 0, 0});

@@ -21,12 +21,68 @@ constexpr std::uint32_t NoCaster = UINT32_MAX;
 /// How many renderers ahead of its turn a walk starts fetching one. Drawing thousands of them waits on memory more than
 /// it works.
 constexpr std::size_t FetchAhead = 8;
+/// In world units: how far shaders may move a vertex beyond its renderer's bounds, with room to spare.
+constexpr float ShadowReachMargin = 1;
+/// In shadow map texels: how far from a surface the lookup goes with its offset, its filter and its samples.
+constexpr float ShadowReachTexels = 8;
 
 /// The lines of a mesh renderer, which is what most are.
 void Prefetch(const Renderer* renderer) {
     const auto* bytes = reinterpret_cast<const char*>(renderer);
     for (std::size_t offset = 0; offset < sizeof(MeshRenderer); offset += 64) __builtin_prefetch(bytes + offset);
 }
+
+/// Where the camera can see a shadow fall: within its view, and within the bounds of what it sees that takes shadows. A
+/// caster whose box, swept away from the sun, misses that place darkens no pixel, although it lies in the sun's view.
+class ShadowReach {
+public:
+    /// `margin` widens every box by what shaders move vertices, the lookup's offset and filter, and rounding.
+    ShadowReach(const Frustum& view, const Bounds& receivers, const Vector3& light, float margin)
+        : _view(view),
+          _low(receivers.Min() - Vector3::One() * margin),
+          _high(receivers.Max() + Vector3::One() * margin),
+          _light(light),
+          _margin(margin) {
+        for (std::size_t side = 0; side < _view.Planes.size(); ++side)
+            _along[side] = Vector3::Dot(_view.Planes[side].Normal, light);
+    }
+
+    bool Reaches(const Bounds& caster) const {
+        const Vector3 extents = caster.Extents + Vector3::One() * _margin;
+        // The stretch of the sweep that lies within the receivers' bounds, axis by axis.
+        float from = 0, to = Mathf::Infinity;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float below = _low[axis] - (caster.Center[axis] + extents[axis]);
+            const float above = _high[axis] - (caster.Center[axis] - extents[axis]);
+            const float step = _light[axis];
+            if (step == 0) {
+                if (below > 0 || above < 0) return false;
+                continue;
+            }
+            const float first = (step > 0 ? below : above) / step, last = (step > 0 ? above : below) / step;
+            from = std::max(from, first);
+            to = std::min(to, last);
+        }
+        if (!(from <= to)) return false;
+        // That stretch is held by the boxes at its two ends, and neither may lie wholly outside a side of the view.
+        for (std::size_t side = 0; side < _view.Planes.size(); ++side) {
+            const Plane& plane = _view.Planes[side];
+            const Vector3& normal = plane.Normal;
+            const float reach =
+                std::abs(normal.X) * extents.X + std::abs(normal.Y) * extents.Y + std::abs(normal.Z) * extents.Z;
+            const float furthest = std::max(_along[side] * from, _along[side] * to);
+            if (!(plane.GetDistanceToPoint(caster.Center) + reach + furthest >= 0)) return false;
+        }
+        return true;
+    }
+
+private:
+    const Frustum& _view;
+    Vector3 _low, _high;
+    Vector3 _light;
+    float _margin;
+    std::array<float, 6> _along{};  ///< How far each side's normal runs along the light.
+};
 
 const Light* FindSun() {
     const Light* sun = nullptr;
@@ -159,11 +215,45 @@ unsigned CameraPass::DrawShadows(GraphicsDevice& device, const Camera& camera, c
         map.Fit(camera.WorldToCameraMatrix(), camera.ProjectionMatrix(), RenderSettings::Current().ShadowDistance,
                 receivers, sun.GetTransform()->Rotation());
     const Frustum frustum(view.ViewProjection);
-    _shadowing.Begin(_visible.ViewPosition(), _visible.ViewRotation(), RenderQueue::LastOpaque);
+    const Frustum seen = camera.ViewFrustum();
+    const ShadowReach reach(seen, receivers, sun.GetTransform()->Forward(),
+                            ShadowReachMargin + ShadowReachTexels * view.TexelSize);
     const RendererTable& table = RendererTable::Get();
     _shadowCasters.clear();
-    for (std::uint32_t index = 0; index < _casters.size(); ++index)
-        if (frustum.Intersects(table.Entries()[_casters[index].Slot].Bounds)) _shadowCasters.push_back(index);
+    bool isAnyOutOfReach = false;
+    for (std::uint32_t index = 0; index < _casters.size(); ++index) {
+        const Caster& caster = _casters[index];
+        const Bounds& bounds = table.Entries()[caster.Slot].Bounds;
+        if (!frustum.Intersects(bounds)) continue;
+        if (caster.IsSeen || reach.Reaches(bounds))
+            _shadowCasters.push_back(index);
+        else
+            isAnyOutOfReach = true;
+    }
+    SubmitShadowCasters();
+    if (_shadowing.Batches().empty() && isAnyOutOfReach) {
+        // Whether the picture has shadows at all goes by every caster in the sun's view, whatever its shadow reaches.
+        _shadowCasters.clear();
+        for (std::uint32_t index = 0; index < _casters.size(); ++index)
+            if (frustum.Intersects(table.Entries()[_casters[index].Slot].Bounds)) _shadowCasters.push_back(index);
+        SubmitShadowCasters();
+    }
+    if (_shadowing.Batches().empty()) return 0;
+
+    uniforms.WorldToShadow = view.ViewProjection;
+    uniforms.ShadowShape = {Mathf::Clamp01(sun.ShadowStrength), 1 / static_cast<float>(map.Size()), view.TexelSize, 0};
+    FrameUniforms fromSun = uniforms;
+    fromSun.ViewProjection = view.ViewProjection;
+    const Vector2Int size(map.Size(), map.Size());
+    device.BeginPass({map.Framebuffer(), size}, {{}, size}, fromSun, ShaderFeature::ShadowPass);
+    device.Clear(true, std::nullopt);
+    device.Draw(_shadowing, INT_MIN, INT_MAX);
+    return ShaderFeature::Shadows | (sun.Shadows == LightShadows::Soft ? ShaderFeature::SoftShadows : 0u);
+}
+
+void CameraPass::SubmitShadowCasters() {
+    const RendererTable& table = RendererTable::Get();
+    _shadowing.Begin(_visible.ViewPosition(), _visible.ViewRotation(), RenderQueue::LastOpaque);
     for (std::size_t index = 0; index < _shadowCasters.size(); ++index) {
         if (index + FetchAhead < _shadowCasters.size()) {
             const Caster& later = _casters[_shadowCasters[index + FetchAhead]];
@@ -177,17 +267,6 @@ unsigned CameraPass::DrawShadows(GraphicsDevice& device, const Camera& camera, c
         }
     }
     _shadowing.Finish();
-    if (_shadowing.Batches().empty()) return 0;
-
-    uniforms.WorldToShadow = view.ViewProjection;
-    uniforms.ShadowShape = {Mathf::Clamp01(sun.ShadowStrength), 1 / static_cast<float>(map.Size()), view.TexelSize, 0};
-    FrameUniforms fromSun = uniforms;
-    fromSun.ViewProjection = view.ViewProjection;
-    const Vector2Int size(map.Size(), map.Size());
-    device.BeginPass({map.Framebuffer(), size}, {{}, size}, fromSun, ShaderFeature::ShadowPass);
-    device.Clear(true, std::nullopt);
-    device.Draw(_shadowing, INT_MIN, INT_MAX);
-    return ShaderFeature::Shadows | (sun.Shadows == LightShadows::Soft ? ShaderFeature::SoftShadows : 0u);
 }
 
 void CameraPass::DrawDebugLines(GraphicsDevice& device) {

@@ -32,6 +32,36 @@ void Prefetch(const Renderer* renderer) {
     for (std::size_t offset = 0; offset < sizeof(MeshRenderer); offset += 64) __builtin_prefetch(bytes + offset);
 }
 
+/// The sun's view, whose projection is orthographic: a box lies in it, or crosses it, where along each of the view's
+/// three axes its centre comes within its reach of the view's middle. That holds all that the planes of the view's
+/// frustum would, and a hair more for rounding, with fewer sums.
+class SunView {
+public:
+    explicit SunView(const Matrix4x4& viewProjection) {
+        for (int axis = 0; axis < 3; ++axis) {
+            const Vector4 row = viewProjection.GetRow(axis);
+            _axes[axis] = row.XYZ();
+            _spans[axis] = {std::abs(row.X), std::abs(row.Y), std::abs(row.Z)};
+            _middles[axis] = row.W;
+        }
+    }
+
+    bool Holds(const Bounds& box) const {
+        for (int axis = 0; axis < 3; ++axis) {
+            const float center = Vector3::Dot(_axes[axis], box.Center) + _middles[axis];
+            const float reach = Vector3::Dot(_spans[axis], box.Extents) + Rounding;
+            if (!(std::abs(center) <= 1 + reach)) return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr float Rounding = 1e-3f;
+    std::array<Vector3, 3> _axes;
+    std::array<Vector3, 3> _spans;  ///< The axes' components, all positive.
+    std::array<float, 3> _middles;
+};
+
 /// Where the camera can see a shadow fall: within its view, and within the bounds of what it sees that takes shadows. A
 /// caster whose box, swept away from the sun, misses that place darkens no pixel, although it lies in the sun's view.
 class ShadowReach {
@@ -214,9 +244,9 @@ unsigned CameraPass::DrawShadows(GraphicsDevice& device, const Camera& camera, c
     const ShadowMap::View view =
         map.Fit(camera.WorldToCameraMatrix(), camera.ProjectionMatrix(), RenderSettings::Current().ShadowDistance,
                 receivers, sun.GetTransform()->Rotation());
-    const Frustum frustum(view.ViewProjection);
-    const Frustum seen = camera.ViewFrustum();
-    const ShadowReach reach(seen, receivers, sun.GetTransform()->Forward(),
+    const SunView sunView(view.ViewProjection);
+    const Frustum inView = camera.ViewFrustum();
+    const ShadowReach reach(inView, receivers, sun.GetTransform()->Forward(),
                             ShadowReachMargin + ShadowReachTexels * view.TexelSize);
     const RendererTable& table = RendererTable::Get();
     _shadowCasters.clear();
@@ -224,7 +254,7 @@ unsigned CameraPass::DrawShadows(GraphicsDevice& device, const Camera& camera, c
     for (std::uint32_t index = 0; index < _casters.size(); ++index) {
         const Caster& caster = _casters[index];
         const Bounds& bounds = table.Entries()[caster.Slot].Bounds;
-        if (!frustum.Intersects(bounds)) continue;
+        if (!sunView.Holds(bounds)) continue;
         if (caster.IsSeen || reach.Reaches(bounds))
             _shadowCasters.push_back(index);
         else
@@ -235,7 +265,7 @@ unsigned CameraPass::DrawShadows(GraphicsDevice& device, const Camera& camera, c
         // Whether the picture has shadows at all goes by every caster in the sun's view, whatever its shadow reaches.
         _shadowCasters.clear();
         for (std::uint32_t index = 0; index < _casters.size(); ++index)
-            if (frustum.Intersects(table.Entries()[_casters[index].Slot].Bounds)) _shadowCasters.push_back(index);
+            if (sunView.Holds(table.Entries()[_casters[index].Slot].Bounds)) _shadowCasters.push_back(index);
         SubmitShadowCasters();
     }
     if (_shadowing.Batches().empty()) return 0;

@@ -67,14 +67,23 @@ private:
 class ShadowReach {
 public:
     /// `margin` widens every box by what shaders move vertices, the lookup's offset and filter, and rounding.
-    ShadowReach(const Frustum& view, const Bounds& receivers, const Vector3& light, float margin)
-        : _view(view),
-          _low(receivers.Min() - Vector3::One() * margin),
-          _high(receivers.Max() + Vector3::One() * margin),
-          _light(light),
-          _margin(margin) {
-        for (std::size_t side = 0; side < _view.Planes.size(); ++side)
-            _along[side] = Vector3::Dot(_view.Planes[side].Normal, light);
+    ShadowReach(const Frustum& view, const Bounds& receivers, const Vector3& light, float margin) : _margin(margin) {
+        const Vector3 low = receivers.Min() - Vector3::One() * margin;
+        const Vector3 high = receivers.Max() + Vector3::One() * margin;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float step = light[axis];
+            _inverse[axis] = step == 0 ? 0 : 1 / step;
+            _sign[axis] = step < 0 ? -1.0f : 1.0f;
+            _enter[axis] = step < 0 ? high[axis] : low[axis];
+            _leave[axis] = step < 0 ? low[axis] : high[axis];
+        }
+        for (std::size_t side = 0; side < view.Planes.size(); ++side) {
+            const Plane& plane = view.Planes[side];
+            _sides[side] = {plane.Normal,
+                            {std::abs(plane.Normal.X), std::abs(plane.Normal.Y), std::abs(plane.Normal.Z)},
+                            plane.Distance,
+                            Vector3::Dot(plane.Normal, light)};
+        }
     }
 
     bool Reaches(const Bounds& caster) const {
@@ -82,36 +91,40 @@ public:
         // The stretch of the sweep that lies within the receivers' bounds, axis by axis.
         float from = 0, to = Mathf::Infinity;
         for (int axis = 0; axis < 3; ++axis) {
-            const float below = _low[axis] - (caster.Center[axis] + extents[axis]);
-            const float above = _high[axis] - (caster.Center[axis] - extents[axis]);
-            const float step = _light[axis];
-            if (step == 0) {
-                if (below > 0 || above < 0) return false;
+            const float center = caster.Center[axis], reach = extents[axis] * _sign[axis];
+            // Along an axis the light does not cross, the box must overlap the receivers' bounds where it stands.
+            if (_inverse[axis] == 0) {
+                if (center + reach < _enter[axis] || center - reach > _leave[axis]) return false;
                 continue;
             }
-            const float first = (step > 0 ? below : above) / step, last = (step > 0 ? above : below) / step;
-            from = std::max(from, first);
-            to = std::min(to, last);
+            from = std::max(from, (_enter[axis] - center - reach) * _inverse[axis]);
+            to = std::min(to, (_leave[axis] - center + reach) * _inverse[axis]);
         }
         if (!(from <= to)) return false;
         // That stretch is held by the boxes at its two ends, and neither may lie wholly outside a side of the view.
-        for (std::size_t side = 0; side < _view.Planes.size(); ++side) {
-            const Plane& plane = _view.Planes[side];
-            const Vector3& normal = plane.Normal;
-            const float reach =
-                std::abs(normal.X) * extents.X + std::abs(normal.Y) * extents.Y + std::abs(normal.Z) * extents.Z;
-            const float furthest = std::max(_along[side] * from, _along[side] * to);
-            if (!(plane.GetDistanceToPoint(caster.Center) + reach + furthest >= 0)) return false;
+        for (const Side& side : _sides) {
+            const float furthest = std::max(side.Along * from, side.Along * to);
+            if (!(Vector3::Dot(side.Normal, caster.Center) + side.Distance + Vector3::Dot(side.Span, extents) +
+                      furthest >=
+                  0))
+                return false;
         }
         return true;
     }
 
 private:
-    const Frustum& _view;
-    Vector3 _low, _high;
-    Vector3 _light;
+    struct Side {
+        Vector3 Normal;
+        Vector3 Span;  ///< The normal's components, all positive.
+        float Distance = 0;
+        float Along = 0;  ///< How far the normal runs along the light.
+    };
+
     float _margin;
-    std::array<float, 6> _along{};  ///< How far each side's normal runs along the light.
+    /// By axis: one over the light's step, or zero where it takes none; the side of the receivers' bounds that the
+    /// sweep enters by, and the one it leaves by.
+    std::array<float, 3> _inverse{}, _sign{}, _enter{}, _leave{};
+    std::array<Side, 6> _sides{};
 };
 
 const Light* FindSun() {

@@ -304,7 +304,14 @@ void CameraPass::SubmitShadowCasters() {
         }
         const Caster& caster = _casters[_shadowCasters[index]];
         if (caster.IsSeen) {
-            _shadowing.AddFrom(_visible, caster.FirstAdded, caster.EndAdded);
+            // Neighbours in view mostly took neighbouring places in the view's list, and are taken again at once.
+            std::uint32_t end = caster.EndAdded;
+            for (; index + 1 < _shadowCasters.size(); ++index) {
+                const Caster& next = _casters[_shadowCasters[index + 1]];
+                if (!next.IsSeen || next.FirstAdded != end) break;
+                end = next.EndAdded;
+            }
+            _shadowing.AddFrom(_visible, caster.FirstAdded, end);
         } else if (Renderer* renderer = table.Renderers()[caster.Slot]) {
             renderer->Guarded([&] { renderer->Submit(_shadowing); });
         }

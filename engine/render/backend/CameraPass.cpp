@@ -21,12 +21,111 @@ constexpr std::uint32_t NoCaster = UINT32_MAX;
 /// How many renderers ahead of its turn a walk starts fetching one. Drawing thousands of them waits on memory more than
 /// it works.
 constexpr std::size_t FetchAhead = 8;
+/// In world units: how far shaders may move a vertex beyond its renderer's bounds, with room to spare.
+constexpr float ShadowReachMargin = 1;
+/// In shadow map texels: how far from a surface the lookup goes with its offset, its filter and its samples.
+constexpr float ShadowReachTexels = 8;
 
 /// The lines of a mesh renderer, which is what most are.
 void Prefetch(const Renderer* renderer) {
     const auto* bytes = reinterpret_cast<const char*>(renderer);
     for (std::size_t offset = 0; offset < sizeof(MeshRenderer); offset += 64) __builtin_prefetch(bytes + offset);
 }
+
+/// The sun's view, whose projection is orthographic: a box lies in it, or crosses it, where along each of the view's
+/// three axes its centre comes within its reach of the view's middle. That holds all that the planes of the view's
+/// frustum would, and a hair more for rounding, with fewer sums.
+class SunView {
+public:
+    explicit SunView(const Matrix4x4& viewProjection) {
+        for (int axis = 0; axis < 3; ++axis) {
+            const Vector4 row = viewProjection.GetRow(axis);
+            _axes[axis] = row.XYZ();
+            _spans[axis] = {std::abs(row.X), std::abs(row.Y), std::abs(row.Z)};
+            _middles[axis] = row.W;
+        }
+    }
+
+    bool Holds(const Bounds& box) const {
+        for (int axis = 0; axis < 3; ++axis) {
+            const float center = Vector3::Dot(_axes[axis], box.Center) + _middles[axis];
+            const float reach = Vector3::Dot(_spans[axis], box.Extents) + Rounding;
+            if (!(std::abs(center) <= 1 + reach)) return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr float Rounding = 1e-3f;
+    std::array<Vector3, 3> _axes;
+    std::array<Vector3, 3> _spans;  ///< The axes' components, all positive.
+    std::array<float, 3> _middles;
+};
+
+/// Where the camera can see a shadow fall: within its view, and within the bounds of what it sees that takes shadows. A
+/// caster whose box, swept away from the sun, misses that place darkens no pixel, although it lies in the sun's view.
+class ShadowReach {
+public:
+    /// `margin` widens every box by what shaders move vertices, the lookup's offset and filter, and rounding.
+    ShadowReach(const Frustum& view, const Bounds& receivers, const Vector3& light, float margin) : _margin(margin) {
+        const Vector3 low = receivers.Min() - Vector3::One() * margin;
+        const Vector3 high = receivers.Max() + Vector3::One() * margin;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float step = light[axis];
+            _inverse[axis] = step == 0 ? 0 : 1 / step;
+            _sign[axis] = step < 0 ? -1.0f : 1.0f;
+            _enter[axis] = step < 0 ? high[axis] : low[axis];
+            _leave[axis] = step < 0 ? low[axis] : high[axis];
+        }
+        for (std::size_t side = 0; side < view.Planes.size(); ++side) {
+            const Plane& plane = view.Planes[side];
+            _sides[side] = {plane.Normal,
+                            {std::abs(plane.Normal.X), std::abs(plane.Normal.Y), std::abs(plane.Normal.Z)},
+                            plane.Distance,
+                            Vector3::Dot(plane.Normal, light)};
+        }
+    }
+
+    bool Reaches(const Bounds& caster) const {
+        const Vector3 extents = caster.Extents + Vector3::One() * _margin;
+        // The stretch of the sweep that lies within the receivers' bounds, axis by axis.
+        float from = 0, to = Mathf::Infinity;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float center = caster.Center[axis], reach = extents[axis] * _sign[axis];
+            // Along an axis the light does not cross, the box must overlap the receivers' bounds where it stands.
+            if (_inverse[axis] == 0) {
+                if (center + reach < _enter[axis] || center - reach > _leave[axis]) return false;
+                continue;
+            }
+            from = std::max(from, (_enter[axis] - center - reach) * _inverse[axis]);
+            to = std::min(to, (_leave[axis] - center + reach) * _inverse[axis]);
+        }
+        if (!(from <= to)) return false;
+        // That stretch is held by the boxes at its two ends, and neither may lie wholly outside a side of the view.
+        for (const Side& side : _sides) {
+            const float furthest = std::max(side.Along * from, side.Along * to);
+            if (!(Vector3::Dot(side.Normal, caster.Center) + side.Distance + Vector3::Dot(side.Span, extents) +
+                      furthest >=
+                  0))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    struct Side {
+        Vector3 Normal;
+        Vector3 Span;  ///< The normal's components, all positive.
+        float Distance = 0;
+        float Along = 0;  ///< How far the normal runs along the light.
+    };
+
+    float _margin;
+    /// By axis: one over the light's step, or zero where it takes none; the side of the receivers' bounds that the
+    /// sweep enters by, and the one it leaves by.
+    std::array<float, 3> _inverse{}, _sign{}, _enter{}, _leave{};
+    std::array<Side, 6> _sides{};
+};
 
 const Light* FindSun() {
     const Light* sun = nullptr;
@@ -159,25 +258,30 @@ unsigned CameraPass::DrawShadows(GraphicsDevice& device, const Camera& camera, c
     const ShadowMap::View view =
         map.Fit(camera.WorldToCameraMatrix(), camera.ProjectionMatrix(), RenderSettings::Current().ShadowDistance,
                 receivers, sun.GetTransform()->Rotation());
-    const Frustum frustum(view.ViewProjection);
-    _shadowing.Begin(_visible.ViewPosition(), _visible.ViewRotation(), RenderQueue::LastOpaque);
+    const SunView sunView(view.ViewProjection);
+    const Frustum inView = camera.ViewFrustum();
+    const ShadowReach reach(inView, receivers, sun.GetTransform()->Forward(),
+                            ShadowReachMargin + ShadowReachTexels * view.TexelSize);
     const RendererTable& table = RendererTable::Get();
     _shadowCasters.clear();
-    for (std::uint32_t index = 0; index < _casters.size(); ++index)
-        if (frustum.Intersects(table.Entries()[_casters[index].Slot].Bounds)) _shadowCasters.push_back(index);
-    for (std::size_t index = 0; index < _shadowCasters.size(); ++index) {
-        if (index + FetchAhead < _shadowCasters.size()) {
-            const Caster& later = _casters[_shadowCasters[index + FetchAhead]];
-            if (!later.IsSeen) Prefetch(table.Renderers()[later.Slot]);
-        }
-        const Caster& caster = _casters[_shadowCasters[index]];
-        if (caster.IsSeen) {
-            _shadowing.AddFrom(_visible, caster.FirstAdded, caster.EndAdded);
-        } else if (Renderer* renderer = table.Renderers()[caster.Slot]) {
-            renderer->Guarded([&] { renderer->Submit(_shadowing); });
-        }
+    bool isAnyOutOfReach = false;
+    for (std::uint32_t index = 0; index < _casters.size(); ++index) {
+        const Caster& caster = _casters[index];
+        const Bounds& bounds = table.Entries()[caster.Slot].Bounds;
+        if (!sunView.Holds(bounds)) continue;
+        if (caster.IsSeen || reach.Reaches(bounds))
+            _shadowCasters.push_back(index);
+        else
+            isAnyOutOfReach = true;
     }
-    _shadowing.Finish();
+    SubmitShadowCasters();
+    if (_shadowing.Batches().empty() && isAnyOutOfReach) {
+        // Whether the picture has shadows at all goes by every caster in the sun's view, whatever its shadow reaches.
+        _shadowCasters.clear();
+        for (std::uint32_t index = 0; index < _casters.size(); ++index)
+            if (sunView.Holds(table.Entries()[_casters[index].Slot].Bounds)) _shadowCasters.push_back(index);
+        SubmitShadowCasters();
+    }
     if (_shadowing.Batches().empty()) return 0;
 
     uniforms.WorldToShadow = view.ViewProjection;
@@ -189,6 +293,31 @@ unsigned CameraPass::DrawShadows(GraphicsDevice& device, const Camera& camera, c
     device.Clear(true, std::nullopt);
     device.Draw(_shadowing, INT_MIN, INT_MAX);
     return ShaderFeature::Shadows | (sun.Shadows == LightShadows::Soft ? ShaderFeature::SoftShadows : 0u);
+}
+
+void CameraPass::SubmitShadowCasters() {
+    const RendererTable& table = RendererTable::Get();
+    _shadowing.Begin(_visible.ViewPosition(), _visible.ViewRotation(), RenderQueue::LastOpaque);
+    for (std::size_t index = 0; index < _shadowCasters.size(); ++index) {
+        if (index + FetchAhead < _shadowCasters.size()) {
+            const Caster& later = _casters[_shadowCasters[index + FetchAhead]];
+            if (!later.IsSeen) Prefetch(table.Renderers()[later.Slot]);
+        }
+        const Caster& caster = _casters[_shadowCasters[index]];
+        if (caster.IsSeen) {
+            // Neighbours in view mostly took neighbouring places in the view's list, and are taken again at once.
+            std::uint32_t end = caster.EndAdded;
+            for (; index + 1 < _shadowCasters.size(); ++index) {
+                const Caster& next = _casters[_shadowCasters[index + 1]];
+                if (!next.IsSeen || next.FirstAdded != end) break;
+                end = next.EndAdded;
+            }
+            _shadowing.AddFrom(_visible, caster.FirstAdded, end);
+        } else if (Renderer* renderer = table.Renderers()[caster.Slot]) {
+            renderer->Guarded([&] { renderer->Submit(_shadowing); });
+        }
+    }
+    _shadowing.Finish();
 }
 
 void CameraPass::DrawDebugLines(GraphicsDevice& device) {

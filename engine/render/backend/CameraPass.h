@@ -19,6 +19,8 @@ private:
     /// Returns the shader features that the shadows need.
     unsigned DrawShadows(GraphicsDevice& device, const Camera& camera, const Light& sun, const Bounds& receivers,
                          FrameUniforms& uniforms);
+    /// Fills the shadow list from the casters chosen.
+    void SubmitShadowCasters();
     void DrawDebugLines(GraphicsDevice& device);
 
     /// A renderer that casts shadows, by its place in the renderer table. What it added to the visible list, if it is

@@ -234,6 +234,33 @@ TEST_F(GraphicsTest, SunLightsByAngleAndCastsShadows) {
     EXPECT_THAT(ColorAt(2, 0), Shows(lit));
 }
 
+TEST_F(GraphicsTest, CastersOutOfViewAreDrawnForTheSunOnlyWhereTheirShadowsFallInView) {
+    const auto sun = Spawn<Light>();
+    sun->GetTransform()->SetEulerAngles({0, 60, 0});
+    const auto floor = AddQuad(nullptr, {}, 10);
+    // Each is out of view, and the sun carries its shadow 7 units to the right: onto the floor, or short of its edge.
+    const float back = -7 / std::sqrt(3.0f);
+    const auto caster = AddQuad(nullptr);
+    struct Case {
+        Vector3 Position;
+        bool FloorCasts;
+        int ShadowTriangles;
+    };
+    for (const auto& [position, floorCasts, shadowTriangles] : {
+             Case{{-7, 0, back}, true, 4},
+             Case{{-7, 5.5f, back}, true, 4},
+             Case{{-20, 0, back}, true, 2},
+             // With nothing else to cast, it still makes the picture a shadowed one.
+             Case{{-20, 0, back}, false, 2},
+         }) {
+        SCOPED_TRACE(position.ToString());
+        caster->GetTransform()->SetPosition(position);
+        floor->SetCastShadows(floorCasts);
+        TakePicture();
+        EXPECT_EQ(Graphics::Stats().ShadowTriangles, shadowTriangles);
+    }
+}
+
 TEST_F(GraphicsTest, LocalLightsStopAtTheirRangeAndCone) {
     RenderSettings::Current().AmbientLight = RenderSettings::Current().AmbientGround = Color::Black();
     AddQuad(nullptr, {}, 10);

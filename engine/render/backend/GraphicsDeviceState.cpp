@@ -92,8 +92,10 @@ void GraphicsDeviceState::EnableAttribute(GLuint attribute, bool on) {
 }
 
 void GraphicsDeviceState::BlendFunction(GLenum source, GLenum destination) {
-    if (Changes(_blendSource, source) | Changes(_blendDestination, destination))
-        glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Both are noted, whichever changed.
+    const bool sourceChanged = Changes(_blendSource, source);
+    const bool destinationChanged = Changes(_blendDestination, destination);
+    if (sourceChanged || destinationChanged) glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void GraphicsDeviceState::DepthMask(bool on) {

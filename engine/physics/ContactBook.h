@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -66,6 +68,20 @@ private:
         auto operator<=>(const Key&) const = default;
     };
 
+    /// Whom a collider's news goes to: the handlers of its object, then those of the object of a rigidbody above it.
+    /// Looking them up walks components and ancestors, so a contact keeps them while the scene's layout holds.
+    struct Audience {
+        static constexpr std::size_t Room = 4;
+
+        std::uint64_t Layout = 0;
+        std::array<Ref<SceneObject>, 2> Objects;
+        std::array<std::pair<Ref<Component>, THandler*>, Room> Handlers;
+        /// Those of `Objects[i]` end at `Ends[i]`.
+        std::array<unsigned char, 2> Ends = {};
+        /// False when they did not fit, and are looked up at each delivery.
+        bool IsKept = false;
+    };
+
     struct Contact {
         TCollider* A = nullptr;
         TCollider* B = nullptr;
@@ -73,6 +89,8 @@ private:
         TVector Normal = {};
         bool IsNew = true;
         bool IsTouching = true;
+        Audience ToA = {};
+        Audience ToB = {};
     };
 
     Contact& Note(TCollider& a, TCollider& b, bool isOverlap) {
@@ -90,7 +108,7 @@ private:
             if (!entry.second.IsTouching) _ended.push_back(entry);
             return !entry.second.IsTouching;
         });
-        for (const auto& [key, contact] : _ended) TellBoth(contact, key.IsOverlap, Exit);
+        for (auto& [key, contact] : _ended) TellBoth(contact, key.IsOverlap, Exit);
     }
 
     void Deliver(const Key& key, Phase phase) {
@@ -100,23 +118,52 @@ private:
         TellBoth(at->second, key.IsOverlap, phase);
     }
 
-    void TellBoth(Contact contact, bool isOverlap, Phase phase) const {
-        Tell(*contact.A, {contact.B, contact.Point, contact.Normal}, isOverlap, phase);
-        Tell(*contact.B, {contact.A, contact.Point, -contact.Normal}, isOverlap, phase);
+    /// Each side is told from a copy, as the first side's handlers may end the contact.
+    void TellBoth(Contact& contact, bool isOverlap, Phase phase) const {
+        Heed(*contact.A, contact.ToA);
+        Heed(*contact.B, contact.ToB);
+        Contact told = contact;
+        Tell(*told.A, told.ToA, {told.B, told.Point, told.Normal}, isOverlap, phase);
+        Tell(*told.B, told.ToB, {told.A, told.Point, -told.Normal}, isOverlap, phase);
     }
 
-    void Tell(const TCollider& collider, const Hit& hit, bool isOverlap, Phase phase) const {
+    /// Brings `audience` up to date with the scene's layout.
+    static void Heed(const TCollider& collider, Audience& audience) {
+        if (audience.Layout == SceneNode::Layout()) return;
+        audience = {};
+        audience.Layout = SceneNode::Layout();
         const Ref<SceneObject> own = collider.GetSceneObject();
         const auto body = own ? collider.AttachedRigidbody() : nullptr;
-        const Ref<SceneObject> carrier = body && body->GetSceneObject() != own ? body->GetSceneObject() : nullptr;
-        for (const Ref<SceneObject>& object : {own, carrier}) {
+        audience.Objects = {own, body && body->GetSceneObject() != own ? body->GetSceneObject() : nullptr};
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < audience.Objects.size(); ++i) {
+            if (const Ref<SceneObject>& object = audience.Objects[i])
+                object->template ForEachComponent<THandler>([&](Object& component, THandler& handler) {
+                    if (count < Audience::Room)
+                        audience.Handlers[count] = {&static_cast<Component&>(component), &handler};
+                    ++count;
+                });
+            audience.Ends[i] = static_cast<unsigned char>(std::min(count, Audience::Room));
+        }
+        audience.IsKept = count <= Audience::Room;
+    }
+
+    void Tell(const TCollider& collider, Audience& audience, const Hit& hit, bool isOverlap, Phase phase) const {
+        Heed(collider, audience);
+        for (std::size_t at = 0; at < audience.Objects.size(); ++at) {
+            const Ref<SceneObject>& object = audience.Objects[at];
             if (!object) continue;
             // The handlers are noted first, as each may destroy the others; a handle tells whether one still lives.
-            // Handlers that others call in turn stack their own above these.
+            // Handlers that others call in turn stack their own above these. Those of the second object are looked
+            // up afresh if the first one's have changed the layout.
             const std::size_t first = _handlers.size();
-            object->template ForEachComponent<THandler>([this](Object& component, THandler& handler) {
-                _handlers.emplace_back(&static_cast<Component&>(component), &handler);
-            });
+            if (audience.IsKept && audience.Layout == SceneNode::Layout())
+                _handlers.insert(_handlers.end(), audience.Handlers.begin() + (at == 0 ? 0 : audience.Ends[0]),
+                                 audience.Handlers.begin() + audience.Ends[at]);
+            else
+                object->template ForEachComponent<THandler>([this](Object& component, THandler& handler) {
+                    _handlers.emplace_back(&static_cast<Component&>(component), &handler);
+                });
             const std::size_t last = _handlers.size();
             for (std::size_t i = first; i < last; ++i) {
                 const auto [component, handler] = _handlers[i];

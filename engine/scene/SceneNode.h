@@ -137,10 +137,15 @@ public:
     }
     void Report(const std::exception& error) const;
 
+    /// Grows whenever an object gains or loses a component or a parent, or is switched on or off. What a search
+    /// found holds for as long as this stays the same, apart from components destroyed since, whose handles tell.
+    static std::uint64_t Layout() { return _layout; }
+
     static void Describe(TypeBuilder<SceneNode>& type);
 
 protected:
     SceneNode() = default;
+    static void Relayout() { ++_layout; }
 
 private:
     friend class Component;
@@ -179,6 +184,7 @@ private:
     }
 
     SceneObject* _owner = nullptr;
+    inline static std::uint64_t _layout = 1;
 };
 
 }  // namespace Tavo::inline Engine

@@ -53,6 +53,7 @@ void SceneObject::SetActive(bool active) {
     // The flags below are always up to date, so the same state again changes none of them.
     if (active == _isActiveSelf) return;
     _isActiveSelf = active;
+    Relayout();
     RefreshActivation();
 }
 
@@ -69,6 +70,7 @@ Ref<Component> SceneObject::AddComponent(const Type& type) {
         ReplaceTransform(std::move(owned));
     else
         _components.push_back(std::move(owned));
+    Relayout();
 
     const Ref<Component> handle = &component;
     if (_isActiveInHierarchy) {
@@ -150,6 +152,7 @@ void SceneObject::DestroyComponent(Component& component) {
     const auto at = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get);
     SceneContents::Get().Remains.push_back(std::move(*at));
     _components.erase(at);
+    Relayout();
 }
 
 void SceneObject::DestroyNow() {

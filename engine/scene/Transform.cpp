@@ -134,6 +134,7 @@ void Transform::SetParent(Ref<Transform> parentRef, bool keepWorldPlace) {
 
 void Transform::Link(Transform* parent) {
     _parent = parent;
+    Relayout();
     MarkStale();
     if (parent) {
         parent->_children.push_back(this);
@@ -146,6 +147,7 @@ void Transform::Link(Transform* parent) {
 void Transform::Unlink() {
     auto& siblings = _parent ? _parent->_children : SceneContents::Get().Roots;
     if (const auto at = PlaceOf(this, siblings); at != siblings.end()) siblings.erase(at);
+    Relayout();
     if (Transform* parent = std::exchange(_parent, nullptr)) parent->OnChildrenChanged();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/base/maths/AnimationCurve.h"
 
+#include <span>
+
 #include <fmt/format.h>
 
 #include "engine/base/Hash.h"
@@ -45,15 +47,17 @@ AnimationCurve AnimationCurve::EaseInOut(float startTime, float startValue, floa
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (Length() == 0) return 0;
-    const Keyframe& first = Keys[0];
-    const Keyframe& last = Keys[Length() - 1];
+    // Over the plain array: a curve is evaluated for many objects in every frame.
+    const std::span<const Keyframe> keys = Keys.Span();
+    if (keys.empty()) return 0;
+    const Keyframe& first = keys.front();
+    const Keyframe& last = keys.back();
     if (first.Time == last.Time) return first.Value;
     if (time < first.Time || time > last.Time)
         time = Wrap(time, first.Time, last.Time, time < first.Time ? PreWrapMode : PostWrapMode);
-    const auto next = std::ranges::upper_bound(Keys, time, {}, &Keyframe::Time);
-    if (next == Keys.begin()) return first.Value;
-    return next == Keys.end() ? last.Value : Hermite(*(next - 1), *next, time);
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe::Time);
+    if (next == keys.begin()) return first.Value;
+    return next == keys.end() ? last.Value : Hermite(*(next - 1), *next, time);
 }
 
 int AnimationCurve::Length() const { return Keys.Count(); }

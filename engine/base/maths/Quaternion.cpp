@@ -22,11 +22,21 @@ float ToPositiveDegrees(double radians) {
     return degrees > 0 ? static_cast<float>(degrees) : 0;
 }
 
+/// `AngleAxis` about the x (0), y (1) or z (2) axis, which is a unit already: the same numbers, zeros and their signs
+/// included, without measuring the axis.
+template <int Axis>
+Quaternion AboutAxis(float angle) {
+    if (angle == 0) return Quaternion::Identity();
+    const float half = angle * Mathf::Deg2Rad / 2;
+    const float sine = std::sin(half);
+    const float off = 0 * sine;
+    return {Axis == 0 ? sine : off, Axis == 1 ? sine : off, Axis == 2 ? sine : off, std::cos(half)};
+}
+
 }  // namespace
 
 Quaternion Quaternion::Euler(const Vector3& angles) {
-    return AngleAxis(angles.Y, Vector3::Up()) * AngleAxis(angles.X, Vector3::Right()) *
-           AngleAxis(angles.Z, Vector3::Forward());
+    return AboutAxis<1>(angles.Y) * AboutAxis<0>(angles.X) * AboutAxis<2>(angles.Z);
 }
 
 Quaternion Quaternion::AngleAxis(float angle, const Vector3& axis) {

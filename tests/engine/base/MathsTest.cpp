@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/maths/AnimationCurve.h"
@@ -43,6 +45,17 @@ TEST(Quaternion, TurnsLeftHandedAboutZThenXThenY) {
     // Right goes to up, up to forward, and forward back to right.
     EXPECT_THAT(Quaternion::Euler(90, 90, 90) * Vector3::Right(), IsNear(Vector3::Right()));
     EXPECT_THAT(Quaternion::Euler(90, 90, 90) * Vector3::Up(), IsNear(Vector3::Forward()));
+}
+
+TEST(Quaternion, EulerIsItsThreeTurnsToTheLastBit) {
+    for (const Vector3 angles : {Vector3(0, 0, 0), Vector3(-0.0f, 0, 0), Vector3(30, -45, 200), Vector3(-90, 0, 12.5f),
+                                 Vector3(0, 360, -0.001f), Vector3(1e-30f, -1e30f, 720)}) {
+        const Quaternion turns = Quaternion::AngleAxis(angles.Y, Vector3::Up()) *
+                                 Quaternion::AngleAxis(angles.X, Vector3::Right()) *
+                                 Quaternion::AngleAxis(angles.Z, Vector3::Forward());
+        const Quaternion euler = Quaternion::Euler(angles);
+        EXPECT_EQ(std::memcmp(&euler, &turns, sizeof euler), 0) << angles.ToString();
+    }
 }
 
 TEST(Quaternion, EulerAnglesAndLookRotationGiveTheRotationBack) {

@@ -159,6 +159,31 @@ TEST_F(Physics3D, AHandlerThatAnotherDestroysHearsNothing) {
     EXPECT_EQ(third->Take(), "enter stay ");
 }
 
+TEST_F(Physics3D, HandlersThatJoinDuringOrAfterAContactHearItsNews) {
+    const auto trigger = Place<BoxCollider>({}, true);
+    const auto area = AddTo<Recorder>(trigger);
+    const auto body = KinematicAt({});
+    Ref<Recorder> joined;
+    area->OnEntry = [&](Ref<Collider> other) { joined = AddTo<Recorder>(other); };
+    Step();
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(joined->Take(), "enter stay ");
+
+    const auto late = AddTo<Recorder>(trigger);
+    DestroyImmediate(area);
+    Step();
+    EXPECT_EQ(late->Take(), "stay ");
+    EXPECT_EQ(joined->Take(), "stay ");
+
+    // A handler on a body's object hears of its child collider's contacts from when it comes.
+    Place<SphereCollider>({}, false, body->GetTransform());
+    Step();
+    const auto carrier = AddTo<Recorder>(body);
+    Step();
+    EXPECT_EQ(carrier->Take(), "stay stay ");
+    EXPECT_EQ(late->Take(), "enter stay stay stay stay ");
+}
+
 TEST_F(Physics3D, RaysFindEachShapeWhereItsTransformIsNow) {
     const auto quad = Place<MeshCollider>({0, 0, 20});
     quad->SetSharedMesh(Mesh::Quad());

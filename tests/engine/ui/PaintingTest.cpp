@@ -7,6 +7,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Shadow.h"
+#include "engine/ui/text/RichText.h"
 #include "engine/ui/text/Text.h"
 #include "tests/support/InterfaceTest.h"
 
@@ -104,6 +105,30 @@ TEST_F(PaintingTest, GroupsMultiplyTheirAlpha) {
         ->AddComponent<CanvasGroup>()
         ->SetAlpha(0.5f);
     EXPECT_NEAR(Graphics::Screenshot().At(100, 100).R, 64, 2);
+}
+
+TEST_F(PaintingTest, AStillGraphicStillShowsEachChangeInTheNextFrame) {
+    const auto holder = SpawnAt<RectTransform>(Root, {0, 0, 200, 200});
+    const auto panel = Panel({0, 0, 100, 200}, Color::White(), holder);
+    EXPECT_EQ(ColorsAt({{50, 100}, {150, 100}}), "wk");
+    panel->Tint = Color::Red();
+    EXPECT_EQ(ColorsAt({{50, 100}, {150, 100}}), "rk");
+    holder->SetAnchoredPosition(holder->AnchoredPosition() + Vector2(100, 0));
+    EXPECT_EQ(ColorsAt({{50, 100}, {150, 100}}), "kr");
+    panel->Tint = Color::White();
+    EXPECT_EQ(ColorsAt({{50, 100}, {150, 100}}), "kw");
+    panel->SetColor(Color::Blue());
+    EXPECT_EQ(ColorsAt({{50, 100}, {150, 100}}), "kb");
+
+    const auto label = SpawnAt<RichText>(Root, {0, 0, 100, 200});
+    label->SetContent("l");
+    label->SetFontSize(150);
+    label->SetBold(true);
+    EXPECT_EQ(ColorsAt({{50, 100}}), "w");
+    List<Color32> colors = label->VertexColors();
+    for (Color32& color : colors.Span()) color = Color32(0, 255, 0);
+    label->SetVertexColors(colors);
+    EXPECT_EQ(ColorsAt({{50, 100}}), "g");
 }
 
 TEST_F(PaintingTest, TextStandsWhereItIsAlignedAndSharesADrawCallWithPanels) {

@@ -6,6 +6,7 @@
 #include "engine/render/texture/Texture2D.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/CanvasParts.h"
 #include "engine/ui/canvas/Mask.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/ImageShape.h"
@@ -49,39 +50,11 @@ public:
     }
 
 private:
-    /// The first canvas, group, graphic and mask of a node, found in one walk over its components.
-    struct Parts {
-        Engine::Canvas* Canvas = nullptr;
-        CanvasGroup* Group = nullptr;
-        Engine::Graphic* Graphic = nullptr;
-        Engine::Mask* Mask = nullptr;
-
-        explicit Parts(const Transform& node) {
-            node.ForEachComponent<UIComponent>([this](Object& component, UIComponent&) {
-                Take(Canvas, component);
-                Take(Group, component);
-                Take(Graphic, component);
-                Take(Mask, component);
-            });
-        }
-
-        template <class T>
-        static T* Running(T* component) {
-            return component && component->IsActiveAndEnabled() ? component : nullptr;
-        }
-
-    private:
-        template <class T>
-        static void Take(T*& first, Object& component) {
-            if (!first) first = SceneNode::Cast<T>(component);
-        }
-    };
-
     void Visit(const Transform& node, Inherited state) {
         if (!node.GetSceneObject()->ActiveSelf()) return;
-        const Parts parts(node);
+        const CanvasParts parts(node);
         if (parts.Canvas && !parts.Canvas->Enabled()) return;
-        if (const auto* group = Parts::Running(parts.Group)) state.Alpha *= group->Alpha();
+        if (const auto* group = CanvasParts::Running(parts.Group)) state.Alpha *= group->Alpha();
         if (state.Alpha <= 0) return;
         if (const auto* rect = SceneNode::Cast<RectTransform>(const_cast<Transform&>(node));
             rect && rect->DrawnScale != 1) {
@@ -90,8 +63,8 @@ private:
                                  Matrix4x4::TRS(centre * (1 - rect->DrawnScale), {}, Vector3::One() * rect->DrawnScale);
         }
 
-        Graphic* const graphic = Parts::Running(parts.Graphic);
-        const Mask* const mask = Parts::Running(parts.Mask);
+        Graphic* const graphic = CanvasParts::Running(parts.Graphic);
+        const Mask* const mask = CanvasParts::Running(parts.Mask);
         if (!graphic && !mask) return VisitChildren(node, state);
         // Below no drawn scale the node's own matrix serves as it stands.
         Matrix4x4 scaled;
@@ -176,13 +149,15 @@ private:
 
     void Flush() {
         if (_indices.empty()) return;
-        MaterialPropertyBlock properties;
-        if (_hasGlyphs) properties.SetTexture("_Glyphs", GlyphAtlas::Texture());
+        // Made once: the atlas is set again in each batch, for it may have grown.
+        static const auto& noGlyphs = *new MaterialPropertyBlock();
+        static auto& glyphs = *new MaterialPropertyBlock();
+        if (_hasGlyphs) glyphs.SetTexture("_Glyphs", GlyphAtlas::Texture());
         _painter.Draw({.Vertices = _vertices,
                        .Indices = _indices,
                        .Texture = _texture,
                        .Material = _material,
-                       .Properties = &properties,
+                       .Properties = _hasGlyphs ? &glyphs : &noGlyphs,
                        .Stencil = _masking.Use,
                        .StencilLevel = _masking.Level,
                        .WritesColor = _masking.Use != StencilUse::Push && _masking.Use != StencilUse::Pop});

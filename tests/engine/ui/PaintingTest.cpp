@@ -155,6 +155,23 @@ TEST_F(PaintingTest, GlyphsFirstDrawnLaterShowBesideTheEarlierOnes) {
     EXPECT_EQ(ColorsAt({{50, 100}, {150, 100}, {150, 175}}), "wwk");
 }
 
+TEST_F(PaintingTest, CanvasesRunFromWorldToOverlayBySortingOrderAndThenAge) {
+    Root->GetSceneObject()->SetName("Root");
+    const std::tuple<const char*, CanvasMode, int> canvases[] = {
+        {"A", CanvasMode::Overlay, 0}, {"B", CanvasMode::World, 5},   {"C", CanvasMode::Overlay, -1},
+        {"D", CanvasMode::World, 5},   {"E", CanvasMode::Overlay, 0}, {"F", CanvasMode::World, -2},
+    };
+    for (const auto& [name, mode, order] : canvases) {
+        const auto canvas = Spawn<Canvas>(name);
+        canvas->Mode = mode;
+        canvas->SortingOrder = order;
+        Spawn<Canvas>("Inner", canvas->GetTransform());
+    }
+    std::string names;
+    for (const Ref<Canvas>& canvas : Canvas::Roots()) names += canvas->Name() + " ";
+    EXPECT_EQ(names, "F B D C Root A E ");
+}
+
 TEST_F(PaintingTest, AWorldCanvasIsSeenAndHitThroughTheCamera) {
     Root->GetSceneObject()->SetActive(false);
     const auto camera = Spawn<Camera>();

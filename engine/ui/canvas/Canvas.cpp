@@ -58,8 +58,12 @@ List<Ref<Canvas>> Canvas::Roots() {
 }
 
 bool Canvas::IsRoot() const {
-    const Ref<Transform> parent = GetTransform()->Parent();
-    return !parent || !parent->GetComponentInParent<Canvas>(true);
+    // The ancestors of an active canvas are active, so each canvas among them has been created and has made its
+    // object's transform a RectTransform: the plain transforms above it, such as a building's, need no search.
+    const bool isActive = GetSceneObject()->ActiveInHierarchy();
+    for (Ref<Transform> above = GetTransform()->Parent(); above; above = above->Parent())
+        if ((!isActive || SceneNode::Cast<RectTransform>(*above)) && above->GetComponent<Canvas>()) return false;
+    return true;
 }
 
 void Canvas::OnEnabled() {

@@ -165,11 +165,13 @@ TEST_F(PaintingTest, CanvasesRunFromWorldToOverlayBySortingOrderAndThenAge) {
         const auto canvas = Spawn<Canvas>(name);
         canvas->Mode = mode;
         canvas->SortingOrder = order;
-        Spawn<Canvas>("Inner", canvas->GetTransform());
+        // A canvas inside another is part of it, even with plain transforms between them.
+        Spawn<Canvas>("Inner", Spawn<Transform>("Plain", canvas->GetTransform()));
     }
+    Spawn<Canvas>("G", Spawn<Transform>("Door", Spawn<Transform>("Building")))->Mode = CanvasMode::World;
     std::string names;
     for (const Ref<Canvas>& canvas : Canvas::Roots()) names += canvas->Name() + " ";
-    EXPECT_EQ(names, "F B D C Root A E ");
+    EXPECT_EQ(names, "F G B D C Root A E ");
 }
 
 TEST_F(PaintingTest, AWorldCanvasIsSeenAndHitThroughTheCamera) {

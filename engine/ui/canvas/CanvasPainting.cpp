@@ -65,11 +65,13 @@ private:
 
         Graphic* const graphic = CanvasParts::Running(parts.Graphic);
         const Mask* const mask = CanvasParts::Running(parts.Mask);
+        // Read at every node drawn over, graphic or not: each is brought up to date here, and its watchers hear of its
+        // next move.
+        const Matrix4x4& local = node.LocalToWorldMatrix();
         if (!graphic && !mask) return VisitChildren(node, state);
         // Below no drawn scale the node's own matrix serves as it stands.
         Matrix4x4 scaled;
-        const Matrix4x4& toWorld =
-            state.DrawnScaling ? (scaled = *state.DrawnScaling * node.LocalToWorldMatrix()) : node.LocalToWorldMatrix();
+        const Matrix4x4& toWorld = state.DrawnScaling ? (scaled = *state.DrawnScaling * local) : local;
         if (graphic && (!mask || mask->ShowGraphic)) {
             const Color tint = graphic->Tint.WithAlpha(graphic->Tint.A * state.Alpha);
             const bool isMasked = state.MaskDepth > 0 && graphic->IsMasked();

@@ -46,17 +46,24 @@ Ref<Canvas> Canvas::RootOf(const SceneNode& node) {
 
 List<Ref<Canvas>> Canvas::Roots() {
     List<Ref<Canvas>> roots;
-    roots.AddRange(ActiveList<Canvas>::Items());
-    roots.RemoveAll([](const Ref<Canvas>& canvas) { return !canvas->IsRoot(); });
-    std::ranges::stable_sort(roots.Span(), {}, [](const Ref<Canvas>& canvas) {
-        return std::pair(canvas->IsOverlay(), canvas->SortingOrder);
-    });
+    for (Canvas* canvas : ActiveList<Canvas>::Items())
+        if (canvas->IsRoot()) roots.Add(canvas);
+    // A handful, asked for several times a frame: an insertion sort keeps equals in order and needs no buffer.
+    const auto order = [](const Ref<Canvas>& canvas) { return std::pair(canvas->IsOverlay(), canvas->SortingOrder); };
+    const std::span<Ref<Canvas>> items = roots.Span();
+    for (std::size_t next = 1; next < items.size(); ++next)
+        for (std::size_t at = next; at > 0 && order(items[at]) < order(items[at - 1]); --at)
+            std::swap(items[at], items[at - 1]);
     return roots;
 }
 
 bool Canvas::IsRoot() const {
-    const Ref<Transform> parent = GetTransform()->Parent();
-    return !parent || !parent->GetComponentInParent<Canvas>(true);
+    // The ancestors of an active canvas are active, so each canvas among them has been created and has made its
+    // object's transform a RectTransform: the plain transforms above it, such as a building's, need no search.
+    const bool isActive = GetSceneObject()->ActiveInHierarchy();
+    for (Ref<Transform> above = GetTransform()->Parent(); above; above = above->Parent())
+        if ((!isActive || SceneNode::Cast<RectTransform>(*above)) && above->GetComponent<Canvas>()) return false;
+    return true;
 }
 
 void Canvas::OnEnabled() {

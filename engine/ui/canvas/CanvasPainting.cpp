@@ -6,6 +6,7 @@
 #include "engine/render/texture/Texture2D.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/CanvasParts.h"
 #include "engine/ui/canvas/Mask.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/ImageShape.h"
@@ -19,13 +20,14 @@ namespace {
 struct Inherited {
     float Alpha = 1;
     int MaskDepth = 0;
-    Matrix4x4 DrawnScaling = Matrix4x4::Identity();
+    /// Of the drawn scales above; none while they are all 1.
+    std::optional<Matrix4x4> DrawnScaling;
 };
 
 /// A mesh as it is to be drawn.
 struct Stamp {
     const VertexBuilder& Mesh;
-    Matrix4x4 ToWorld;
+    const Matrix4x4& ToWorld;
     Color Tint = Color::White();
     Engine::Texture* Texture = nullptr;
     Engine::Material* Material = nullptr;
@@ -48,55 +50,34 @@ public:
     }
 
 private:
-    /// The first canvas, group, graphic and mask of a node, found in one walk over its components.
-    struct Parts {
-        Engine::Canvas* Canvas = nullptr;
-        CanvasGroup* Group = nullptr;
-        Engine::Graphic* Graphic = nullptr;
-        Engine::Mask* Mask = nullptr;
-
-        explicit Parts(const Transform& node) {
-            node.ForEachComponent<UIComponent>([this](Object& component, UIComponent&) {
-                Take(Canvas, component);
-                Take(Group, component);
-                Take(Graphic, component);
-                Take(Mask, component);
-            });
-        }
-
-        template <class T>
-        static T* Running(T* component) {
-            return component && component->IsActiveAndEnabled() ? component : nullptr;
-        }
-
-    private:
-        template <class T>
-        static void Take(T*& first, Object& component) {
-            if (!first) first = SceneNode::Cast<T>(component);
-        }
-    };
-
     void Visit(const Transform& node, Inherited state) {
         if (!node.GetSceneObject()->ActiveSelf()) return;
-        const Parts parts(node);
+        const CanvasParts parts(node);
         if (parts.Canvas && !parts.Canvas->Enabled()) return;
-        if (const auto* group = Parts::Running(parts.Group)) state.Alpha *= group->Alpha();
+        if (const auto* group = CanvasParts::Running(parts.Group)) state.Alpha *= group->Alpha();
         if (state.Alpha <= 0) return;
-        if (const auto* rect = dynamic_cast<const RectTransform*>(&node); rect && rect->DrawnScale != 1) {
+        if (const auto* rect = SceneNode::Cast<RectTransform>(const_cast<Transform&>(node));
+            rect && rect->DrawnScale != 1) {
             const Vector3 centre = rect->TransformPoint(Vector3(rect->Rect().Center()));
-            state.DrawnScaling = state.DrawnScaling *
+            state.DrawnScaling = state.DrawnScaling.value_or(Matrix4x4::Identity()) *
                                  Matrix4x4::TRS(centre * (1 - rect->DrawnScale), {}, Vector3::One() * rect->DrawnScale);
         }
 
-        Graphic* const graphic = Parts::Running(parts.Graphic);
-        const Mask* const mask = Parts::Running(parts.Mask);
-        const Matrix4x4 toWorld = state.DrawnScaling * node.LocalToWorldMatrix();
+        Graphic* const graphic = CanvasParts::Running(parts.Graphic);
+        const Mask* const mask = CanvasParts::Running(parts.Mask);
+        // Read at every node drawn over, graphic or not: each is brought up to date here, and its watchers hear of its
+        // next move.
+        const Matrix4x4& local = node.LocalToWorldMatrix();
+        if (!graphic && !mask) return VisitChildren(node, state);
+        // Below no drawn scale the node's own matrix serves as it stands.
+        Matrix4x4 scaled;
+        const Matrix4x4& toWorld = state.DrawnScaling ? (scaled = *state.DrawnScaling * local) : local;
         if (graphic && (!mask || mask->ShowGraphic)) {
             const Color tint = graphic->Tint.WithAlpha(graphic->Tint.A * state.Alpha);
             const bool isMasked = state.MaskDepth > 0 && graphic->IsMasked();
             if (tint.A > 0 && graphic->Color().A > 0)
                 Add({graphic->Mesh(), toWorld, tint, graphic->MainTexture().Get(), graphic->Material.Get()},
-                    isMasked ? Masking{StencilUse::Inside, state.MaskDepth} : Masking());
+                    isMasked ? Masking{StencilUse::Inside, state.MaskDepth} : Masking(), &graphic->Painted());
         }
         if (!mask) return VisitChildren(node, state);
 
@@ -113,8 +94,10 @@ private:
         for (int index = 0; index < node.ChildCount(); ++index) Visit(*node.GetChild(index), state);
     }
 
-    void Add(const Stamp& stamp, Masking masking) {
-        if (stamp.Mesh.Indices.IsEmpty()) return;
+    /// `painted`, when given, keeps the placed vertices for the next frame.
+    void Add(const Stamp& stamp, Masking masking, PaintedMesh* painted = nullptr) {
+        const auto indices = stamp.Mesh.Indices.Span();
+        if (indices.empty()) return;
         const bool changesPicture = stamp.Texture && _texture && stamp.Texture != _texture;
         if (changesPicture || stamp.Material != _material || masking != _masking) Flush();
         _masking = masking;
@@ -122,34 +105,61 @@ private:
         if (stamp.Texture) _texture = stamp.Texture;
 
         const auto first = static_cast<std::uint32_t>(_vertices.size());
-        for (const int index : stamp.Mesh.Indices.Span()) _indices.push_back(first + index);
+        const std::size_t indexCount = _indices.size();
+        _indices.resize(indexCount + indices.size());
+        std::ranges::transform(indices, _indices.begin() + static_cast<std::ptrdiff_t>(indexCount),
+                               [first](int index) { return first + index; });
+
+        const bool isTextured = stamp.Texture != nullptr;
+        if (!painted) {
+            _hasGlyphs |= Place(stamp, isTextured, _vertices);
+            return;
+        }
+        if (!painted->IsFor(stamp.ToWorld, stamp.Tint, isTextured)) {
+            painted->Vertices.clear();
+            painted->HasGlyphs = Place(stamp, isTextured, painted->Vertices);
+            painted->ToWorld = stamp.ToWorld;
+            painted->Tint = stamp.Tint;
+            painted->IsTextured = isTextured;
+            painted->IsKept = true;
+        }
+        _vertices.insert(_vertices.end(), painted->Vertices.begin(), painted->Vertices.end());
+        _hasGlyphs |= painted->HasGlyphs;
+    }
+
+    /// Appends the mesh's vertices as the batch takes them, and tells whether any of them is a glyph's.
+    static bool Place(const Stamp& stamp, bool isTextured, std::vector<BatchVertex>& placed) {
         // The point's fourth coordinate is 1, so the last column is added as it stands.
         const auto& [column0, column1, column2, column3] = stamp.ToWorld.Columns;
         const bool isTinted = !(stamp.Tint == Color::White());
-        const float untextured = stamp.Texture ? 0.0f : 1.0f;
+        const float untextured = isTextured ? 0.0f : 1.0f;
+        bool hasGlyphs = false;
         // This is the layout that assets/Shader/Include/Interface.glsl reads.
         for (const auto& [position, color, uv, edge] : stamp.Mesh.Vertices.Span()) {
             const Vector3 world(column0.X * position.X + column1.X * position.Y + column2.X * position.Z + column3.X,
                                 column0.Y * position.X + column1.Y * position.Y + column2.Y * position.Z + column3.Y,
                                 column0.Z * position.X + column1.Z * position.Y + column2.Z * position.Z + column3.Z);
-            _vertices.push_back({world,
-                                 isTinted ? Color32(stamp.Tint * color) : color,
-                                 {uv.X, uv.Y, untextured, edge.GlyphRange},
-                                 {edge.Point.X, edge.Point.Y, edge.HalfSize.X, edge.HalfSize.Y},
-                                 {edge.Radius, edge.Ring, edge.Grow, edge.Blur}});
-            _hasGlyphs |= edge.IsGlyph();
+            placed.push_back({world,
+                              isTinted ? Color32(stamp.Tint * color) : color,
+                              {uv.X, uv.Y, untextured, edge.GlyphRange},
+                              {edge.Point.X, edge.Point.Y, edge.HalfSize.X, edge.HalfSize.Y},
+                              {edge.Radius, edge.Ring, edge.Grow, edge.Blur}});
+            hasGlyphs |= edge.IsGlyph();
         }
+        return hasGlyphs;
     }
 
     void Flush() {
         if (_indices.empty()) return;
-        MaterialPropertyBlock properties;
-        if (_hasGlyphs) properties.SetTexture("_Glyphs", GlyphAtlas::Texture());
+        // Made once: the atlas is set again in each batch, for it may have grown.
+        static const auto& noGlyphs = *new MaterialPropertyBlock();
+        static auto& glyphs = *new MaterialPropertyBlock();
+        if (_hasGlyphs) glyphs.SetTexture("_Glyphs", GlyphAtlas::Texture());
         _painter.Draw({.Vertices = _vertices,
                        .Indices = _indices,
                        .Texture = _texture,
                        .Material = _material,
-                       .Properties = &properties,
+                       .Properties = _hasGlyphs ? &glyphs : &noGlyphs,
                        .Stencil = _masking.Use,
                        .StencilLevel = _masking.Level,
                        .WritesColor = _masking.Use != StencilUse::Push && _masking.Use != StencilUse::Pop});

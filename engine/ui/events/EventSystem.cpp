@@ -4,6 +4,7 @@
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/CanvasParts.h"
 #include "engine/ui/canvas/Mask.h"
 #include "engine/ui/graphics/Graphic.h"
 
@@ -16,21 +17,21 @@ constexpr float DragThresholdPixels = 10;
 Ref<SceneObject> selected;
 
 /// Adds the hits at and below the node, front first.
-void Raycast(const Transform& node, Vector2 point, Ref<Camera> camera, bool isOutsideMask, List<RaycastResult>& hits) {
+void Raycast(const Transform& node, Vector2 point, const Ref<Camera>& camera, bool isOutsideMask,
+             List<RaycastResult>& hits) {
     if (!node.GetSceneObject()->ActiveSelf()) return;
-    if (const auto canvas = node.GetComponent<Canvas>(); canvas && !canvas->Enabled()) return;
-    if (const auto group = node.GetComponent<CanvasGroup>(); group && group->Enabled() && !group->BlocksRaycasts)
-        return;
+    const CanvasParts parts(node);
+    if (parts.Canvas && !parts.Canvas->Enabled()) return;
+    if (parts.Group && parts.Group->Enabled() && !parts.Group->BlocksRaycasts) return;
     const auto covers = [&](const UIComponent& component) {
         return component.GetRectTransform()->ContainsScreenPoint(point, camera);
     };
 
-    const auto mask = node.GetComponent<Mask>();
-    const bool hidesChildren = isOutsideMask || (mask && mask->Enabled() && !covers(*mask));
+    const bool hidesChildren = isOutsideMask || (parts.Mask && parts.Mask->Enabled() && !covers(*parts.Mask));
     for (int index = node.ChildCount(); index-- > 0;)
         Raycast(*node.GetChild(index), point, camera, hidesChildren, hits);
 
-    const auto graphic = node.GetComponent<Graphic>();
+    const Graphic* const graphic = parts.Graphic;
     if (graphic && graphic->Enabled() && graphic->RaycastTarget && !(isOutsideMask && graphic->IsMasked()) &&
         covers(*graphic))
         hits.Add({node.GetSceneObject(), camera});

@@ -11,6 +11,7 @@ namespace Tavo::inline Engine {
 const VertexBuilder& Graphic::Mesh() {
     if (!IsMeshOutdated()) return _mesh;
     _isMeshDirty = false;
+    _painted.Drop();
     _rectTransform = GetRectTransform();
     _rect = _rectTransform->Rect();
     _mesh.Clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/UIComponent.h"
+#include "engine/ui/canvas/PaintedMesh.h"
 #include "engine/ui/graphics/VertexBuilder.h"
 
 namespace Tavo::inline Engine {
@@ -24,6 +25,8 @@ public:
 
     /// Up to date, and as the object's enabled mesh effects left it.
     const VertexBuilder& Mesh();
+    /// The mesh as the canvas last drew it, for the canvas alone.
+    PaintedMesh& Painted() { return _painted; }
     virtual Shared<Texture> MainTexture() const { return nullptr; }
     /// Whether the masks above it cut it.
     virtual bool IsMasked() const { return false; }
@@ -45,7 +48,11 @@ protected:
     virtual void PopulateMesh(VertexBuilder& mesh);
     virtual bool IsMeshOutdated() const;
 
-    VertexBuilder& MeshAsBuilt() { return _mesh; }
+    /// For changes to the mesh as it stands, which show until it is made again.
+    VertexBuilder& MeshAsBuilt() {
+        _painted.Drop();
+        return _mesh;
+    }
 
     template <class T>
     void ChangeLook(T& field, std::type_identity_t<T> value) {
@@ -55,6 +62,7 @@ protected:
 private:
     Engine::Color _color = Engine::Color::White();
     VertexBuilder _mesh;
+    PaintedMesh _painted;
     Ref<RectTransform> _rectTransform;  ///< This and the next are as of the last build.
     Rect _rect;
     bool _isMeshDirty = true;

@@ -7,6 +7,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Shadow.h"
+#include "engine/ui/text/RichText.h"
 #include "engine/ui/text/Text.h"
 #include "tests/support/InterfaceTest.h"
 
@@ -106,6 +107,30 @@ TEST_F(PaintingTest, GroupsMultiplyTheirAlpha) {
     EXPECT_NEAR(Graphics::Screenshot().At(100, 100).R, 64, 2);
 }
 
+TEST_F(PaintingTest, AStillGraphicStillShowsEachChangeInTheNextFrame) {
+    const auto holder = SpawnAt<RectTransform>(Root, {0, 0, 200, 200});
+    const auto panel = Panel({0, 0, 100, 200}, Color::White(), holder);
+    EXPECT_EQ(ColorsAt({{50, 100}, {150, 100}}), "wk");
+    panel->Tint = Color::Red();
+    EXPECT_EQ(ColorsAt({{50, 100}, {150, 100}}), "rk");
+    holder->SetAnchoredPosition(holder->AnchoredPosition() + Vector2(100, 0));
+    EXPECT_EQ(ColorsAt({{50, 100}, {150, 100}}), "kr");
+    panel->Tint = Color::White();
+    EXPECT_EQ(ColorsAt({{50, 100}, {150, 100}}), "kw");
+    panel->SetColor(Color::Blue());
+    EXPECT_EQ(ColorsAt({{50, 100}, {150, 100}}), "kb");
+
+    const auto label = SpawnAt<RichText>(Root, {0, 0, 100, 200});
+    label->SetContent("l");
+    label->SetFontSize(150);
+    label->SetBold(true);
+    EXPECT_EQ(ColorsAt({{50, 100}}), "w");
+    List<Color32> colors = label->VertexColors();
+    for (Color32& color : colors.Span()) color = Color32(0, 255, 0);
+    label->SetVertexColors(colors);
+    EXPECT_EQ(ColorsAt({{50, 100}}), "g");
+}
+
 TEST_F(PaintingTest, TextStandsWhereItIsAlignedAndSharesADrawCallWithPanels) {
     const auto label = SpawnAt<Text>(Root, {0, 0, 200, 200});
     label->SetContent("l");
@@ -128,6 +153,25 @@ TEST_F(PaintingTest, GlyphsFirstDrawnLaterShowBesideTheEarlierOnes) {
     EXPECT_EQ(ColorsAt({{50, 100}, {150, 100}}), "wk");
     label({100, 0, 100, 200}, "I");
     EXPECT_EQ(ColorsAt({{50, 100}, {150, 100}, {150, 175}}), "wwk");
+}
+
+TEST_F(PaintingTest, CanvasesRunFromWorldToOverlayBySortingOrderAndThenAge) {
+    Root->GetSceneObject()->SetName("Root");
+    const std::tuple<const char*, CanvasMode, int> canvases[] = {
+        {"A", CanvasMode::Overlay, 0}, {"B", CanvasMode::World, 5},   {"C", CanvasMode::Overlay, -1},
+        {"D", CanvasMode::World, 5},   {"E", CanvasMode::Overlay, 0}, {"F", CanvasMode::World, -2},
+    };
+    for (const auto& [name, mode, order] : canvases) {
+        const auto canvas = Spawn<Canvas>(name);
+        canvas->Mode = mode;
+        canvas->SortingOrder = order;
+        // A canvas inside another is part of it, even with plain transforms between them.
+        Spawn<Canvas>("Inner", Spawn<Transform>("Plain", canvas->GetTransform()));
+    }
+    Spawn<Canvas>("G", Spawn<Transform>("Door", Spawn<Transform>("Building")))->Mode = CanvasMode::World;
+    std::string names;
+    for (const Ref<Canvas>& canvas : Canvas::Roots()) names += canvas->Name() + " ";
+    EXPECT_EQ(names, "F G B D C Root A E ");
 }
 
 TEST_F(PaintingTest, AWorldCanvasIsSeenAndHitThroughTheCamera) {

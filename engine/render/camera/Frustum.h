@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/base/maths/Bounds.h"
@@ -28,9 +29,9 @@ struct Frustum {
     /// that was out in the last frame is nearly always out by the same plane in this one.
     bool Intersects(const Bounds& box, std::uint8_t& hint) const {
         if (IsOutside(Planes[hint], box)) return false;
-        for (std::uint8_t index = 0; index < Planes.size(); ++index) {
+        for (std::size_t index = 0; index < Planes.size(); ++index) {
             if (index != hint && IsOutside(Planes[index], box)) {
-                hint = index;
+                hint = static_cast<std::uint8_t>(index);
                 return false;
             }
         }

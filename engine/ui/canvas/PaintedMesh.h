@@ -1,6 +1,8 @@
 #pragma once
 
-#include <cstring>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/maths/Color.h"
@@ -21,8 +23,15 @@ struct PaintedMesh {
 
     /// Bit for bit, so that a kept copy is exactly what placing the mesh again would make.
     bool IsFor(const Matrix4x4& toWorld, const Color& tint, bool isTextured) const {
-        return IsKept && IsTextured == isTextured && std::memcmp(&ToWorld, &toWorld, sizeof toWorld) == 0 &&
-               std::memcmp(&Tint, &tint, sizeof tint) == 0;
+        return IsKept && IsTextured == isTextured && SameBits(ToWorld, toWorld) && SameBits(Tint, tint);
+    }
+
+    /// Floats alone, so their bits are the whole value.
+    template <typename T>
+    static bool SameBits(const T& kept, const T& given) {
+        using Words = std::array<std::uint32_t, sizeof(T) / sizeof(std::uint32_t)>;
+        static_assert(sizeof(Words) == sizeof(T));
+        return std::bit_cast<Words>(kept) == std::bit_cast<Words>(given);
     }
     void Drop() { IsKept = false; }
 };

@@ -50,24 +50,30 @@ bool BlockPlant::TakeSeeds(Train& train) {
 }
 
 void BlockPlant::RefreshProgress() {
-    if (IsEmpty()) {
+    const WorldMapBlockInfo& info = *Info();
+    if (info.HasSeed())
+        ShowGrowth(info);
+    else
         Progress = 0;
-        return;
-    }
+}
+
+void BlockPlant::ShowGrowth(const WorldMapBlockInfo& info) {
     if (IsComplete()) {
         Progress = 1;
     } else if (PlantInstance) {
-        const float duration = SeedTypeData()->GrowDuration;
-        Progress = Info()->GrowTimer < duration ? Info()->GrowTimer / duration : 1;
+        const float duration = SeedTypeData(info)->GrowDuration;
+        Progress = info.GrowTimer < duration ? info.GrowTimer / duration : 1;
     }
     if (PlantInstance) PlantInstance->SetProgress(Progress);
 }
 
 void BlockPlant::OnLateFrame() {
-    if (!Area || IsComplete() || IsEmpty()) return;
+    // Every growing block runs this in every frame, so its record is looked up once.
+    if (!Area || IsComplete()) return;
     WorldMapBlockInfo& info = *Info();
-    info.GrowTimer = std::min(info.GrowTimer + DeltaTime(), SeedTypeData()->GrowDuration);
-    RefreshProgress();
+    if (!info.HasSeed()) return;
+    info.GrowTimer = std::min(info.GrowTimer + DeltaTime(), SeedTypeData(info)->GrowDuration);
+    ShowGrowth(info);
     info.Save();
     if (IsComplete()) Area->CheckBlockGoNextPhase();
 }

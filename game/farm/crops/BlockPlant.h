@@ -20,6 +20,8 @@ public:
 private:
     /// False, with nothing taken, when the train has too few.
     bool TakeSeeds(Train& train);
+    /// Of a block that has a seed.
+    void ShowGrowth(const WorldMapBlockInfo& info);
 };
 
 }  // namespace Tavo::Game

@@ -10,10 +10,12 @@ namespace Tavo::Game {
 
 bool CropPhase::IsEmpty() const { return !Info()->HasSeed(); }
 
-const Shared<ProductTypeData>& CropPhase::SeedTypeData() const {
+const Shared<ProductTypeData>& CropPhase::SeedTypeData() const { return SeedTypeData(*Info()); }
+
+const Shared<ProductTypeData>& CropPhase::SeedTypeData(const WorldMapBlockInfo& info) const {
     static const Shared<ProductTypeData> none;
-    if (IsEmpty()) return none;
-    const std::string& type = *Info()->SeedType;
+    if (!info.HasSeed()) return none;
+    const std::string& type = *info.SeedType;
     if (!_seedRow || type != _seedRowType) {
         _seedRow = ProductSetting::Ins()->DataDic[type];
         _seedRowType = type;

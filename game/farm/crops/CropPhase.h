@@ -19,6 +19,8 @@ public:
     bool IsEmpty() const;
     /// Null when it is empty.
     const Shared<ProductTypeData>& SeedTypeData() const;
+    /// The same, for a caller that holds the block's record already.
+    const Shared<ProductTypeData>& SeedTypeData(const WorldMapBlockInfo& info) const;
 
     void Init(Ref<WorldMapArea> area, Ref<WorldMapBlock> block) override;
     /// A block that was done when the game closed moves on.

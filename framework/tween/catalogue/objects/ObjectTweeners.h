@@ -30,6 +30,7 @@ public:
     void SetValue(const float& value) override;
     void PrepareSample() override;
     void StopSample() override;
+    bool ActsOnStopSample() const override { return true; }
 
 private:
     /// Does nothing where that would lead back here: for its own player, or from inside an earlier call.

@@ -44,6 +44,7 @@ public:
     void SetValue(const float& value) override;
     void PrepareSample() override;
     void StopSample() override;
+    bool ActsOnStopSample() const override { return true; }
     void Reset() override;
 
     static void Describe(TypeBuilder<TweenParticleSystemNormalizedTime>& type);

@@ -63,6 +63,7 @@ public:
     int AxisCount() const override { return 3; }
     void PrepareSample() override;
     void StopSample() override;
+    bool ActsOnStopSample() const override { return true; }
     void LoopStart() override;
     void Sample(float factor) override;
     void Reset() override;

@@ -67,8 +67,17 @@ TweenAnimation& TweenAnimation::Stop() {
     RuntimeNormalizedProgress = 0;
     OnStop.Invoke();
     if (IsPlaying()) return *this;  // A listener played it again.
+    // A player's animation that is stopped in every frame need not go through the manager's lists each time.
+    if (!IsKnownToManager && !LeavingManagerActs()) return *this;
     if (const auto manager = RunningManager()) manager->RemoveTweenAnimation(this);
     return *this;
+}
+
+bool TweenAnimation::LeavingManagerActs() const {
+    // What the manager does when it lets go: the callback, `DeSpawn` and the tweeners' `StopSample`.
+    if (ControlMode != TweenControlMode::Component || AutoKill || VeloraCallback::OnRemoveAnimation) return true;
+    return std::ranges::any_of(TweenerList,
+                               [](const auto& tweener) { return tweener->Active && tweener->ActsOnStopSample(); });
 }
 
 void TweenAnimation::Complete() {

@@ -78,6 +78,8 @@ public:
     bool CacheApplicationIsPlaying = false;
     bool CacheSupportGizmos = false;
     int CacheTweenerListCount = 0;
+    /// Set while the manager has it in a list or has been asked to take it in; cleared once the manager has let go.
+    bool IsKnownToManager = false;
 
     // How an editing tool shows it.
     bool EnableIdentifier = false;
@@ -170,6 +172,8 @@ private:
     [[gnu::noinline, gnu::cold]] void EndPass();
     void BeginLoop();
     void ForEachActive(void (Velora::Tweener::*step)());
+    /// Whether the manager letting go of it once more would change anything.
+    bool LeavingManagerActs() const;
     void Preview(void (Velora::Tweener::*step)());
     void OnPlayerStep(Velora::PrepareSampleMode samplesIn, AutoPlayMode playsIn);
 };

@@ -71,6 +71,7 @@ void VeloraManager::OnTeardown() {
 void VeloraManager::AddTweenAnimation(Ref<TweenAnimation> animation) {
     const auto shared = SharedFrom(&*animation);
     if (!AddList.TryAdd(shared)) return;
+    animation->IsKnownToManager = true;
     RemoveList.Remove(shared);
     VeloraCallback::OnAddAnimation(animation);
 }
@@ -97,7 +98,9 @@ void VeloraManager::SyncPlayingList() {
 
     for (const auto& animation : requests.Span().first(removals)) {
         Unfile(animation);
-        if (!AddList.Contains(animation)) animation->DeSpawn();
+        if (AddList.Contains(animation)) continue;
+        animation->IsKnownToManager = false;
+        animation->DeSpawn();
     }
     for (const auto& animation : requests.Span().subspan(removals)) {
         if (RemoveList.Contains(animation) || VeloraCallback::Attempt([&] { File(animation); })) continue;

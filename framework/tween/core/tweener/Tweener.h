@@ -97,6 +97,8 @@ public:
     virtual void PrepareSample();
     /// When the manager lets go of its stopped animation, even one that never prepared it.
     virtual void StopSample() {}
+    /// False where `StopSample` does nothing, so that an animation stopped again need not be let go of again.
+    virtual bool ActsOnStopSample() const { return false; }
     virtual void LoopStart() {}
     virtual void LoopEnd() {}
     /// How long it takes when `Duration` is read as a speed.

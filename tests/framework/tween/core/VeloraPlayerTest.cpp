@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/graphics/Image.h"
+#include "framework/tween/core/manager/VeloraCallback.h"
 #include "framework/tween/core/players/ScriptExtension.h"
 #include "framework/tween/core/players/TweenTrigger.h"
 #include "tests/framework/tween/TweenTest.h"
@@ -93,6 +94,29 @@ TEST_F(VeloraPlayerTest, AShakeKeepsTheDefaultsThatItsAuthorLeftOut) {
     const Vector3 start = Self->LocalPosition();
     Sample(player, 0.25f);
     EXPECT_THAT(Self->LocalPosition() - start, IsNear(Vector3::One() * 0.75f));
+}
+
+TEST_F(VeloraPlayerTest, APlayerStoppedAndSampledInEveryFrameIsLetGoOfEachTimeWhereThatActs) {
+    const auto shake = Author("TweenerList: [{ Class: TweenShake, Space: Local, ShakeData: { Count: 1 } }]");
+    const Vector3 start = Self->LocalPosition();
+    for (int frame = 0; frame < 2; ++frame) {
+        Velora::Sample(Velora::Stop(shake), 0.25f);
+        EXPECT_NE(Self->LocalPosition(), start);
+        RunQuarters();
+        EXPECT_EQ(Self->LocalPosition(), start) << "The manager undoes the shake when it lets go.";
+    }
+
+    const auto scale = Author("TweenerList: [TweenScale]");
+    int removals = 0;
+    Velora::VeloraCallback::OnRemoveAnimation += [&](Ref<Velora::TweenAnimation> animation) {
+        if (animation.Get() == scale->Animation.Get()) ++removals;
+    };
+    for (int frame = 1; frame <= 2; ++frame) {
+        Velora::Sample(Velora::Stop(scale), 0.25f);
+        RunQuarters();
+        EXPECT_EQ(removals, frame);
+    }
+    Velora::VeloraCallback::OnRemoveAnimation.Clear();
 }
 
 TEST_F(VeloraPlayerTest, EachFaultOfAnAuthorIsReportedWithItsPlace) {

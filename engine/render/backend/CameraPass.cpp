@@ -223,17 +223,18 @@ std::optional<Bounds> CameraPass::Cull(const Camera& camera) {
     std::optional<Bounds> receivers;
     RendererTable& table = RendererTable::Get();
     table.Refresh();
-    const std::span<const RendererTable::Entry> entries = table.Entries();
+    const std::span<const RendererTable::Traits> traits = table.TraitsOf();
+    const std::span<const Bounds> bounds = table.Bounds();
     const int mask = camera.CullingMask;
     // The boxes first, and then the renderers in view, so that those can be fetched ahead of their turn.
     _seen.clear();
-    _outsidePlanes.resize(entries.size());
-    for (std::uint32_t slot = 0; slot < entries.size(); ++slot) {
-        const RendererTable::Entry& entry = entries[slot];
-        if (!(entry.LayerBits & mask)) continue;
-        if (entry.CastsShadows) _casters.push_back({slot});
-        if (frustum.Intersects(entry.Bounds, _outsidePlanes[slot]))
-            _seen.push_back({slot, entry.CastsShadows ? static_cast<std::uint32_t>(_casters.size() - 1) : NoCaster});
+    _outsidePlanes.resize(traits.size());
+    for (std::uint32_t slot = 0; slot < traits.size(); ++slot) {
+        const RendererTable::Traits entry = traits[slot];
+        if (!entry.IsIn(mask)) continue;
+        if (entry.Casts()) _casters.push_back({slot});
+        if (frustum.Intersects(bounds[slot], _outsidePlanes[slot]))
+            _seen.push_back({slot, entry.Casts() ? static_cast<std::uint32_t>(_casters.size() - 1) : NoCaster});
     }
     // A renderer may enable or disable others as it submits, so the table is read afresh for each.
     for (std::size_t index = 0; index < _seen.size(); ++index) {
@@ -241,12 +242,13 @@ std::optional<Bounds> CameraPass::Cull(const Camera& camera) {
         const auto [slot, caster] = _seen[index];
         Renderer* renderer = table.Renderers()[slot];
         if (!renderer) continue;
-        const RendererTable::Entry entry = table.Entries()[slot];
+        const bool receives = table.TraitsOf()[slot].Receives();
+        const Bounds box = table.Bounds()[slot];
         const auto first = static_cast<std::uint32_t>(_visible.AddedCount());
         if (!renderer->Guarded([&] { renderer->Submit(_visible); })) continue;
         if (caster != NoCaster)
             _casters[caster] = {slot, first, static_cast<std::uint32_t>(_visible.AddedCount()), true};
-        if (entry.ReceivesShadows) receivers ? receivers->Encapsulate(entry.Bounds) : void(receivers = entry.Bounds);
+        if (receives) receivers ? receivers->Encapsulate(box) : void(receivers = box);
     }
     _visible.Finish();
     return receivers;
@@ -267,7 +269,7 @@ unsigned CameraPass::DrawShadows(GraphicsDevice& device, const Camera& camera, c
     bool isAnyOutOfReach = false;
     for (std::uint32_t index = 0; index < _casters.size(); ++index) {
         const Caster& caster = _casters[index];
-        const Bounds& bounds = table.Entries()[caster.Slot].Bounds;
+        const Bounds& bounds = table.Bounds()[caster.Slot];
         if (!sunView.Holds(bounds)) continue;
         if (caster.IsSeen || reach.Reaches(bounds))
             _shadowCasters.push_back(index);
@@ -279,7 +281,7 @@ unsigned CameraPass::DrawShadows(GraphicsDevice& device, const Camera& camera, c
         // Whether the picture has shadows at all goes by every caster in the sun's view, whatever its shadow reaches.
         _shadowCasters.clear();
         for (std::uint32_t index = 0; index < _casters.size(); ++index)
-            if (sunView.Holds(table.Entries()[_casters[index].Slot].Bounds)) _shadowCasters.push_back(index);
+            if (sunView.Holds(table.Bounds()[_casters[index].Slot])) _shadowCasters.push_back(index);
         SubmitShadowCasters();
     }
     if (_shadowing.Batches().empty()) return 0;

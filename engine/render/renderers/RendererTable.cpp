@@ -1,6 +1,5 @@
 #include "engine/render/renderers/RendererTable.h"
 
-#include "engine/base/maths/LayerMask.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/renderers/Renderer.h"
 
@@ -19,7 +18,8 @@ RendererTable& RendererTable::Get() {
 
 void RendererTable::Add(Renderer& renderer) {
     const auto slot = static_cast<std::uint32_t>(_renderers.size());
-    _entries.emplace_back();
+    _bounds.emplace_back();
+    _traits.emplace_back();
     _renderers.push_back(&renderer);
     _meshStamps.emplace_back();
     renderer._slot = slot;
@@ -32,7 +32,7 @@ void RendererTable::Remove(Renderer& renderer) {
     const std::uint32_t slot = std::exchange(renderer._slot, NoSlot);
     renderer._isMarked = false;
     _renderers[slot] = nullptr;
-    _entries[slot].LayerBits = 0;
+    _traits[slot] = {};
     _meshStamps[slot] = {};
     ++_gaps;
 }
@@ -52,14 +52,16 @@ void RendererTable::Compact() {
         _newSlots[slot] = renderer ? kept : NoSlot;
         if (!renderer) continue;
         if (slot != kept) {
-            _entries[kept] = _entries[slot];
+            _bounds[kept] = _bounds[slot];
+            _traits[kept] = _traits[slot];
             _renderers[kept] = renderer;
             _meshStamps[kept] = _meshStamps[slot];
             renderer->_slot = kept;
         }
         ++kept;
     }
-    _entries.resize(kept);
+    _bounds.resize(kept);
+    _traits.resize(kept);
     _renderers.resize(kept);
     _meshStamps.resize(kept);
     for (std::vector<std::uint32_t>* slots : {&_changed, &_everyFrame}) {
@@ -96,8 +98,12 @@ void RendererTable::Ask(std::uint32_t slot) {
     const bool isKnown = renderer.Guarded([&] { bounds = renderer.Bounds(); });
     // Bounds() may have added renderers; the slot stays, the storage may not.
     if (_renderers[slot] != &renderer) return;
-    _entries[slot] = {bounds, isKnown ? LayerMask::Of(renderer.OwnLayer()).Value : 0, renderer.CastShadows(),
-                      renderer.ReceiveShadows()};
+    _bounds[slot] = bounds;
+    _traits[slot] = {
+        static_cast<std::uint8_t>(renderer.OwnLayer() & 31),
+        static_cast<std::uint8_t>(isKnown ? Traits::IsKnown | (renderer.CastShadows() ? Traits::CastsShadows : 0) |
+                                                (renderer.ReceiveShadows() ? Traits::ReceivesShadows : 0)
+                                          : 0)};
     const Mesh* mesh = renderer.KeptMesh();
     _meshStamps[slot] = {mesh, mesh ? mesh->Version() : 0};
     // One whose bounds failed is asked again, and logs again, in the next frame.

@@ -12,24 +12,32 @@ class Mesh;
 class Renderer;
 
 /// The enabled renderers of active objects, oldest first, beside what culling reads of each, so that a camera walks
-/// one dense array and visits a renderer only to draw it. Renderers add and remove themselves and say when their
-/// bounds, layer or shadow flags change; it asks them again only then. One that cannot tell is asked in every frame.
+/// dense arrays and visits a renderer only to draw it. The boxes and the few bits tested before them lie apart, so that
+/// a walk that needs only one of the two streams through no bytes of the other. Renderers add and remove themselves and
+/// say when their bounds, layer or shadow flags change; it asks them again only then. One that cannot tell is asked in
+/// every frame.
 class RendererTable {
 public:
-    /// What a camera tests before it visits the renderer.
-    struct Entry {
-        Engine::Bounds Bounds;
-        int LayerBits = 0;  ///< The layer's bit; none while its bounds cannot be had.
-        bool CastsShadows = false;
-        bool ReceivesShadows = false;
+    /// What a camera tests of a renderer before its box.
+    struct Traits {
+        enum : std::uint8_t { IsKnown = 1, CastsShadows = 2, ReceivesShadows = 4 };
+
+        std::uint8_t Layer = 0;  ///< Its layer's number, of which only the low five bits count.
+        std::uint8_t Flags = 0;  ///< None while its bounds cannot be had.
+
+        /// Whether its bounds are known and a camera with `mask` sees its layer.
+        bool IsIn(int mask) const { return (Flags & IsKnown) && (static_cast<unsigned>(mask) >> Layer & 1u); }
+        bool Casts() const { return Flags & CastsShadows; }
+        bool Receives() const { return Flags & ReceivesShadows; }
     };
 
     static RendererTable& Get();
 
     /// Asks again what changed, and closes the gaps that removals left. Cameras call it before they walk it.
     void Refresh();
-    /// The two line up, index for index, until the next change.
-    std::span<const Entry> Entries() const { return _entries; }
+    /// The three line up, index for index, until the next change.
+    std::span<const Engine::Bounds> Bounds() const { return _bounds; }
+    std::span<const Traits> TraitsOf() const { return _traits; }
     std::span<Renderer* const> Renderers() const { return _renderers; }
 
 private:
@@ -47,7 +55,8 @@ private:
     void Compact();
     void Ask(std::uint32_t slot);
 
-    std::vector<Entry> _entries;
+    std::vector<Engine::Bounds> _bounds;
+    std::vector<Traits> _traits;
     std::vector<Renderer*> _renderers;  ///< Null in the gap of one removed since the last refresh.
     std::vector<MeshStamp> _meshStamps;
     std::vector<std::uint32_t> _changed;     ///< Slots to ask again.

@@ -1,5 +1,7 @@
 #include "engine/scene/Component.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/frame/StepList.h"
 
@@ -60,8 +62,19 @@ void Component::WatchTransform(bool watch) {
     if (watch && _isDoomed) return;
     if (watch == std::exchange(_watchesTransform, watch)) return;
     Transform& transform = *Owner()._transform;
-    transform._watcherCount += watch ? 1 : -1;
-    if (watch) transform.Refresh();
+    auto& watchers = transform._watchers;
+    if (!watch) {
+        watchers.erase(std::ranges::find(watchers, this));
+        return;
+    }
+    // Before the first watcher that the object holds after this one.
+    const auto& components = _owner->_components;
+    const auto rank = [&](const Component* component) {
+        return std::ranges::find(components, component, &std::unique_ptr<Component>::get) - components.begin();
+    };
+    const auto mine = rank(this);
+    watchers.insert(std::ranges::find_if(watchers, [&](const Component* other) { return rank(other) > mine; }), this);
+    transform.Refresh();
 }
 
 void Component::Describe(TypeBuilder<Component>& type) {

@@ -88,7 +88,7 @@ void SceneObject::ReplaceTransform(std::unique_ptr<Component> transform) {
     _transform->_localPosition = old._localPosition;
     _transform->_localRotation = old._localRotation;
     _transform->_localScale = old._localScale;
-    _transform->_watcherCount = old._watcherCount;
+    _transform->_watchers = std::move(old._watchers);
     _transform->_parent = old._parent;
     _transform->_children = std::move(old._children);
     for (Transform* child : _transform->_children) child->_parent = _transform;

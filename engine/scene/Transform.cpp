@@ -106,9 +106,7 @@ void Transform::Refresh() const {
 void Transform::MarkStale() {
     if (std::exchange(_isStale, true)) return;
     for (Transform* child : _children) child->MarkStale();
-    if (_watcherCount == 0) return;
-    for (const auto& component : _owner->_components)
-        if (component->_watchesTransform) component->OnTransformMoved();
+    for (Component* watcher : _watchers) watcher->OnTransformMoved();
 }
 
 void Transform::SetParent(Ref<Transform> parentRef, bool keepWorldPlace) {

@@ -107,11 +107,12 @@ private:
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
     mutable bool _isStale = true;  ///< If set, it is set on all descendants too.
-    int _watcherCount = 0;
     mutable Matrix4x4 _localToWorld;
     mutable Quaternion _worldRotation;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    /// The components told of a move, in the order the object holds them, so that a move visits no others.
+    std::vector<Component*> _watchers;
 };
 
 }  // namespace Tavo::inline Engine

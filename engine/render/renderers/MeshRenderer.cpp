@@ -19,15 +19,26 @@ const MeshRenderer::Kept& MeshRenderer::Refresh() {
     if (!_kept) {
         WatchTransform(true);
         Mesh* mesh = FindMesh();
-        const Matrix4x4& toWorld = OwnTransform().LocalToWorldMatrix();
-        if (mesh) {
-            mesh->Watch();
-            _kept = {{toWorld}, toWorld.IsMirroring(), mesh->Bounds().Transformed(toWorld), mesh, mesh->Version()};
-        } else {
-            _kept = {{toWorld}, false, EmptyBounds(), nullptr, 0};
-        }
+        if (mesh) mesh->Watch();
+        _kept = {{}, false, {}, mesh, mesh ? mesh->Version() : 0};
+        Place(*_kept);
+    } else if (_isMoved) {
+        Place(*_kept);
     }
+    _isMoved = false;
     return *_kept;
+}
+
+void MeshRenderer::Place(Kept& kept) {
+    const Matrix4x4& toWorld = OwnTransform().LocalToWorldMatrix();
+    kept.Instance = {toWorld};
+    kept.IsMirrored = kept.Mesh && toWorld.IsMirroring();
+    kept.Bounds = kept.Mesh ? kept.Mesh->Bounds().Transformed(toWorld) : EmptyBounds();
+}
+
+void MeshRenderer::OnTransformMoved() {
+    _isMoved = true;
+    MarkChanged();
 }
 
 void MeshRenderer::Forget() {

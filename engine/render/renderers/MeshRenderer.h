@@ -20,7 +20,7 @@ public:
     static void Describe(TypeBuilder<MeshRenderer>& type);
 
 protected:
-    void OnTransformMoved() override { Forget(); }
+    void OnTransformMoved() override;
     bool TellsChanges() const override { return true; }
     const Mesh* KeptMesh() const override { return _kept ? _kept->Mesh : nullptr; }
 
@@ -41,9 +41,13 @@ private:
     /// Drops what it kept, and has cameras ask again.
     void Forget();
 
+    /// Works out again what depends on where the object stands.
+    void Place(Kept& kept);
+
     /// Found on first use; the filter clears it when it goes.
     MeshFilter* _filter = nullptr;
     std::optional<Kept> _kept;
+    bool _isMoved = false;  ///< The kept mesh holds, but not where it stands.
 };
 
 }  // namespace Tavo::inline Engine

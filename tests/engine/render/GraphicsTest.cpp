@@ -181,6 +181,13 @@ TEST_F(GraphicsTest, DrawingFollowsTheFilterItsMeshAndEditsOfIt) {
     EXPECT_EQ(drawnAt(), 0);
     quad->GetTransform()->SetPosition({3, 0, 0});
     EXPECT_EQ(drawnAt(), 3);
+    // A move and an edit between the same two pictures.
+    quad->GetTransform()->SetPosition({0, 0, 0});
+    object->GetComponent<MeshFilter>()->SharedMesh()->SetVertices(shifted(-1.5f)->Vertices());
+    EXPECT_EQ(drawnAt(), -3);
+    quad->GetTransform()->SetPosition({3, 0, 0});
+    object->GetComponent<MeshFilter>()->SharedMesh()->SetVertices(Mesh::Quad()->Vertices());
+    EXPECT_EQ(drawnAt(), 3);
 
     DestroyImmediate(object->GetComponent<MeshFilter>());
     EXPECT_EQ(drawnAt(), std::nullopt);

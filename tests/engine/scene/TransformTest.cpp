@@ -1,5 +1,7 @@
 #include "engine/scene/Transform.h"
 
+#include <vector>
+
 #include "tests/support/EngineTest.h"
 
 using namespace Tavo;
@@ -13,8 +15,13 @@ MATCHER_P3(IsAt, x, y, z, "") {
 
 struct Watcher : Component {
     int Moves = 0;
+    std::vector<const Watcher*>* Heard = nullptr;
     void OnEnabled() override { WatchTransform(true); }
-    void OnTransformMoved() override { ++Moves; }
+    void OnDisabled() override { WatchTransform(false); }
+    void OnTransformMoved() override {
+        ++Moves;
+        if (Heard) Heard->push_back(this);
+    }
 };
 
 struct SpecialTransform : Transform {};
@@ -70,6 +77,25 @@ TEST_F(Transforms, AWatcherHearsOfAnAncestorsMoveOnceUntilItLooks) {
     Child->Position();
     Parent->Translate({1, 0, 0});
     EXPECT_EQ(watcher->Moves, 2);
+}
+
+TEST_F(Transforms, WatchersAreToldInTheObjectsOrderAndOnlyWhileTheyWatch) {
+    const Ref<SceneObject> object = Child->GetSceneObject();
+    std::vector<const Watcher*> heard;
+    std::vector<Ref<Watcher>> watchers;
+    for (int index = 0; index < 4; ++index) watchers.push_back(object->AddComponent<Watcher>());
+    for (const auto& watcher : watchers) watcher->Heard = &heard;
+    // The first comes back after the others, a third is destroyed and a new kind of transform takes over.
+    watchers[0]->SetEnabled(false);
+    watchers[0]->SetEnabled(true);
+    watchers[1]->SetEnabled(false);
+    DestroyImmediate(watchers[2]);
+    object->AddComponent<SpecialTransform>();
+    RunFrames();
+    Child->Position();
+
+    Parent->Translate({1, 0, 0});
+    EXPECT_EQ(heard, (std::vector<const Watcher*>{watchers[0].Get(), watchers[3].Get()}));
 }
 
 TEST_F(Transforms, AnotherKindOfTransformTakesOverPlaceChildrenAndHandles) {

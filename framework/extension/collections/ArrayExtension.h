@@ -1,10 +1,9 @@
 #pragma once
 
-#include <numeric>
-#include <tuple>
 #include <vector>
 
 #include "engine/base/value/Value.h"
+#include "framework/extension/collections/ChunkSequence.h"
 #include "framework/extension/collections/IListExtension.h"
 #include "framework/extension/collections/sorting/ComparerUtil.h"
 
@@ -72,16 +71,12 @@ std::vector<ItemOf<TArray>> BlockCopy(const TArray& array, int index, int length
     return block;
 }
 
-/// The array in chunks of `count`, each copied when the walk reaches it. Throws ArgumentError for a count below 1.
+/// The array in chunks of `count`, each copied when the walk reaches it; the last one holds what is left, or is filled
+/// up with default values. Throws ArgumentError for a count below 1.
 template <Indexable TArray, std::same_as<bool> TPad = bool>
-auto BlockCopy(TArray&& array, int count, TPad padToLength = false) {
+ChunkSequence<TArray> BlockCopy(TArray&& array, int count, TPad padToLength = false) {
     if (count < 1) throw ArgumentError("A chunk holds at least one item.");
-    std::vector<int> chunks(CountOf(array) / count + (CountOf(array) % count != 0));
-    std::iota(chunks.begin(), chunks.end(), 0);
-    return IEnumerableExtension::Select(
-        std::move(chunks), [held = std::tuple<TArray>(std::forward<TArray>(array)), count, padToLength](int chunk) {
-            return BlockCopy(std::get<0>(held), chunk * count, count, padToLength);
-        });
+    return {std::forward<TArray>(array), count, padToLength};
 }
 
 std::vector<Value> AsObjects(const Indexable auto& array) { return {std::begin(array), std::end(array)}; }

@@ -22,6 +22,19 @@ TEST(Array, BlocksAreCutShortOrPadded) {
     EXPECT_THROW(BlockCopy(numbers, 0), ArgumentError);
 }
 
+TEST(Array, ChunksFollowAListThatChangesAfterTheCall) {
+    using ArrayExtension::BlockCopy;
+    using IEnumerableExtension::ToList;
+    List<int> numbers{1, 2, 3};
+    const auto chunks = BlockCopy(numbers, 2, true);
+    numbers.AddRange(std::array{4, 5});
+    EXPECT_THAT(ToList(chunks), ElementsAre(ElementsAre(1, 2), ElementsAre(3, 4), ElementsAre(5, 0)));
+    numbers.RemoveAt(4);
+    EXPECT_THAT(ToList(chunks), ElementsAre(ElementsAre(1, 2), ElementsAre(3, 4)));
+    numbers.Clear();
+    EXPECT_THAT(ToList(chunks), ElementsAre());
+}
+
 TEST(Array, IndicesAreCheckedInEachDimension) {
     const int grid[2][3] = {};
     EXPECT_FALSE(ArrayExtension::WithinIndex(grid, 2) || ArrayExtension::WithinIndex(grid, -1));

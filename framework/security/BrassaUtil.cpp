@@ -5,10 +5,9 @@
 namespace Tavo::Security::BrassaUtil {
 
 RandomSource& Rand() {
-    static RandomSource source = [] {
-        const DateTime now = DateTime::Now();
-        return RandomSource(std::uint64_t{1} * now.Year() * now.Month() * now.Day() * now.Millisecond());
-    }();
+    // Each part is read from the clock in turn, as the seed has always been made.
+    static RandomSource source(std::uint64_t{1} * DateTime::Now().Year() * DateTime::Now().Month() *
+                               DateTime::Now().Day() * DateTime::Now().Millisecond());
     return source;
 }
 

@@ -66,8 +66,8 @@ void RewardVideo(const std::string& key, Action onSuccess, Action onFail, Action
         channel->ShowRewardedVideo(
             key, [onSuccess, onFail](bool isRewarded) { FinishWith(isRewarded ? onSuccess : onFail); });
     } catch (const std::exception& error) {
-        LogSdkError(error);
         FinishWith(onFail);
+        LogSdkError(error);
     }
 }
 

@@ -93,7 +93,12 @@ bool ClosestPointsOnLines(const Vector3& p1, const Vector3& v1, const Vector3& p
 
 bool LineIntersection(const Vector3& p1, const Vector3& v1, const Vector3& p2, const Vector3& v2,
                       Vector3& intersection) {
-    const bool isParallel = Cross(v1, v2).Magnitude() <= FloatPrecision * v1.Magnitude() * v2.Magnitude();
+    // Unit directions whose dot product is within the precision of 1 are one direction. Directions of any length and
+    // either sense are held to that test through their unit vectors, or parallel lines would divide by nothing and a
+    // dot product of 1 between other lengths would pass for parallel.
+    const Vector3 u1 = v1.Normalized(), u2 = v2.Normalized();
+    const bool isParallel =
+        std::abs(std::abs(Dot(u1, u2)) - 1) <= FloatPrecision || u1 == Vector3::Zero() || u2 == Vector3::Zero();
     float len1 = 0, len2 = 0;
     const bool meet = !isParallel && LineIntersection(p1, v1, p2, v2, len1, len2);
     intersection = meet ? p1 + v1 * len1 : Vector3::Zero();

@@ -123,8 +123,19 @@ TEST(MathUtil, IntersectsWhateverTheLengthOfTheVectors) {
     V3 point, other;
     ASSERT_TRUE(LineIntersection({}, {1, 0, 0}, {3, -2, 0}, {1, 1, 0}, point));
     EXPECT_EQ(point, V3(5, 0, 0));
-    for (const V3 v2 : {V3(-1, 0, 0), V3(5, 0, 0), V3(0, 0, 1)})
+    for (const V3 v2 : {V3(-1, 0, 0), V3(5, 0, 0), V3(0, 0, 1), V3()})
         EXPECT_FALSE(LineIntersection({}, {1, 0, 0}, {0, 1, 0}, v2, point));
+
+    // Unit directions count as one where their dot product is within the precision of 1: up to about 1.4e-3 radians.
+    for (auto [radians, meets] :
+         {std::pair{1e-5f, false}, {1e-4f, false}, {1e-3f, false}, {1.3e-3f, false}, {2e-3f, true}, {1e-2f, true}}) {
+        const V3 v2(std::cos(radians), std::sin(radians), 0);
+        EXPECT_EQ(LineIntersection({}, {1, 0, 0}, {-1, 0, 0}, v2, point), meets) << radians;
+        EXPECT_EQ(LineIntersection({}, {1, 0, 0}, {-1, 0, 0}, -v2, point), meets) << radians;
+        if (meets) {
+            EXPECT_NEAR(point.X, -1, 1e-4f) << radians;
+        }
+    }
 
     ASSERT_TRUE(ClosestPointsOnLines({}, {2, 0, 0}, {3, 1, 5}, {0, 0, 1}, point, other));
     EXPECT_THAT((std::array{point, other}), ElementsAre(V3(3, 0, 0), V3(3, 1, 0)));

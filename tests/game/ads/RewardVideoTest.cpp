@@ -24,10 +24,23 @@ protected:
 TEST_F(RewardVideo, WithoutAChannelEveryRequestFailsAndIsLogged) {
     EntityBase::GlobalScale = 0.5f;
     EXPECT_FALSE(SDKUtil::IsRewardVideoReady() || SDKUtil::IsRewardVideoReady("Coins"));
+    EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(2), testing::Each(testing::StartsWith("SDK Error \n"))));
+
+    // The failure is told first, then the game runs again, and the error is logged last.
+    std::size_t errorsWhenTold = 0;
+    float scaleWhenTold = 0;
+    SDKUtil::RewardVideo("Coins", {}, [&] {
+        errorsWhenTold = TakeErrors().size();
+        scaleWhenTold = EntityBase::GlobalScale;
+    });
+    EXPECT_EQ(errorsWhenTold, 0u);
+    EXPECT_EQ(scaleWhenTold, 0.5f);
+    EXPECT_EQ(EntityBase::GlobalScale, 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("SDK Error \n")));
+
     Ask();
     EXPECT_THAT(Heard, ElementsAre("fail"));
-    EXPECT_EQ(EntityBase::GlobalScale, 1);
-    EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(3), testing::Each(testing::StartsWith("SDK Error \n"))));
+    EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
 TEST_F(RewardVideo, TheGameStandsStillUntilTheVideoEndsOneWayOrAnother) {

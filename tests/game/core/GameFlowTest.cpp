@@ -102,6 +102,7 @@ TEST_F(GameFlowTest, PhasesAreFoundByTypeOrAddedByClass) {
     EXPECT_THROW(app->Enter(GamePhaseType::Reward), MissingKeyError);
     EXPECT_EQ(Phase(), GamePhaseType::Ready);
     EXPECT_FALSE(app->Get(TypeOf<GameState>()));
+    EXPECT_TRUE(app->Handler->GetComponent<GameState>()) << "what is asked for is added, even if it is no phase";
 
     app->Get<GameReward>();
     app->Enter(GamePhaseType::Reward);

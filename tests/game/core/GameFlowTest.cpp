@@ -170,8 +170,11 @@ EnvironmentDatas: [{ FogColor: "#ff0000", Background: Hills }, { FogColor: "#000
 LevelEnvironmentDatas: [{ Index: 1 }, { Index: 0 }]
 )");
     Launch();
-    for (const auto& [saved, fog, backgrounds] :
-         {std::tuple{5, Color::Blue(), 1}, {6, Color::Red(), 1}, {10, Color::Red(), 1}, {11, Color::Red(), 0}}) {
+    for (const auto& [saved, fog, backgrounds] : {std::tuple{5, Color::Blue(), 1},
+                                                  {6, Color::Red(), 1},
+                                                  {10, Color::Red(), 1},
+                                                  {11, Color::Red(), 0},
+                                                  {0, Color::Red(), 0}}) {
         SaveManager::Ins()->LevelIndex.SetValue(saved);
         LevelManager::Ins()->LevelStart(1);
         EXPECT_EQ(RenderSettings::Current().FogColor, fog) << saved;

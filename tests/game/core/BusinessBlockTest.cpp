@@ -66,14 +66,14 @@ TEST_F(BusinessBlockTest, ThePriceGoesInOneStepAtEachIntervalOfTheStay) {
     SetCoins(1000);
     EntityBase::Player()->SetPosition(till->Position());
 
-    for (auto [seconds, paid] : {std::pair{0.4f, 0}, {0.7f, 20}, {0.5f, 30}}) {
+    for (auto [seconds, paid] : {std::pair{0.4f, 0}, {0.7f, 20}, {0.6f, 30}}) {
         RunSeconds(seconds);
         EXPECT_EQ(Coins(), 1000 - paid) << "after " << seconds << " s more";
     }
     EntityBase::Player()->SetPosition({0, 0, -50});
     RunSeconds(0.3f);
     EntityBase::Player()->SetPosition(till->Position());
-    RunSeconds(0.4f);
+    RunSeconds(0.45f);
     EXPECT_EQ(Coins(), 970) << "a new stay starts its interval again";
 }
 

@@ -47,9 +47,10 @@ void AppManager::Enter(Ref<GamePhaseHandler> nextPhase, Arguments args) {
 
 Ref<GamePhaseHandler> AppManager::Get(const Type& type) {
     if (const auto* known = PhaseTypeDic.Find(&type)) return *known;
-    if (!type.IsA(TypeOf<GamePhaseHandler>())) return nullptr;
-
+    // Any component is looked for or added, as asked; only a phase handler is answered.
+    if (!type.IsA(TypeOf<Component>())) return nullptr;
     const auto handler = Extension::GetOrAddComponent(Handler, type).As<GamePhaseHandler>();
+    if (!handler) return nullptr;
     // Asking by a base class finds a handler that is registered already.
     if (!PhaseTypeDic.ContainsKey(&handler->GetType())) Register(handler);
     return handler;

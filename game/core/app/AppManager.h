@@ -45,7 +45,8 @@ public:
         Enter(TypeOf<T>(), args);
     }
 
-    /// The handler of that class, added if it is missing; null for a class that is no phase handler.
+    /// The handler of that class, added if it is missing. A component of a class that is no phase handler is added
+    /// too, and null is answered.
     Ref<GamePhaseHandler> Get(const Type& type);
     template <class T>
     Ref<T> Get() {

@@ -9,6 +9,7 @@ Decimal ItemUnlockBusinessBlock::RemainCost() const { return Data()->CostCoin - 
 
 void ItemUnlockBusinessBlock::Init() {
     ItemBusinessBlockBase::Init();
+    _payTimer = 0;
     Refresh();
 }
 
@@ -16,8 +17,19 @@ void ItemUnlockBusinessBlock::Refresh() { TextCost->SetContent(RemainCost().ToSt
 
 void ItemUnlockBusinessBlock::OnTargetStay(Ref<Game::Player> player) {
     ItemBusinessBlockBase::OnTargetStay(player);
+    if (player->IsAI()) return;
+    // The stay hook comes at every physics step; the price goes in one step per interval of the stay.
+    for (int due = CountStay(_payTimer); due > 0; --due) PayStep();
+}
+
+void ItemUnlockBusinessBlock::OnTargetExit(Ref<Game::Player> player) {
+    ItemBusinessBlockBase::OnTargetExit(player);
+    if (player && !player->IsAI()) _payTimer = 0;
+}
+
+void ItemUnlockBusinessBlock::PayStep() {
     auto& coin = Save()->Coin;
-    if (player->IsAI() || coin.Value() <= 0 || NextInfo()->UnLock) return;
+    if (coin.Value() <= 0 || NextInfo()->UnLock) return;
 
     // Compared as floats, since the step of a template without a duration is infinite.
     const float step = static_cast<float>(Data()->CostCoin) / (static_cast<float>(UnlockDuration) / EffectInterval);

@@ -11,7 +11,8 @@ namespace Tavo::Game {
 
 /// Takes coins from the player who stands in it, until its block's price is paid and the next block unlocks.
 ///
-/// It pays in every physics step of a stay, so its template sets the mode `Stay` and `EffectInterval` to that step.
+/// Its template sets the mode `Stay`. The price is spread over `UnlockDuration` seconds of standing, one step of it
+/// at each `EffectInterval`; stepping out starts the interval again.
 class ItemUnlockBusinessBlock : public ItemBusinessBlockBase {
 public:
     Ref<RichText> TextCost;
@@ -29,6 +30,12 @@ public:
 
 protected:
     void OnTargetStay(Ref<Game::Player> player) override;
+    void OnTargetExit(Ref<Game::Player> player) override;
+
+private:
+    void PayStep();
+
+    float _payTimer = 0;
 };
 
 }  // namespace Tavo::Game

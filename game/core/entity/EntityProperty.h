@@ -16,41 +16,48 @@ public:
     static void Describe(TypeBuilder<EntityProperty>&) {}
 };
 
-/// Always the same value.
+/// The kinds that give a TValue, whether fixed or drawn.
 template <class TValue>
 class EntityPropertyOf : public EntityProperty {
+public:
+    static void Describe(TypeBuilder<EntityPropertyOf>& type) { type.template Base<EntityProperty>(); }
+};
+
+/// Always the same value.
+template <class TValue>
+class EntityPropertyValueOf : public EntityPropertyOf<TValue> {
 public:
     TValue Value{};
 
     Engine::Value GetValue() const override { return Value; }
 
-    static void Describe(TypeBuilder<EntityPropertyOf>& type) {
-        type.template Base<EntityProperty>().Field("Value", &EntityPropertyOf::Value);
+    static void Describe(TypeBuilder<EntityPropertyValueOf>& type) {
+        type.template Base<EntityPropertyOf<TValue>>().Field("Value", &EntityPropertyValueOf::Value);
     }
 };
 
 /// A new draw each time, from `From` up to but not including `To`.
 template <class TValue>
-class EntityPropertyRangeOf : public EntityProperty {
+class EntityPropertyRangeOf : public EntityPropertyOf<TValue> {
 public:
     TValue From{};
     TValue To{};
 
     static void Describe(TypeBuilder<EntityPropertyRangeOf>& type) {
-        type.template Base<EntityProperty>()
+        type.template Base<EntityPropertyOf<TValue>>()
             .Field("From", &EntityPropertyRangeOf::From)
             .Field("To", &EntityPropertyRangeOf::To);
     }
 };
 
-struct EntityPropertyBool : EntityPropertyOf<bool> {};
-struct EntityPropertyFloat : EntityPropertyOf<float> {};
-struct EntityPropertyInt : EntityPropertyOf<int> {};
-struct EntityPropertyString : EntityPropertyOf<std::string> {};
-struct EntityPropertyVector2 : EntityPropertyOf<Vector2> {};
-struct EntityPropertyVector3 : EntityPropertyOf<Vector3> {};
+struct EntityPropertyBool : EntityPropertyValueOf<bool> {};
+struct EntityPropertyFloat : EntityPropertyValueOf<float> {};
+struct EntityPropertyInt : EntityPropertyValueOf<int> {};
+struct EntityPropertyString : EntityPropertyValueOf<std::string> {};
+struct EntityPropertyVector2 : EntityPropertyValueOf<Vector2> {};
+struct EntityPropertyVector3 : EntityPropertyValueOf<Vector3> {};
 
-struct EntityPropertyColor : EntityPropertyOf<Color> {
+struct EntityPropertyColor : EntityPropertyValueOf<Color> {
     EntityPropertyColor() { Value = Color::White(); }
 };
 

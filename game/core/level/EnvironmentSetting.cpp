@@ -28,7 +28,11 @@ void LevelEnvironmentData::Describe(TypeBuilder<LevelEnvironmentData>& type) {
     type.Field("Icon", &LevelEnvironmentData::Icon).Field("Index", &LevelEnvironmentData::Index);
 }
 
-int EnvironmentSetting::EnvironmentIndex() const { return (SaveManager::Ins()->LevelIndex - 1) / LevelsPerEnvironment; }
+int EnvironmentSetting::EnvironmentIndex() const {
+    // The fifth level of a stretch still has that stretch's environment; a level 0 has none.
+    const int level = SaveManager::Ins()->LevelIndex;
+    return level / LevelsPerEnvironment - (level % LevelsPerEnvironment == 0 ? 1 : 0);
+}
 
 Shared<LevelEnvironmentData> EnvironmentSetting::CurrentLevelEnvironment() const {
     return EntryOrNull(LevelEnvironmentDatas, EnvironmentIndex());

@@ -34,8 +34,8 @@ public:
 
     /// By position; one beyond either end gives that end. Null for an empty table.
     Shared<UpgradeData> GetData(int index) const;
-    /// By ID; one above the count gives the last row.
-    Shared<UpgradeData> operator[](int id) const { return DataDic[std::min(id, Count())]; }
+    /// By ID; throws MissingKeyError for an ID that no row has. The typed form gives the last row above the count.
+    Shared<UpgradeData> operator[](int id) const { return DataDic[id]; }
     Shared<UpgradeData> Current() const { return GetData(Level.Value() - 1); }
     /// Null at the last level.
     Shared<UpgradeData> Next() const { return IsMaxLevel() ? nullptr : GetData(Level.Value()); }
@@ -77,7 +77,8 @@ public:
 
     Shared<T> Current() const { return _record->Current().template As<T>(); }
     Shared<T> Next() const { return _record->Next().template As<T>(); }
-    Shared<T> operator[](int id) const { return (*_record)[id].template As<T>(); }
+    /// By ID; one above the count gives the last row.
+    Shared<T> operator[](int id) const { return (*_record)[std::min(id, Count())].template As<T>(); }
     Shared<T> GetData(int index) const { return _record->GetData(index).template As<T>(); }
 
     /// The first row that matches, or null.

@@ -129,11 +129,11 @@ void ItemBase::AfterEnter() {
     }
 }
 
-int ItemBase::CountStay() {
+int ItemBase::CountStay(float& timer) const {
     if (EffectInterval <= 0) return 1;
-    EffectIntervalTimer += DeltaTime();
-    const int due = FloorTo(EffectIntervalTimer / EffectInterval);
-    EffectIntervalTimer = std::max(0.0f, EffectIntervalTimer - static_cast<float>(due) * EffectInterval);
+    timer += DeltaTime();
+    const int due = FloorTo(timer / EffectInterval);
+    timer = std::max(0.0f, timer - static_cast<float>(due) * EffectInterval);
     return due;
 }
 

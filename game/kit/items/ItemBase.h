@@ -121,7 +121,9 @@ protected:
     /// Completes or despawns after an accepted entry, as the modes say.
     virtual void AfterEnter();
     /// Counts a step of staying, and gives the number of effects that it brings due.
-    int CountStay();
+    int CountStay() { return CountStay(EffectIntervalTimer); }
+    /// The same, on a clock of the caller's, for work that keeps the item's interval apart from its effects.
+    int CountStay(float& timer) const;
     void RefreshGuides();
 
 private:

@@ -57,6 +57,26 @@ TEST_F(BusinessBlockTest, AShortBalanceIsRoundedDownAndWhatWasPaidIsStored) {
     EXPECT_EQ(BusinessBlockInfo::GetInfo(0)->UnLockSpent, 7);
 }
 
+TEST_F(BusinessBlockTest, ThePriceGoesInOneStepAtEachIntervalOfTheStay) {
+    // Ten steps of ten coins, one every half second.
+    const auto till = Row()[0]->UnLock;
+    Row()[0]->Data->CostCoin = 100;
+    till->UnlockDuration = 5;
+    till->EffectInterval = 0.5f;
+    SetCoins(1000);
+    EntityBase::Player()->SetPosition(till->Position());
+
+    for (auto [seconds, paid] : {std::pair{0.4f, 0}, {0.7f, 20}, {0.6f, 30}}) {
+        RunSeconds(seconds);
+        EXPECT_EQ(Coins(), 1000 - paid) << "after " << seconds << " s more";
+    }
+    EntityBase::Player()->SetPosition({0, 0, -50});
+    RunSeconds(0.3f);
+    EntityBase::Player()->SetPosition(till->Position());
+    RunSeconds(0.45f);
+    EXPECT_EQ(Coins(), 970) << "a new stay starts its interval again";
+}
+
 TEST_F(BusinessBlockTest, APlayerRunByTheGamePaysNothing) {
     EntityBase::Player()->State->IsPlayer = false;
     StandOnTheFirstTill();

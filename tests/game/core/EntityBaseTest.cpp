@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/runtime/pool/EntityPool.h"
 #include "game/core/entity/ComponentBase.h"
+#include "game/core/entity/EntityProperty.h"
 #include "game/core/entity/EntityPropertyInitializer.h"
 #include "tests/support/IsNear.h"
 #include "tests/support/game/SmallSceneTest.h"
@@ -254,6 +255,10 @@ Children:
 
     initializer->FilterProperty = "Size";
     EXPECT_THROW(initializer->Init(), InvalidCastError);
+
+    // Fixed and drawn values of one kind share a base, by which authors and tools can pick them.
+    EXPECT_TRUE(TypeOf<EntityPropertyIntRange>().IsA(TypeOf<EntityPropertyOf<int>>()));
+    EXPECT_TRUE(TypeOf<EntityPropertyInt>().IsA(TypeOf<EntityPropertyOf<int>>()));
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ TEST_F(GameFlowTest, PhasesAreFoundByTypeOrAddedByClass) {
     EXPECT_THROW(app->Enter(GamePhaseType::Reward), MissingKeyError);
     EXPECT_EQ(Phase(), GamePhaseType::Ready);
     EXPECT_FALSE(app->Get(TypeOf<GameState>()));
+    EXPECT_TRUE(app->Handler->GetComponent<GameState>()) << "what is asked for is added, even if it is no phase";
 
     app->Get<GameReward>();
     app->Enter(GamePhaseType::Reward);
@@ -169,8 +170,11 @@ EnvironmentDatas: [{ FogColor: "#ff0000", Background: Hills }, { FogColor: "#000
 LevelEnvironmentDatas: [{ Index: 1 }, { Index: 0 }]
 )");
     Launch();
-    for (const auto& [saved, fog, backgrounds] :
-         {std::tuple{5, Color::Blue(), 1}, {6, Color::Red(), 1}, {10, Color::Red(), 1}, {11, Color::Red(), 0}}) {
+    for (const auto& [saved, fog, backgrounds] : {std::tuple{5, Color::Blue(), 1},
+                                                  {6, Color::Red(), 1},
+                                                  {10, Color::Red(), 1},
+                                                  {11, Color::Red(), 0},
+                                                  {0, Color::Red(), 0}}) {
         SaveManager::Ins()->LevelIndex.SetValue(saved);
         LevelManager::Ins()->LevelStart(1);
         EXPECT_EQ(RenderSettings::Current().FogColor, fog) << saved;

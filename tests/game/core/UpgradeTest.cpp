@@ -100,6 +100,8 @@ TEST_F(UpgradeTest, PaysForTheRowThatItLeavesAndKeepsALevelForEachPrefix) {
     EXPECT_EQ(Manager->GetInfo<TestRow>("02")->Current(), info->GetData(0));
     info->Level().SetValue(9);
     EXPECT_EQ(Manager->GetInfo(TypeOf<TestRow>(), "01")->Current()->Value, 30) << "a table that has lost rows";
+    EXPECT_EQ(info[9]->Value, 30);
+    EXPECT_THROW((*Manager->GetInfo(TypeOf<TestRow>(), "01"))[9], MissingKeyError) << "the plain form has no bound";
 }
 
 TEST_F(UpgradeTest, LooksInTheLevelsFolderAndThenInTheCommonOne) {

@@ -45,7 +45,16 @@ void ExpectNear(const T& actual, const T& expected) {
         EXPECT_THAT(actual, IsNear(expected, 1e-2f));
 }
 
+/// The hue that an effect starts with, which a tween of its alpha must leave.
+constexpr Color Marked(0.25f, 0.5f, 0.75f);
+
+/// The alpha of a colour that kept the mark, else a number that matches nothing.
+float AlphaOfMarked(Color color) {
+    return color.WithAlpha(1) == Marked ? color.A : std::numeric_limits<float>::quiet_NaN();
+}
+
 void Prepare(Component&) {}
+void Prepare(Shadow& effect) { effect.SetEffectColor(Marked.WithAlpha(0)); }
 void Prepare(Rigidbody& body) { body.SetIsKinematic(true); }
 void Prepare(Rigidbody2D& body) { body.IsKinematic = true; }
 void Prepare(ScrollRect& scroll) {
@@ -143,10 +152,10 @@ TEST_F(CatalogueTest, EachTweenerMovesItsOwnSetting) {
     ROW(TweenRigidbody2DRotation, Rotation, Rigidbody2DExtension::TweenRotation, t.Rotation());
     ROW(TweenRigidbodyEulerAngles, EulerAngles, RigidbodyExtension::TweenEulerAngles, t.Rotation().EulerAngles());
 
-    ROW(TweenOutlineAlpha, Alpha, OutlineExtension::TweenAlpha, t.EffectColor().A);
+    ROW(TweenOutlineAlpha, Alpha, OutlineExtension::TweenAlpha, AlphaOfMarked(t.EffectColor()));
     ROW(TweenOutlineColor, Color, OutlineExtension::TweenColor, t.EffectColor());
     ROW(TweenOutlineDistance, Distance, OutlineExtension::TweenDistance, t.EffectDistance());
-    ROW(TweenShadowAlpha, Alpha, ShadowExtension::TweenAlpha, t.EffectColor().A);
+    ROW(TweenShadowAlpha, Alpha, ShadowExtension::TweenAlpha, AlphaOfMarked(t.EffectColor()));
     ROW(TweenShadowColor, Color, ShadowExtension::TweenColor, t.EffectColor());
     ROW(TweenShadowDistance, Distance, ShadowExtension::TweenDistance, t.EffectDistance());
 

@@ -55,6 +55,8 @@ float AlphaOfMarked(Color color) {
 
 void Prepare(Component&) {}
 void Prepare(Shadow& effect) { effect.SetEffectColor(Marked.WithAlpha(0)); }
+void Prepare(SpriteRenderer& sprite) { sprite.Color = Marked.WithAlpha(0); }
+void Prepare(RichText& text) { text.SetColor(Marked.WithAlpha(0)); }
 void Prepare(Rigidbody& body) { body.SetIsKinematic(true); }
 void Prepare(Rigidbody2D& body) { body.IsKinematic = true; }
 void Prepare(ScrollRect& scroll) {
@@ -143,7 +145,7 @@ TEST_F(CatalogueTest, EachTweenerMovesItsOwnSetting) {
     ROW(TweenTrailRendererEndWidth, EndWidth, TrailRendererExtension::TweenEndWidth, t.EndWidth);
     ROW(TweenTrailRendererTime, Time, TrailRendererExtension::TweenTime, t.Time);
     ROW(TweenSpriteColor, Color, SpriteRendererExtension::TweenColor, t.Color);
-    ROW(TweenSpriteAlpha, Alpha, SpriteRendererExtension::TweenAlpha, t.Color.A);
+    ROW(TweenSpriteAlpha, Alpha, SpriteRendererExtension::TweenAlpha, AlphaOfMarked(t.Color));
     ROW(TweenVideoPlaybackSpeed, PlaybackSpeed, VideoPlayerExtension::TweenPlaybackSpeed, t.PlaybackSpeed);
 
     ROW(TweenRigidbodyPosition, Position, RigidbodyExtension::TweenPosition, t.Position());
@@ -174,7 +176,7 @@ TEST_F(CatalogueTest, EachTweenerMovesItsOwnSetting) {
     ROW(TweenScrollRectPosition, NormalizedPosition, ScrollRectExtension::TweenNormalizedPosition,
         t.NormalizedPosition());
 
-    ROW(TweenRichTextTextAlpha, VeloraRichText::Alpha, RichTextExtension::TweenAlpha, t.Color().A);
+    ROW(TweenRichTextTextAlpha, VeloraRichText::Alpha, RichTextExtension::TweenAlpha, AlphaOfMarked(t.Color()));
     ROW(TweenRichTextTextColor, VeloraRichText::Color, RichTextExtension::TweenColor, t.Color());
     ROW(TweenRichTextTextCharacterSpacing, VeloraRichText::CharacterSpacing, RichTextExtension::TweenCharacterSpacing,
         t.CharacterSpacing());

@@ -45,11 +45,19 @@ void TweenPathBase::RefreshCache(bool forceRefresh) {
 
 void TweenPathBase::SampleByFactor(float factor, Vector3& position, Vector3& eulerAngle) {
     RefreshCache();
-    const int last = CachePointCount() - 1;
-    const float place = Mathf::Clamp01(factor) * static_cast<float>(last);
-    const int index = TruncateTo(place);
-    TweenPathCachePoint::Lerp(CachePointList[index], CachePointList[std::min(index + 1, last)],
-                              place - static_cast<float>(index), position, eulerAngle);
+    const int segments = CachePointCount() - 1;
+    const float share = Mathf::Clamp01(factor);
+    // Each point owns an equal share, and the shares are summed one by one, as the cache's factors were.
+    const float step = 1 / static_cast<float>(segments);
+    float end = 0;
+    for (int index = 1; index <= segments; ++index) {
+        end += step;
+        if (share <= end)
+            return TweenPathCachePoint::Lerp(CachePointList[index - 1], CachePointList[index],
+                                             (share - (end - step)) / step, position, eulerAngle);
+    }
+    position = CachePointList.Back().Position;
+    eulerAngle = CachePointList.Back().EulerAngle;
 }
 
 void TweenPathBase::SampleByFactorSpeedBased(float factor, Vector3& position, Vector3& eulerAngle) {
@@ -81,10 +89,10 @@ void TweenPathBase::Sample(float factor) {
 }
 
 void TweenPathBase::DrawGizmos() {
-    if (!Target) return;
-    RefreshCache();
+    const Engine::Color color = Target ? Engine::Color::Green() : Engine::Color::White();
+    RefreshCache(!IsCached || CachePointCount() < 2);
     for (int i = 1; i < CachePointCount(); ++i)
-        DebugDraw::Line(CachePointList[i - 1].Position, CachePointList[i].Position, Engine::Color::Green());
+        DebugDraw::Line(CachePointList[i - 1].Position, CachePointList[i].Position, color);
 }
 
 void TweenPathBase::Reset() {

@@ -182,11 +182,16 @@ void TweenAnimation::EndPass() {
     }
     if (PlayMode != PlayMode::Loop && PlayMode != PlayMode::PingPong) return;
 
+    // A loop has counted its pass when its end is sampled; a ping-pong counts a round once it has turned back.
     PlayTimer = 0;
+    if (PlayMode == PlayMode::Loop) ++LoopCounter;
     SampleProgress(Forward ? 1 : 0);
-    if (PlayMode == PlayMode::PingPong) Forward = !Forward;
-    const bool isLoopDone = PlayMode == PlayMode::Loop || Forward == StartForward;
-    if (isLoopDone) ++LoopCounter;
+    bool isLoopDone = true;
+    if (PlayMode == PlayMode::PingPong) {
+        Forward = !Forward;
+        isLoopDone = Forward == StartForward;
+        if (isLoopDone) ++LoopCounter;
+    }
 
     if (PlayCount >= 1 && LoopCounter >= PlayCount) {
         LoopEnd();

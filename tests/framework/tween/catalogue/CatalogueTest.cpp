@@ -45,7 +45,18 @@ void ExpectNear(const T& actual, const T& expected) {
         EXPECT_THAT(actual, IsNear(expected, 1e-2f));
 }
 
+/// The hue that an effect starts with, which a tween of its alpha must leave.
+constexpr Color Marked(0.25f, 0.5f, 0.75f);
+
+/// The alpha of a colour that kept the mark, else a number that matches nothing.
+float AlphaOfMarked(Color color) {
+    return color.WithAlpha(1) == Marked ? color.A : std::numeric_limits<float>::quiet_NaN();
+}
+
 void Prepare(Component&) {}
+void Prepare(Shadow& effect) { effect.SetEffectColor(Marked.WithAlpha(0)); }
+void Prepare(SpriteRenderer& sprite) { sprite.Color = Marked.WithAlpha(0); }
+void Prepare(RichText& text) { text.SetColor(Marked.WithAlpha(0)); }
 void Prepare(Rigidbody& body) { body.SetIsKinematic(true); }
 void Prepare(Rigidbody2D& body) { body.IsKinematic = true; }
 void Prepare(ScrollRect& scroll) {
@@ -134,7 +145,7 @@ TEST_F(CatalogueTest, EachTweenerMovesItsOwnSetting) {
     ROW(TweenTrailRendererEndWidth, EndWidth, TrailRendererExtension::TweenEndWidth, t.EndWidth);
     ROW(TweenTrailRendererTime, Time, TrailRendererExtension::TweenTime, t.Time);
     ROW(TweenSpriteColor, Color, SpriteRendererExtension::TweenColor, t.Color);
-    ROW(TweenSpriteAlpha, Alpha, SpriteRendererExtension::TweenAlpha, t.Color.A);
+    ROW(TweenSpriteAlpha, Alpha, SpriteRendererExtension::TweenAlpha, AlphaOfMarked(t.Color));
     ROW(TweenVideoPlaybackSpeed, PlaybackSpeed, VideoPlayerExtension::TweenPlaybackSpeed, t.PlaybackSpeed);
 
     ROW(TweenRigidbodyPosition, Position, RigidbodyExtension::TweenPosition, t.Position());
@@ -143,10 +154,10 @@ TEST_F(CatalogueTest, EachTweenerMovesItsOwnSetting) {
     ROW(TweenRigidbody2DRotation, Rotation, Rigidbody2DExtension::TweenRotation, t.Rotation());
     ROW(TweenRigidbodyEulerAngles, EulerAngles, RigidbodyExtension::TweenEulerAngles, t.Rotation().EulerAngles());
 
-    ROW(TweenOutlineAlpha, Alpha, OutlineExtension::TweenAlpha, t.EffectColor().A);
+    ROW(TweenOutlineAlpha, Alpha, OutlineExtension::TweenAlpha, AlphaOfMarked(t.EffectColor()));
     ROW(TweenOutlineColor, Color, OutlineExtension::TweenColor, t.EffectColor());
     ROW(TweenOutlineDistance, Distance, OutlineExtension::TweenDistance, t.EffectDistance());
-    ROW(TweenShadowAlpha, Alpha, ShadowExtension::TweenAlpha, t.EffectColor().A);
+    ROW(TweenShadowAlpha, Alpha, ShadowExtension::TweenAlpha, AlphaOfMarked(t.EffectColor()));
     ROW(TweenShadowColor, Color, ShadowExtension::TweenColor, t.EffectColor());
     ROW(TweenShadowDistance, Distance, ShadowExtension::TweenDistance, t.EffectDistance());
 
@@ -165,7 +176,7 @@ TEST_F(CatalogueTest, EachTweenerMovesItsOwnSetting) {
     ROW(TweenScrollRectPosition, NormalizedPosition, ScrollRectExtension::TweenNormalizedPosition,
         t.NormalizedPosition());
 
-    ROW(TweenRichTextTextAlpha, VeloraRichText::Alpha, RichTextExtension::TweenAlpha, t.Color().A);
+    ROW(TweenRichTextTextAlpha, VeloraRichText::Alpha, RichTextExtension::TweenAlpha, AlphaOfMarked(t.Color()));
     ROW(TweenRichTextTextColor, VeloraRichText::Color, RichTextExtension::TweenColor, t.Color());
     ROW(TweenRichTextTextCharacterSpacing, VeloraRichText::CharacterSpacing, RichTextExtension::TweenCharacterSpacing,
         t.CharacterSpacing());

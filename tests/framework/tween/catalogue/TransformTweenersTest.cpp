@@ -1,6 +1,7 @@
 #include "framework/tween/catalogue/transform/TransformTweeners.h"
 
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/render/DebugDraw.h"
 #include "framework/tween/catalogue/paths/TweenParabola.h"
 #include "framework/tween/catalogue/physics/TweenGravity.h"
 #include "framework/tween/catalogue/transform/TweenShake.h"
@@ -175,6 +176,23 @@ TEST_F(TransformTweenersTest, ACachedPathArrivesFacingAlongItself) {
         EXPECT_THAT(target->Position(), IsNear(Vector3(10, 0, 0)));
         EXPECT_THAT(target->Forward(), IsNear(Vector3::Right()));
     }
+}
+
+TEST_F(TransformTweenersTest, ACachedPathSharesItsFactorOutPointByPoint) {
+    const auto arc = SetKeepForward(Velora::Parabola(NewTransform(), {0, 0, 0}, {10, 0, 0}, 0, 1), true);
+    Vector3 position;
+    Vector3 angles;
+    // A hundred steps of 0.01 come to just under 1, and what lies beyond them is the last point.
+    arc->SampleByFactor(0.9999997f, position, angles);
+    EXPECT_EQ(position, arc->CachePointList.Back().Position);
+    arc->SampleByFactor(0.015f, position, angles);
+    EXPECT_THAT(position, IsNear(Vector3(0.15f, 0, 0)));
+
+    const auto drawn = Velora::Create<Velora::TweenParabola>();
+    drawn->End.SetPosition({10, 0, 0});
+    const std::size_t before = DebugDraw::Lines().size();
+    drawn->DrawGizmos();
+    EXPECT_EQ(DebugDraw::Lines().size() - before, 100u) << "a path without a target is drawn too";
 }
 
 TEST_F(TransformTweenersTest, ASpeedBasedPathCoversEqualDistances) {

@@ -61,6 +61,70 @@ TEST_F(ValueKindsTest, ColoursBlendByHueOrFollowAGradient) {
     EXPECT_THAT(tween->Value(), IsNear(Color(0.75f, 0.75f, 0.75f)));
 }
 
+TEST_F(ValueKindsTest, ResetDropsWhatWasSetAndPutsBackTheKindsEnds) {
+    const auto tween = Velora::Create<Velora::TweenColor>();
+    int calls = 0;
+    tween->SetColorMode(Velora::ColorMode::Gradient)
+        .SetColorLerpMode(Velora::ColorLerpMode::HSV)
+        .SetGradient(Gradient::Between(Color::Red(), Color(0, 0, 1, 0)));
+    tween->SetFromRandom(Color::Red(), Color::Red()).SetToGetter([] { return Color::Red(); });
+    tween->SetValueGetter([] { return Color::Red(); }).SetValueSetter([&](Color) { ++calls; });
+    tween->SetOnUpdate([&](Color) { ++calls; }).SetAxisX(false);
+    tween->PrepareSample();
+    tween->Reset();
+
+    EXPECT_EQ(tween->ColorMode, Velora::ColorMode::FromTo);
+    EXPECT_EQ(tween->ColorLerpMode, Velora::ColorLerpMode::RGB);
+    EXPECT_EQ(tween->Gradient, Gradient::Between(Color::Black(), Color::White()));
+    const auto parts = [](const Velora::ColorValue& end) {
+        return std::tuple(end.Mode, end.Value, end.RandomFrom, end.RandomTo, static_cast<bool>(end.ValueGetter));
+    };
+    const Color none(0, 0, 0, 0);
+    EXPECT_EQ(parts(tween->From),
+              std::tuple(Velora::TweenValueMode::Value, Color::Black(), none, Color::Black(), false));
+    EXPECT_EQ(parts(tween->To), std::tuple(Velora::TweenValueMode::Value, Color::White(), none, Color::White(), false));
+    EXPECT_FALSE(tween->ValueGetter || tween->ValueSetter || tween->OnUpdate);
+    EXPECT_EQ(tween->Axis, Velora::AxisConstraint::All);
+    EXPECT_FALSE(tween->EnableAxis);
+
+    tween->PrepareSample();
+    tween->Sample(0.5f);
+    EXPECT_EQ(tween->Value(), Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(ValueKindsTest, EachKindResetsToItsOwnEnds) {
+    const auto check = []<class T>(std::type_identity<T>, const typename T::ValueType& from,
+                                   const typename T::ValueType& to) {
+        SCOPED_TRACE(TypeOf<T>().Name());
+        const auto tween = Velora::Create<T>();
+        tween->SetFromRandom(to, to).SetToCurrent().SetFrom(to).SetTo(from);
+        tween->Reset();
+        EXPECT_EQ(tween->From.Value, from);
+        EXPECT_EQ(tween->To.Value, to);
+        EXPECT_EQ(tween->From.RandomFrom, Velora::ZeroValue<typename T::ValueType>());
+        EXPECT_EQ(tween->To.RandomTo, to);
+        EXPECT_EQ(tween->From.Mode, Velora::TweenValueMode::Value);
+        EXPECT_EQ(tween->To.Mode, Velora::TweenValueMode::Value);
+    };
+    check(std::type_identity<Velora::TweenBoolean>(), false, true);
+    check(std::type_identity<Velora::TweenLong>(), 0, 1);
+    check(std::type_identity<Velora::TweenQuaternion>(), Quaternion::Identity(), Quaternion::Identity());
+    check(std::type_identity<Velora::TweenRect>(), Rect(), Rect());
+    check(std::type_identity<Velora::TweenRectOffset>(), RectOffset(), RectOffset(1, 1, 1, 1));
+    check(std::type_identity<Velora::TweenBounds>(), Bounds(), Bounds({}, Vector3::One()));
+    check(std::type_identity<Velora::TweenBoundsInt>(), BoundsInt(), BoundsInt({}, Vector3Int::One()));
+    check(std::type_identity<Velora::TweenVector3Int>(), Vector3Int(), Vector3Int::One());
+
+    const auto text = Velora::Create<Velora::TweenString>();
+    text->SetRichText(false).Reset();
+    EXPECT_TRUE(text->RichText);
+    const auto angles = Velora::Create<Velora::TweenVector3>();
+    angles->AngleMode = Velora::AngleMode::Beyond360;
+    angles->Reset();
+    EXPECT_EQ(angles->AngleMode, Velora::AngleMode::Beyond360);
+}
+
 TEST_F(ValueKindsTest, MaskedAxesKeepWhatTheTargetHas) {
     const auto tween = Velora::Create<Velora::TweenVector4>();
     Vector4 heard;
@@ -75,7 +139,7 @@ TEST_F(ValueKindsTest, EndsAreReadWhenTheirModeSays) {
     Velora::Value([] { return std::uint64_t{0}; }, [&] { return goal; }, 1,
                   [&](std::uint64_t value) { heard = value; });
     const auto tween = Play(SetLoopUnlimited(SetDuration(Velora::Create<Velora::TweenFloat>(), 0.5f)));
-    tween->SetFromRandom(10, 20).SetToRandomEachLoop(30, 40);
+    tween->SetFromRandom(10, 20).SetFrom(100).SetToRandomEachLoop(30, 40);
     tween->Animation->Sample(1);
     EXPECT_THAT(tween->Value(), testing::FloatNear(35, 5)) << "drawn before any loop has started";
 
@@ -85,7 +149,7 @@ TEST_F(ValueKindsTest, EndsAreReadWhenTheirModeSays) {
     goal *= 4;
     RunQuarters();
     EXPECT_EQ(heard, 1ULL << 41);
-    EXPECT_THAT(from, testing::FloatNear(15, 5));
+    EXPECT_THAT(from, testing::FloatNear(15, 5)) << "a stored value leaves the mode";
     EXPECT_EQ(tween->FromValue, from);
     EXPECT_NE(tween->ToValue, to);
 }

@@ -64,6 +64,15 @@ TEST_F(TweenAnimationTest, SettingsShapeTheRun) {
     EXPECT_EQ(VeloraManager::Ins()->Count(), 0);
 }
 
+TEST_F(TweenAnimationTest, ALoopCountsItsPassBeforeSamplingItsEnd) {
+    List<int> counts;
+    Ref<TweenFloat> tween;
+    tween = Velora::Value(0, 1, 0.5f, [&](float) { counts.Add(tween->Animation->LoopCounter); });
+    SetLoopCount(tween, 2);
+    RunQuarters(4);
+    EXPECT_EQ(counts, (List<int>{0, 0, 1, 1, 2}));
+}
+
 TEST_F(TweenAnimationTest, PausingHoldsThePositionButNotTheDelay) {
     const auto tween = Pause(SetAnimationDelay(SetOnResume(Traced(), Noting("resume")), 0.5f));
     EXPECT_EQ(TraceOf(4), "0 0 ");

@@ -6,12 +6,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/text/TextGraphic.h"
 #include "framework/runtime/particles/ParticleSpawner.h"
 #include "game/Startup.h"
 #include "game/core/app/AppManager.h"
 #include "game/kit/player/Player.h"
 #include "game/kit/player/PlayerState.h"
 #include "game/ui/pages/UIController.h"
+#include "game/ui/upgrade/UIUpgradeItem.h"
 #include "tests/support/InterfaceTest.h"
 
 namespace Tavo::Game {
@@ -81,6 +83,18 @@ TEST_F(ShippedInterfaceTest, EveryPageFitsTheWidestAndTheTallestScreen) {
                 for (const Vector3& corner : graphic->GetRectTransform()->WorldCorners())
                     ASSERT_TRUE(screen.Contains(corner.XY())) << graphic->Name() << " of " << name << " at " << width;
         }
+    }
+}
+
+// The rows' bars fill by level over the length of their tables, which differ.
+TEST_F(ShippedInterfaceTest, EachUpgradeRowTellsItsLastLevel) {
+    Open("UIUpgrade");
+    const auto rows = Page()->GetComponentsInChildren<UIUpgradeItem>();
+    ASSERT_EQ(rows.Count(), 4);
+    for (const auto& row : rows) {
+        const auto limit = row->GetTransform()->Find("Bar/Level/Limit");
+        ASSERT_TRUE(limit) << row->Name();
+        EXPECT_EQ(limit->GetComponent<TextGraphic>()->Content(), "of " + std::to_string(row->MaxLevel())) << row->Name();
     }
 }
 

@@ -9,6 +9,9 @@
 #include "engine/ui/text/TextGraphic.h"
 #include "framework/runtime/particles/ParticleSpawner.h"
 #include "game/Startup.h"
+#include "game/farm/pages/UIProduct.h"
+#include "game/farm/products/ProductInfo.h"
+#include "game/farm/products/ProductTypeData.h"
 #include "game/core/app/AppManager.h"
 #include "game/kit/player/Player.h"
 #include "game/kit/player/PlayerState.h"
@@ -96,6 +99,14 @@ TEST_F(ShippedInterfaceTest, EachUpgradeRowTellsItsLastLevel) {
         ASSERT_TRUE(limit) << row->Name();
         EXPECT_EQ(limit->GetComponent<TextGraphic>()->Content(), "of " + std::to_string(row->MaxLevel())) << row->Name();
     }
+}
+
+// Hay and seeds fly into the barn too, but it keeps none of them.
+TEST_F(ShippedInterfaceTest, TheBarnPageListsTheCropsThatItKeeps) {
+    Open("UIProduct");
+    std::vector<std::string> listed;
+    for (const auto& item : UIProduct::Ins()->ProductList->ItemList) listed.push_back(item->Data->TypeData->Type);
+    EXPECT_EQ(listed, (std::vector<std::string>{"Carrot", "Tomato", "Corn", "Eggplant", "Pumpkin"}));
 }
 
 TEST_F(ShippedInterfaceTest, EachSpawnedEffectPulsesOnceAndGoesBackToItsPool) {

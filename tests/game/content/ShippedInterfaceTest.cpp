@@ -9,7 +9,9 @@
 #include "engine/ui/text/TextGraphic.h"
 #include "framework/runtime/particles/ParticleSpawner.h"
 #include "game/Startup.h"
+#include "game/core/save/SaveManager.h"
 #include "game/farm/pages/UIProduct.h"
+#include "game/farm/pages/UIShop.h"
 #include "game/farm/products/ProductInfo.h"
 #include "game/farm/products/ProductTypeData.h"
 #include "game/core/app/AppManager.h"
@@ -107,6 +109,31 @@ TEST_F(ShippedInterfaceTest, TheBarnPageListsTheCropsThatItKeeps) {
     std::vector<std::string> listed;
     for (const auto& item : UIProduct::Ins()->ProductList->ItemList) listed.push_back(item->Data->TypeData->Type);
     EXPECT_EQ(listed, (std::vector<std::string>{"Carrot", "Tomato", "Corn", "Eggplant", "Pumpkin"}));
+}
+
+TEST_F(ShippedInterfaceTest, ASeedThatTheCoinsDoNotCoverShakesItsRedPriceAtATap) {
+    Open("UIShop");
+    const auto item = UIShop::Ins()->ShopList->ItemList[1];
+    ASSERT_FALSE(item->Data->Unlock);
+    ASSERT_FALSE(item->CanUnlock());
+    const auto price = item->BtnUnlock->GetTransform()->Find("Face/Price/Amount")->GetComponent<Graphic>();
+    const Color white = price->Color();
+
+    Click(item->BtnUnlock);
+    RunSeconds(0.1f);
+    EXPECT_GT(std::abs(Mathf::DeltaAngle(item->BtnUnlock->GetTransform()->LocalEulerAngles().Z, 0)), 2);
+    EXPECT_LT(price->Color().G, white.G - 0.3f);
+    EXPECT_FALSE(item->Data->Unlock);
+
+    RunSeconds(1);
+    EXPECT_LT(std::abs(Mathf::DeltaAngle(item->BtnUnlock->GetTransform()->LocalEulerAngles().Z, 0)), 0.01f);
+    EXPECT_EQ(price->Color(), white);
+
+    EntityBase::Save()->Coin.SetValue(item->Data->TypeData->CostUnlock);
+    item->Refresh(false);
+    Click(item->BtnUnlock);
+    RunFrames(2);
+    EXPECT_TRUE(item->Data->Unlock);
 }
 
 TEST_F(ShippedInterfaceTest, EachSpawnedEffectPulsesOnceAndGoesBackToItsPool) {

@@ -9,12 +9,12 @@
 #include "engine/ui/text/TextGraphic.h"
 #include "framework/runtime/particles/ParticleSpawner.h"
 #include "game/Startup.h"
+#include "game/core/app/AppManager.h"
 #include "game/core/save/SaveManager.h"
 #include "game/farm/pages/UIProduct.h"
 #include "game/farm/pages/UIShop.h"
 #include "game/farm/products/ProductInfo.h"
 #include "game/farm/products/ProductTypeData.h"
-#include "game/core/app/AppManager.h"
 #include "game/kit/player/Player.h"
 #include "game/kit/player/PlayerState.h"
 #include "game/ui/pages/UIController.h"
@@ -99,7 +99,8 @@ TEST_F(ShippedInterfaceTest, EachUpgradeRowTellsItsLastLevel) {
     for (const auto& row : rows) {
         const auto limit = row->GetTransform()->Find("Bar/Level/Limit");
         ASSERT_TRUE(limit) << row->Name();
-        EXPECT_EQ(limit->GetComponent<TextGraphic>()->Content(), "of " + std::to_string(row->MaxLevel())) << row->Name();
+        EXPECT_EQ(limit->GetComponent<TextGraphic>()->Content(), "of " + std::to_string(row->MaxLevel()))
+            << row->Name();
     }
 }
 

@@ -11,9 +11,12 @@
 #include "game/Startup.h"
 #include "game/core/app/AppManager.h"
 #include "game/core/save/SaveManager.h"
+#include "game/core/view/CameraManager.h"
+#include "game/farm/pages/UIGame.h"
 #include "game/farm/pages/UIProduct.h"
 #include "game/farm/pages/UIShop.h"
 #include "game/farm/products/ProductInfo.h"
+#include "game/farm/products/ProductManager.h"
 #include "game/farm/products/ProductTypeData.h"
 #include "game/kit/player/Player.h"
 #include "game/kit/player/PlayerState.h"
@@ -135,6 +138,30 @@ TEST_F(ShippedInterfaceTest, ASeedThatTheCoinsDoNotCoverShakesItsRedPriceAtATap)
     Click(item->BtnUnlock);
     RunFrames(2);
     EXPECT_TRUE(item->Data->Unlock);
+}
+
+TEST_F(ShippedInterfaceTest, TheBadgesUnderTheCoinsOpenTheBarnPage) {
+    ProductManager::Ins()->AddProduct("Carrot", 3);
+    RunSeconds(0.5f);
+    const auto stock = Page()->GetTransform()->Find("Stock");
+    ASSERT_EQ(stock->GetComponentsInChildren<UIProductItem>().Count(), 1);
+    Click(stock);
+    RunFrames(2);
+    EXPECT_EQ(PageName(), "UIProduct");
+}
+
+// A view that changed at each pad made the camera zoom in and out all along the yard.
+TEST_F(ShippedInterfaceTest, TheViewStaysAsTheTrainCrossesTheYard) {
+    const auto train = EntityBase::Player()->GetTransform();
+    for (const float x : {-13.0f, -6.5f, 0.0f, 6.5f, 13.0f}) {
+        train->SetPosition({x, 0, -3});
+        RunFrames(3);
+        train->SetPosition({x, 0, 0});
+        RunFrames(3);
+        EXPECT_EQ(EntityBase::Camera()->CurrentKey, "Game") << x;
+        UIController::Ins()->HideAllPage();
+        UIController::Ins()->Show<UIGame>();
+    }
 }
 
 TEST_F(ShippedInterfaceTest, EachSpawnedEffectPulsesOnceAndGoesBackToItsPool) {

@@ -25,13 +25,9 @@ void UIProductItem::Describe(TypeBuilder<UIProductItem>& type) {
         .Field("MaxTip", &UIProductItem::MaxTip);
 }
 
-// Only what the barn keeps: hay and seeds are sold or taken back there, and would read as an empty store of them.
 void UIProduct::Show(Arguments args) {
     UIPage::Show(args);
-    List<Shared<ProductInfo>> kept;
-    for (const Shared<ProductInfo>& info : ProductManager::Ins()->GetInfoList())
-        if (info->TypeData->ShowInStorage) kept.Add(info);
-    ProductList->Init(kept);
+    ProductList->Init(ProductManager::Ins()->GetInfoList());
 }
 
 void UIProduct::Describe(TypeBuilder<UIProduct>& type) {

@@ -26,7 +26,7 @@ public:
 
 class UIProductList : public UIListOf<UIProductItem, Shared<ProductInfo>> {};
 
-/// Lists every product type that the barn keeps, with its count. A button opens it.
+/// Lists every product type. A button opens it.
 class UIProduct : public UIPageOf<UIProduct> {
 public:
     Ref<UIProductList> ProductList;  ///< Found among its children.

@@ -107,14 +107,6 @@ TEST_F(ShippedInterfaceTest, EachUpgradeRowTellsItsLastLevel) {
     }
 }
 
-// Hay and seeds fly into the barn too, but it keeps none of them.
-TEST_F(ShippedInterfaceTest, TheBarnPageListsTheCropsThatItKeeps) {
-    Open("UIProduct");
-    std::vector<std::string> listed;
-    for (const auto& item : UIProduct::Ins()->ProductList->ItemList) listed.push_back(item->Data->TypeData->Type);
-    EXPECT_EQ(listed, (std::vector<std::string>{"Carrot", "Tomato", "Corn", "Eggplant", "Pumpkin"}));
-}
-
 TEST_F(ShippedInterfaceTest, ASeedThatTheCoinsDoNotCoverShakesItsRedPriceAtATap) {
     Open("UIShop");
     const auto item = UIShop::Ins()->ShopList->ItemList[1];

@@ -34,10 +34,17 @@ float Camera::Aspect() const {
     return _aspect.value_or(pixels.Width > 0 && pixels.Height > 0 ? pixels.Width / pixels.Height : 1);
 }
 
+float Camera::ShownFieldOfView() const {
+    const float aspect = Aspect();
+    if (aspect >= NarrowestAspect || aspect <= 0) return FieldOfView;
+    const float halfHeight = std::tan(FieldOfView * Mathf::Deg2Rad / 2) * NarrowestAspect / aspect;
+    return 2 * std::atan(halfHeight) * Mathf::Rad2Deg;
+}
+
 Matrix4x4 Camera::ProjectionMatrix() const {
     if (_projection) return *_projection;
     if (!Orthographic)
-        return Matrix4x4::Perspective(Mathf::Clamp(FieldOfView, 1e-5f, 179.0f), Aspect(),
+        return Matrix4x4::Perspective(Mathf::Clamp(ShownFieldOfView(), 1e-5f, 179.0f), Aspect(),
                                       std::max(NearClipPlane, 1e-3f), FarClipPlane);
     const float halfWidth = OrthographicSize * Aspect();
     return Matrix4x4::Ortho(-halfWidth, halfWidth, -OrthographicSize, OrthographicSize, NearClipPlane, FarClipPlane);
@@ -97,6 +104,7 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
         .Field("Orthographic", &Camera::Orthographic)
         .Field("OrthographicSize", &Camera::OrthographicSize)
         .Field("FieldOfView", &Camera::FieldOfView)
+        .Field("NarrowestAspect", &Camera::NarrowestAspect)
         .Field("NearClipPlane", &Camera::NearClipPlane)
         .Field("FarClipPlane", &Camera::FarClipPlane)
         .Field("ViewportRect", &Camera::ViewportRect)

@@ -29,6 +29,9 @@ public:
     bool Orthographic = false;
     float OrthographicSize = 5;  ///< Half the height of the view.
     float FieldOfView = 60;      ///< Vertical, in degrees.
+    /// On a screen narrower than this, a perspective view widens to keep the width that it has at this aspect, so
+    /// that a tall window shows more above and below rather than less at the sides. 0 never widens.
+    float NarrowestAspect = 0;
     float NearClipPlane = 0.3f;
     float FarClipPlane = 1000;
     Rect ViewportRect = {0, 0, 1, 1};     ///< Its share of the target.
@@ -45,6 +48,10 @@ public:
     /// Follows the viewport until it is set.
     float Aspect() const;
     void SetAspect(float aspect) { _aspect = aspect; }
+
+    /// The vertical field of view that it draws with: `FieldOfView`, widened on a screen narrower than
+    /// `NarrowestAspect`.
+    float ShownFieldOfView() const;
 
     /// Follows the fields until it is set.
     Matrix4x4 ProjectionMatrix() const;

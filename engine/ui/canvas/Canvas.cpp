@@ -26,7 +26,7 @@ void Canvas::FitToScreen() {
     if (!IsOverlay()) {
         const float halfHeight = Camera->Orthographic
                                      ? Camera->OrthographicSize
-                                     : PlaneDistance * std::tan(Camera->FieldOfView * Mathf::Deg2Rad / 2);
+                                     : PlaneDistance * std::tan(Camera->ShownFieldOfView() * Mathf::Deg2Rad / 2);
         unitsPerPixel = 2 * halfHeight / screen.Y;
         centre = Camera->GetTransform()->Position() + Camera->GetTransform()->Forward() * PlaneDistance;
     }

@@ -11,7 +11,8 @@ namespace Tavo::Extension::inline CameraExtension {
 namespace {
 
 float HalfViewHeight(const Camera& camera, float distance) {
-    return camera.Orthographic ? camera.OrthographicSize : distance * std::tan(camera.FieldOfView * Mathf::Deg2Rad / 2);
+    return camera.Orthographic ? camera.OrthographicSize
+                               : distance * std::tan(camera.ShownFieldOfView() * Mathf::Deg2Rad / 2);
 }
 
 /// Points a target somewhere else for as long as it lives.

@@ -6,12 +6,22 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/text/TextGraphic.h"
 #include "framework/runtime/particles/ParticleSpawner.h"
 #include "game/Startup.h"
 #include "game/core/app/AppManager.h"
+#include "game/core/save/SaveManager.h"
+#include "game/core/view/CameraManager.h"
+#include "game/farm/pages/UIGame.h"
+#include "game/farm/pages/UIProduct.h"
+#include "game/farm/pages/UIShop.h"
+#include "game/farm/products/ProductInfo.h"
+#include "game/farm/products/ProductManager.h"
+#include "game/farm/products/ProductTypeData.h"
 #include "game/kit/player/Player.h"
 #include "game/kit/player/PlayerState.h"
 #include "game/ui/pages/UIController.h"
+#include "game/ui/upgrade/UIUpgradeItem.h"
 #include "tests/support/InterfaceTest.h"
 
 namespace Tavo::Game {
@@ -81,6 +91,68 @@ TEST_F(ShippedInterfaceTest, EveryPageFitsTheWidestAndTheTallestScreen) {
                 for (const Vector3& corner : graphic->GetRectTransform()->WorldCorners())
                     ASSERT_TRUE(screen.Contains(corner.XY())) << graphic->Name() << " of " << name << " at " << width;
         }
+    }
+}
+
+// The rows' bars fill by level over the length of their tables, which differ.
+TEST_F(ShippedInterfaceTest, EachUpgradeRowTellsItsLastLevel) {
+    Open("UIUpgrade");
+    const auto rows = Page()->GetComponentsInChildren<UIUpgradeItem>();
+    ASSERT_EQ(rows.Count(), 4);
+    for (const auto& row : rows) {
+        const auto limit = row->GetTransform()->Find("Bar/Level/Limit");
+        ASSERT_TRUE(limit) << row->Name();
+        EXPECT_EQ(limit->GetComponent<TextGraphic>()->Content(), "of " + std::to_string(row->MaxLevel()))
+            << row->Name();
+    }
+}
+
+TEST_F(ShippedInterfaceTest, ASeedThatTheCoinsDoNotCoverShakesItsRedPriceAtATap) {
+    Open("UIShop");
+    const auto item = UIShop::Ins()->ShopList->ItemList[1];
+    ASSERT_FALSE(item->Data->Unlock);
+    ASSERT_FALSE(item->CanUnlock());
+    const auto price = item->BtnUnlock->GetTransform()->Find("Face/Price/Amount")->GetComponent<Graphic>();
+    const Color white = price->Color();
+
+    Click(item->BtnUnlock);
+    RunSeconds(0.1f);
+    EXPECT_GT(std::abs(Mathf::DeltaAngle(item->BtnUnlock->GetTransform()->LocalEulerAngles().Z, 0)), 2);
+    EXPECT_LT(price->Color().G, white.G - 0.3f);
+    EXPECT_FALSE(item->Data->Unlock);
+
+    RunSeconds(1);
+    EXPECT_LT(std::abs(Mathf::DeltaAngle(item->BtnUnlock->GetTransform()->LocalEulerAngles().Z, 0)), 0.01f);
+    EXPECT_EQ(price->Color(), white);
+
+    EntityBase::Save()->Coin.SetValue(item->Data->TypeData->CostUnlock);
+    item->Refresh(false);
+    Click(item->BtnUnlock);
+    RunFrames(2);
+    EXPECT_TRUE(item->Data->Unlock);
+}
+
+TEST_F(ShippedInterfaceTest, TheBadgesUnderTheCoinsOpenTheBarnPage) {
+    ProductManager::Ins()->AddProduct("Carrot", 3);
+    RunSeconds(0.5f);
+    const auto stock = Page()->GetTransform()->Find("Stock");
+    ASSERT_EQ(stock->GetComponentsInChildren<UIProductItem>().Count(), 1);
+    Click(stock);
+    RunFrames(2);
+    EXPECT_EQ(PageName(), "UIProduct");
+}
+
+// A view that changed at each pad made the camera zoom in and out all along the yard.
+TEST_F(ShippedInterfaceTest, TheViewStaysAsTheTrainCrossesTheYard) {
+    const auto train = EntityBase::Player()->GetTransform();
+    for (const float x : {-13.0f, -6.5f, 0.0f, 6.5f, 13.0f}) {
+        train->SetPosition({x, 0, -3});
+        RunFrames(3);
+        train->SetPosition({x, 0, 0});
+        RunFrames(3);
+        EXPECT_EQ(EntityBase::Camera()->CurrentKey, "Game") << x;
+        UIController::Ins()->HideAllPage();
+        UIController::Ins()->Show<UIGame>();
     }
 }
 

@@ -1,6 +1,5 @@
 #include "game/kit/items/ItemBase.h"
 
-#include "engine/base/Numeric.h"
 #include "engine/physics/3d/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Layers.h"
@@ -127,14 +126,6 @@ void ItemBase::AfterEnter() {
         Complete();
         DeSpawn();
     }
-}
-
-int ItemBase::CountStay() {
-    if (EffectInterval <= 0) return 1;
-    EffectIntervalTimer += DeltaTime();
-    const int due = FloorTo(EffectIntervalTimer / EffectInterval);
-    EffectIntervalTimer = std::max(0.0f, EffectIntervalTimer - static_cast<float>(due) * EffectInterval);
-    return due;
 }
 
 void ItemBase::RefreshGuides() {

@@ -120,8 +120,6 @@ protected:
     void SwitchCameraFor(Ref<EntityBase> contact, const CameraReference& camera, Ref<EntityBase> followed);
     /// Completes or despawns after an accepted entry, as the modes say.
     virtual void AfterEnter();
-    /// Counts a step of staying, and gives the number of effects that it brings due.
-    int CountStay();
     void RefreshGuides();
 
 private:

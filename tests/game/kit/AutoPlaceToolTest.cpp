@@ -1,6 +1,7 @@
 #include "game/kit/placement/AutoPlaceTool.h"
 
 #include "engine/navigation/Spline.h"
+#include "tests/support/DebugShapes.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tavo::Game {
@@ -88,6 +89,16 @@ TEST_F(AutoPlaceToolTest, ObjectsLeftOverWhenTheCellsRunOutKeepTheirNamesAndPlac
         }
         EXPECT_EQ(names, expected) << grid.X << " by " << grid.Y;
     }
+}
+
+TEST_F(AutoPlaceToolTest, GuidesFillEachCellWithAQuarterOfTheColourAndOutlineIt) {
+    const auto tool = Spawn<AutoPlaceTool>();
+    tool->GridSize = {3, 2};
+    tool->CellSize = {2, 0.5f};
+    tool->OnDrawGuides();
+    EXPECT_NEAR(Testing::FilledArea({0, 0.25f, 0, 0.125f}), 6, 1e-4f) << "six cells of one square unit, each once";
+    EXPECT_EQ(Testing::LinesIn(tool->GizmosColor), 6 * 12);
+    for (const DebugTriangle& face : DebugDraw::Triangles()) EXPECT_EQ(face.A.Y + face.B.Y + face.C.Y, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/kit/transport/TransPointGroup.h"
 #include "game/kit/transport/Transporter.h"
 #include "game/kit/transport/WheelManager.h"
+#include "tests/support/DebugShapes.h"
 #include "tests/support/IsNear.h"
 #include "tests/support/game/SmallSceneTest.h"
 
@@ -66,6 +67,20 @@ Children:
     RunFrames();
     EXPECT_FALSE(point);
     EXPECT_EQ((*group)[0], Vector3());
+}
+
+TEST_F(TransportTest, GuidesMarkPointsAndSlotsWithSolidCubes) {
+    const auto group = Build<TransPointGroup>(R"(
+Components: { TransPointGroup: { GizmosSize: 2 } }
+Children: [{ Position: [1, 0, 0] }, { Position: [5, 0, 0] }])");
+    group->OnDrawGuides();
+    EXPECT_EQ(Testing::LinesIn(Color::Green()), 2 * 12);
+    EXPECT_NEAR(Testing::FilledArea({0, 0.35f, 0, 0.35f}), 2 * 6 * 4, 1e-4f);
+
+    const auto conveyor = BuildConveyor();
+    ASSERT_GT(conveyor->PointList.Count(), 0);
+    conveyor->OnDrawGuides();
+    EXPECT_NEAR(Testing::FilledArea(Color::Red()), conveyor->PointList.Count() * 6 * 0.25f, 1e-4f) << "cubes of 0.5";
 }
 
 TEST_F(TransportTest, ConveyorCarriesItsRidersReleasesThemAndPauses) {

@@ -155,6 +155,20 @@ TEST_F(TransportTest, CurvedTrackStartsOnItsSecondPoint) {
     EXPECT_EQ((*track)[10]->Type, TrackPointType::Normal);
 }
 
+TEST_F(TransportTest, AStepOfOneHundredThousandthSpinsTheWheels) {
+    const auto car = Build<WheelManager>(R"(
+Components: { WheelManager: { FrontWheel: ./F, RearWheel: ./R } }
+Children: [{ Name: F }, { Name: R }])");
+    RunFrames();
+    car->GetTransform()->SetPosition({1e-5f, 0, 0});
+    RunFrames();
+    EXPECT_GT(car->FrontWheel->LocalEulerAngles().X, 0) << "a squared step of 9.9999994e-11 is movement";
+    RunFrames();
+    const float still = car->FrontWheel->LocalEulerAngles().X;
+    RunFrames();
+    EXPECT_EQ(car->FrontWheel->LocalEulerAngles().X, still);
+}
+
 TEST_F(TransportTest, MovingCarSpinsItsWheelsAndLeavesMarksThatFade) {
     WriteAsset("Test/Tread.yaml", "Shader: Shader/Lit");
     Define("Test/Mark", "Components: { TireTrack: , MeshRenderer: { SharedMaterials: [Test/Tread] } }");

@@ -213,7 +213,7 @@ void CameraPass::Draw(GraphicsDevice& device, Camera& camera, const Surface& sur
 
     DevicePainter painter(device, true);
     camera.Guarded([&] { Graphics::AfterCamera()(camera, painter); });
-    if (Camera::Main() == &camera) DrawDebugLines(device);
+    if (Camera::Main() == &camera) DrawDebugShapes(device);
 }
 
 std::optional<Bounds> CameraPass::Cull(const Camera& camera) {
@@ -322,16 +322,23 @@ void CameraPass::SubmitShadowCasters() {
     _shadowing.Finish();
 }
 
-void CameraPass::DrawDebugLines(GraphicsDevice& device) {
-    _lineVertices.clear();
-    _lineIndices.clear();
-    for (const DebugLine& line : DebugDraw::Lines()) {
-        for (const Vector3& end : {line.From, line.To}) {
-            _lineIndices.push_back(static_cast<std::uint32_t>(_lineVertices.size()));
-            _lineVertices.push_back({end, Color32(line.Color)});
-        }
-    }
-    device.Draw({_lineVertices, _lineIndices}, false, GL_LINES);
+void CameraPass::DrawDebugShapes(GraphicsDevice& device) {
+    const auto add = [this](const Vector3& position, const Color& color) {
+        _debugIndices.push_back(static_cast<std::uint32_t>(_debugVertices.size()));
+        _debugVertices.push_back({position, Color32(color)});
+    };
+    // The lines go over the faces, so that a filled shape keeps its outline.
+    _debugVertices.clear();
+    _debugIndices.clear();
+    for (const DebugTriangle& triangle : DebugDraw::Triangles())
+        for (const Vector3& corner : {triangle.A, triangle.B, triangle.C}) add(corner, triangle.Color);
+    device.Draw({_debugVertices, _debugIndices}, false, GL_TRIANGLES);
+
+    _debugVertices.clear();
+    _debugIndices.clear();
+    for (const DebugLine& line : DebugDraw::Lines())
+        for (const Vector3& end : {line.From, line.To}) add(end, line.Color);
+    device.Draw({_debugVertices, _debugIndices}, false, GL_LINES);
 }
 
 }  // namespace Tavo::inline Engine

@@ -21,7 +21,7 @@ private:
                          FrameUniforms& uniforms);
     /// Fills the shadow list from the casters chosen.
     void SubmitShadowCasters();
-    void DrawDebugLines(GraphicsDevice& device);
+    void DrawDebugShapes(GraphicsDevice& device);
 
     /// A renderer that casts shadows, by its place in the renderer table. What it added to the visible list, if it is
     /// seen, serves the shadows too.
@@ -45,8 +45,8 @@ private:
     /// By table slot: the plane of the view that last turned the renderer away. Slots move only when renderers go.
     std::vector<std::uint8_t> _outsidePlanes;
     std::vector<std::uint32_t> _shadowCasters;  ///< Indices of the casters that the sun's view holds.
-    std::vector<BatchVertex> _lineVertices;
-    std::vector<std::uint32_t> _lineIndices;
+    std::vector<BatchVertex> _debugVertices;
+    std::vector<std::uint32_t> _debugIndices;
 };
 
 }  // namespace Tavo::inline Engine

@@ -4,11 +4,26 @@
 
 namespace Tavo::Render {
 
-void GizmosCube::DrawGizmos() { DebugDraw::WireCube(GetTransform()->Position(), Vector3::One() * Size, Color); }
+void GizmosCube::DrawGizmos() {
+    if (IsWire)
+        DebugDraw::WireCube(GetTransform()->Position(), Vector3::One() * Size, Color);
+    else
+        DebugDraw::SolidCube(GetTransform()->Position(), Vector3::One() * Size, Color);
+}
 
-void GizmosCuboid::DrawGizmos() { DebugDraw::WireCube(GetTransform()->Position(), Size, Color); }
+void GizmosCuboid::DrawGizmos() {
+    if (IsWire)
+        DebugDraw::WireCube(GetTransform()->Position(), Size, Color);
+    else
+        DebugDraw::SolidCube(GetTransform()->Position(), Size, Color);
+}
 
-void GizmosSphere::DrawGizmos() { DebugDraw::WireSphere(GetTransform()->Position(), Radius, Color); }
+void GizmosSphere::DrawGizmos() {
+    if (IsWire)
+        DebugDraw::WireSphere(GetTransform()->Position(), Radius, Color);
+    else
+        DebugDraw::SolidSphere(GetTransform()->Position(), Radius, Color);
+}
 
 void GizmoMarker::Describe(TypeBuilder<GizmoMarker>& type) {
     type.Base<Script>().Field("Color", &GizmoMarker::Color).Field("IsWire", &GizmoMarker::IsWire);

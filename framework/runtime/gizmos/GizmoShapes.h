@@ -5,8 +5,8 @@
 
 namespace Tavo::Render {
 
-// Markers for an editor's view of the scene, drawn as debug lines at the object's position when asked; the game never
-// draws them. Debug lines have no faces, so a solid marker is drawn as its wire frame.
+// Markers for an editor's view of the scene, drawn among the debug shapes at the object's position when asked, solid
+// unless `IsWire`; the game never draws them.
 
 /// What every marker shape has besides its size.
 class GizmoMarker : public Script {

@@ -90,7 +90,8 @@ void Shooter::FireShot() {
 Routine Shooter::ShootCo() {
     while (true) {
         while (!ActiveShooting) co_await NextFrame{};
-        while (_shootWaitTimer < ShootStartWait) {
+        // The wait is over only once the timer has gone beyond it, so a wait of 0 still takes a frame.
+        while (_shootWaitTimer <= ShootStartWait) {
             _shootWaitTimer += DeltaTime();
             co_await NextFrame{};
         }

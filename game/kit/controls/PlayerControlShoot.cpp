@@ -13,8 +13,9 @@ Vector3 PlayerControlShoot::Direction() const { return (StartPosition - TouchPos
 
 void PlayerControlShoot::OnFrame() {
     if (!State->EnableInput) IsMouseDown = false;
-    if (IsGaming() && State->EnableInput) UpdateImpl(DeltaTime());
+    // The marker shows the touch as the frame found it, so it follows a press or a release a frame late.
     if (TouchObj) TouchObj->SetActive(IsMouseDown);
+    if (IsGaming() && State->EnableInput) UpdateImpl(DeltaTime());
 }
 
 void PlayerControlShoot::UpdateImpl([[maybe_unused]] float deltaTime) {

@@ -20,8 +20,9 @@ void PlayerControlThrow::InitComponent() {
 void PlayerControlThrow::OnFrame() {
     if (!State) return;
     if (!State->EnableInput) IsMouseDown = IsThrowing = false;
-    if (IsGaming() && State->EnableInput) UpdateImpl(DeltaTime());
+    // As with the shot, the marker shows the aim as the frame found it.
     if (TouchObj) TouchObj->SetActive(IsThrowing);
+    if (IsGaming() && State->EnableInput) UpdateImpl(DeltaTime());
 }
 
 void PlayerControlThrow::UpdateImpl([[maybe_unused]] float deltaTime) {

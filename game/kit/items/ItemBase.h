@@ -120,9 +120,8 @@ protected:
     void SwitchCameraFor(Ref<EntityBase> contact, const CameraReference& camera, Ref<EntityBase> followed);
     /// Completes or despawns after an accepted entry, as the modes say.
     virtual void AfterEnter();
-    /// Counts a step of staying, and gives the number of effects that it brings due.
-    int CountStay() { return CountStay(EffectIntervalTimer); }
-    /// The same, on a clock of the caller's, for work that keeps the item's interval apart from its effects.
+    /// Counts a step of staying on a clock of the caller's, and gives the number of intervals that it brings due: for
+    /// work that keeps the item's interval apart from its effects.
     int CountStay(float& timer) const;
     void RefreshGuides();
 

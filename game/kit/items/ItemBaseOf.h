@@ -97,7 +97,17 @@ void ItemBaseOf<TTarget>::OnStay(Ref<TTarget> target) {
     if (EffectMode != ItemEffectMode::Stay || !target) return;
     const auto stay = [&] {
         OnTargetStay(target);
-        for (int due = CountStay(); due > 0; --due) OnEffect(target);
+        EffectIntervalTimer += DeltaTime();
+        // An interval of 0 or less would never be used up, so it gives one effect a step.
+        if (EffectInterval <= 0) {
+            EffectIntervalTimer = 0;
+            OnEffect(target);
+        }
+        // An effect may change the interval, so it is read again for each one.
+        while (EffectInterval > 0 && EffectIntervalTimer >= EffectInterval) {
+            EffectIntervalTimer -= EffectInterval;
+            OnEffect(target);
+        }
     };
     TryCatch(stay, "On Item Stay");
 }

@@ -115,8 +115,12 @@ void AutoPlaceTool::OnAuthoringReset() {
 }
 
 void AutoPlaceTool::OnDrawGuides() const {
-    for (const Vector2Int cell : CellsByRow())
-        DebugDraw::WireCube(GetCellPosition(cell.X, cell.Y), {CellSize.X, 0, CellSize.Y}, GizmosColor);
+    constexpr float GuideFaceShade = 0.25f;
+    for (const Vector2Int cell : CellsByRow()) {
+        const Vector3 center = GetCellPosition(cell.X, cell.Y);
+        DebugDraw::SolidCube(center, {CellSize.X, 0, CellSize.Y}, GizmosColor * GuideFaceShade);
+        DebugDraw::WireCube(center, {CellSize.X, 0, CellSize.Y}, GizmosColor);
+    }
 }
 
 void AutoPlaceTool::Describe(TypeBuilder<AutoPlaceTool>& type) {

@@ -43,7 +43,7 @@ public:
     void SnapToGrid();
 
     void OnAuthoringReset();
-    /// Draws the cells into the debug lines.
+    /// Draws the cells among the debug shapes, filled and outlined.
     void OnDrawGuides() const;
 
     static void Describe(TypeBuilder<AutoPlaceTool>& type);

@@ -174,8 +174,12 @@ void StackList::OnDrawGuides() {
     if (!ShowGizmos) return;
     _cachedSizeInfo = false;  // The author may just have changed the grid.
     CacheSizeInfo();
-    for (int i = 0; i < GizmosPreviewCount; ++i)
-        DebugDraw::WireCube(GetItemPosition(i), Size, GizmosColor, GetTransform()->LocalToWorldMatrix());
+    constexpr float GuideFaceShade = 0.25f;
+    const Matrix4x4 toWorld = GetTransform()->LocalToWorldMatrix();
+    for (int i = 0; i < GizmosPreviewCount; ++i) {
+        DebugDraw::SolidCube(GetItemPosition(i), Size, GizmosColor * GuideFaceShade, toWorld);
+        DebugDraw::WireCube(GetItemPosition(i), Size, GizmosColor, toWorld);
+    }
 }
 
 void StackList::Describe(TypeBuilder<StackList>& type) {

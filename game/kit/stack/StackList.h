@@ -96,7 +96,7 @@ public:
     /// Takes `Size` and `Grid` as they stand, the first time only.
     void CacheSizeInfo();
 
-    /// Draws the first slots into the debug lines.
+    /// Draws the first slots among the debug shapes, filled and outlined.
     virtual void OnDrawGuides();
 
     static void Describe(TypeBuilder<StackList>& type);

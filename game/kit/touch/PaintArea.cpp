@@ -26,7 +26,9 @@ void PaintArea::Paint(Vector3 touchPos) {
     Drawing::BeginDraw(TargetTexture);
     const Vector2 uv = CurrentRayCastHit.TextureCoord;
     const bool isFirst = _paintCount == 0;
-    const bool hasMoved = !isFirst && !Vector3::Approximately(touchPos, _lastTouchPos);
+    // The float just below 1e-10, so that a step of 1e-5 along one axis is a move.
+    constexpr float StillSqrDistance = 9.9999994e-11f;
+    const bool hasMoved = !isFirst && (touchPos - _lastTouchPos).SqrMagnitude() >= StillSqrDistance;
     if (hasMoved) PaintGap(touchPos, uv);
     ++_paintCount;
     if (isFirst || hasMoved) PaintImpl(touchPos, uv);

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/DebugDraw.h"
 #include "framework/extension/collections/IListExtension.h"
 #include "framework/extension/scene/TransformExtension.h"
-#include "game/kit/transport/CubeGuide.h"
 
 namespace Tavo::Game {
 
@@ -77,7 +77,7 @@ void TransPointGroup::OnDrawGuides() const {
     if (!DrawGizmos || !PointTrans) return;
     for (const Ref<Transform>& child : PointTrans->Children()) {
         DebugDraw::WireCube(child->Position(), Vector3::One() * GizmosSize, GizmosColor);
-        DrawSolidCubeGuide(child->Position(), GizmosSize, GizmosColor * GuideFaceShade);
+        DebugDraw::SolidCube(child->Position(), Vector3::One() * GizmosSize, GizmosColor * GuideFaceShade);
     }
 }
 

@@ -48,7 +48,7 @@ public:
     /// Collects the points, and places them like the children of `CopyTrans`.
     void CopyFormOtherTrans();
     void CopyFormOtherTrans(Ref<Transform> otherTrans);
-    /// Draws the root's children into the debug lines.
+    /// Draws the root's children among the debug shapes, outlined and filled.
     void OnDrawGuides() const;
 
     static void Describe(TypeBuilder<TransPointGroup>& type);

@@ -2,9 +2,9 @@
 
 #include "engine/base/Numeric.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/DebugDraw.h"
 #include "framework/extension/collections/IListExtension.h"
 #include "framework/tween/core/players/VeloraPlayer.h"
-#include "game/kit/transport/CubeGuide.h"
 
 namespace Tavo::Game {
 
@@ -118,7 +118,7 @@ void Transporter::StopTransfer() {
 }
 
 void Transporter::OnDrawGuides() const {
-    for (const auto& point : PointList) DrawSolidCubeGuide(point->Position, GuideEdge, Color::Red());
+    for (const auto& point : PointList) DebugDraw::SolidCube(point->Position, Vector3::One() * GuideEdge, Color::Red());
 }
 
 void Transporter::Describe(TypeBuilder<Transporter>& type) {

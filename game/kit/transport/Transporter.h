@@ -66,7 +66,7 @@ public:
     /// Only without riders.
     void StopTransfer();
 
-    /// Draws the slots into the debug lines.
+    /// Draws the slots among the debug shapes, as solid cubes.
     void OnDrawGuides() const;
 
     static void Describe(TypeBuilder<Transporter>& type);

@@ -8,7 +8,9 @@ void WheelManager::OnStarted() { _lastPosition = GetTransform()->Position(); }
 
 void WheelManager::OnFrame() {
     const Vector3 position = GetTransform()->Position();
-    _isMoving = !Vector3::Approximately(position, _lastPosition);
+    // The float just below 1e-10, so that a step of 1e-5 along one axis still counts.
+    constexpr float MovingSqrDistance = 9.9999994e-11f;
+    _isMoving = (position - _lastPosition).SqrMagnitude() >= MovingSqrDistance;
     _isRotating = _isMoving;
     _lastPosition = position;
 }

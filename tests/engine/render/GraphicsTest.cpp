@@ -429,5 +429,25 @@ TEST_F(GraphicsTest, DebugLinesLastOneFrame) {
     EXPECT_TRUE(DebugDraw::Lines().empty());
 }
 
+TEST_F(GraphicsTest, DebugShapesAreFilledBlendedAndOutlined) {
+    // A box with no depth faces the camera once: blended twice it would show three quarters of its red.
+    DebugDraw::SolidCube({-2.45f, 0.05f, 0}, {2, 2, 0}, Color::Red().WithAlpha(0.5f));
+    DebugDraw::WireCube({-2.45f, 0.05f, 0}, {2, 2, 0}, Color::Green());
+    DebugDraw::SolidCube({}, {2, 2, 2}, Color::White(),
+                         Matrix4x4::TRS({2.5f, 2.5f, 0}, Quaternion::Euler(0, 0, 45), Vector3::One()));
+    DebugDraw::SolidSphere({2.5f, -2.5f, 0}, 1, Color::Blue());
+    TakePicture();
+    EXPECT_THAT(ColorAt(-2.5f, 0), Shows({0.5f, 0, 0}));
+    EXPECT_THAT(ColorAt(-3.45f, 0.05f), Shows(Color::Green())) << "the outline is drawn over the face";
+    EXPECT_THAT(ColorAt(-4, 0), Shows(Color::Black()));
+    EXPECT_THAT(ColorAt(2.5f, 3.75f), Shows(Color::White())) << "turned an eighth round, its corner points up";
+    EXPECT_THAT(ColorAt(3.35f, 3.35f), Shows(Color::Black()));
+    for (const auto& [x, y] : {std::pair{2.5f, -2.5f}, {3.3f, -2.5f}, {2.5f, -1.7f}, {1.9f, -3.1f}})
+        EXPECT_THAT(ColorAt(x, y), Shows(Color::Blue())) << x << ", " << y;
+    EXPECT_THAT(ColorAt(3.3f, -1.7f), Shows(Color::Black())) << "a sphere has no corners";
+    RunFrames();
+    EXPECT_TRUE(DebugDraw::Triangles().empty());
+}
+
 }  // namespace
 }  // namespace Tavo

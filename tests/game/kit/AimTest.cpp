@@ -46,8 +46,10 @@ TEST_F(AimTest, AShotPointsAwayFromTheFingerAndBouncesOffWalls) {
     EXPECT_THAT(line[2], IsNear(Vector3(0, 0, 1), 1e-3f));
 
     Release();
-    EXPECT_FALSE(shoot->TouchObj->ActiveSelf());
+    EXPECT_TRUE(shoot->TouchObj->ActiveSelf()) << "the marker shows the touch that the frame began with";
     ASSERT_EQ(ends.Count(), 1);
+    RunFrames();
+    EXPECT_FALSE(shoot->TouchObj->ActiveSelf());
     EXPECT_THAT(ends[0], IsNear(Vector3(0, 0, -1), 1e-4f));
 
     // A touch that was dropped when input was taken away ends without a shot.

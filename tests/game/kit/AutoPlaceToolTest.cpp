@@ -1,6 +1,7 @@
 #include "game/kit/placement/AutoPlaceTool.h"
 
 #include "engine/navigation/Spline.h"
+#include "tests/support/DebugShapes.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tavo::Game {
@@ -43,6 +44,61 @@ TEST_F(AutoPlaceToolTest, LayoutsVisitTheCellsInTheirOwnOrder) {
     tool->TypeFilter = TypeOf<Spline>();
     tool->SnapToGrid();
     EXPECT_EQ(deep->Name(), "1 - (2,1)");
+}
+
+TEST_F(AutoPlaceToolTest, ObjectsLeftOverWhenTheCellsRunOutKeepTheirNamesAndPlaces) {
+    struct Case {
+        Vector2Int Grid;
+        void (AutoPlaceTool::*Layout)();
+        const char* Expected;
+    };
+    // A single row is walked out and back by both border walks, so its cells are handed out twice.
+    for (const auto& [grid, layout, expected] :
+         {Case{{2, 2}, &AutoPlaceTool::PlaceGridRow, "1 - (0,1)|2 - (1,1)|3 - (0,0)|4 - (1,0)|Spare|Spare|Spare|"},
+          Case{{2, 2}, &AutoPlaceTool::PlaceGridColumn, "1 - (0,1)|2 - (0,0)|3 - (1,1)|4 - (1,0)|Spare|Spare|Spare|"},
+          Case{{3, 3},
+               &AutoPlaceTool::PlaceBorder,
+               "1 - (0,2)|2 - (1,2)|3 - (2,2)|4 - (0,1)|5 - (2,1)|6 - (0,0)|7 - (1,0)|"},
+          Case{{3, 1},
+               &AutoPlaceTool::PlaceBorderClockwise,
+               "1 - (0,0)|2 - (1,0)|3 - (2,0)|4 - (2,0)|5 - (1,0)|6 - (0,0)|Spare|"},
+          Case{{3, 1},
+               &AutoPlaceTool::PlaceBorderAntiClockwise,
+               "1 - (0,0)|2 - (1,0)|3 - (2,0)|4 - (2,0)|5 - (1,0)|6 - (0,0)|Spare|"},
+          Case{{2, 2},
+               &AutoPlaceTool::SnapToGrid,
+               "1 - (1,1)|2 - (1,1)|3 - (1,1)|4 - (1,1)|5 - (1,1)|6 - (1,1)|7 - (1,1)|"},
+          Case{{0, 3}, &AutoPlaceTool::PlaceGridRow, "Spare|Spare|Spare|Spare|Spare|Spare|Spare|"}}) {
+        const auto tool = Spawn<AutoPlaceTool>();
+        tool->GridSize = grid;
+        List<Ref<Transform>> objects;
+        for (int i = 0; i < 7; ++i) {
+            const Ref<Transform> object = SceneObject::Create("Spare", tool->GetTransform())->GetTransform();
+            object->SetPosition({100, 0, static_cast<float>(i) + 100});
+            objects.Add(object);
+        }
+
+        (*tool.*layout)();
+        std::string names;
+        for (const auto& object : objects) {
+            names += object->GetSceneObject()->Name() + "|";
+            if (object->GetSceneObject()->Name() == "Spare")
+                EXPECT_EQ(object->Position().X, 100) << "an object that got no cell was moved";
+            else
+                EXPECT_EQ(object->Position().Y, 0) << "a placed object lies on the ground";
+        }
+        EXPECT_EQ(names, expected) << grid.X << " by " << grid.Y;
+    }
+}
+
+TEST_F(AutoPlaceToolTest, GuidesFillEachCellWithAQuarterOfTheColourAndOutlineIt) {
+    const auto tool = Spawn<AutoPlaceTool>();
+    tool->GridSize = {3, 2};
+    tool->CellSize = {2, 0.5f};
+    tool->OnDrawGuides();
+    EXPECT_NEAR(Testing::FilledArea({0, 0.25f, 0, 0.125f}), 6, 1e-4f) << "six cells of one square unit, each once";
+    EXPECT_EQ(Testing::LinesIn(tool->GizmosColor), 6 * 12);
+    for (const DebugTriangle& face : DebugDraw::Triangles()) EXPECT_EQ(face.A.Y + face.B.Y + face.C.Y, 0);
 }
 
 }  // namespace

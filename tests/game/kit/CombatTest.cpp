@@ -179,6 +179,16 @@ TEST_F(CombatTest, FiresAtItsRateAfterTheStartWait) {
     EXPECT_GT(Shots, before);
 }
 
+TEST_F(CombatTest, TheStartWaitLastsUntilTheTimerHasGoneBeyondIt) {
+    const auto shooter = BuildShooter("ShootStartWait: 0.5, ShootCountPerSecond: 4, MagCount: 0");
+    RunFrames(1, 0.25f);
+    shooter->StartShoot();
+    RunFrames(2, 0.25f);
+    EXPECT_EQ(Shots, 0) << "the timer stands at the wait itself, not beyond it";
+    RunFrames(1, 0.25f);
+    EXPECT_GT(Shots, 0);
+}
+
 TEST_F(CombatTest, EmptiesAMagazineAndReloads) {
     const auto shooter = BuildShooter("ShootStartWait: 0, ShootCountPerSecond: 4, MagCount: 3, MagInterval: 1");
     shooter->StartShoot();
@@ -198,6 +208,8 @@ TEST_F(CombatTest, ALongFrameFiresEveryShotThatFellDueInIt) {
     const auto shooter = BuildShooter("ShootStartWait: 0, ShootCountPerSecond: 10, MagCount: 0");
     RunFrames(1, 0.01f);
     shooter->StartShoot();
+    EXPECT_EQ(Shots, 0) << "the timer has not yet gone beyond a start wait of 0";
+    RunFrames(1, 0.01f);
     EXPECT_EQ(Shots, 1);
     RunFrames(1, 0.25f);
     EXPECT_EQ(Shots, 3);
@@ -233,6 +245,8 @@ Children:
 
     shooter->BulletFormationIndex = 0;
     shooter->StartShoot();
+    // Even a start wait of 0 lasts until the timer has gone beyond it, and no time has passed before the first frame.
+    RunFrames(2);
     ASSERT_EQ(bullets.Count(), 5);
     EXPECT_EQ(Shots, 1);
     const float half = std::sqrt(0.5f);

@@ -28,10 +28,11 @@ struct CountingItem : ItemBaseOf<Player> {
     int Effects = 0;
     int Exits = 0;
     bool Fails = false;
+    float LaterInterval = 0;  ///< If set, the interval from the second effect on.
 
     void OnTargetEffect(Ref<Game::Player> target) override {
         ASSERT_TRUE(target);
-        ++Effects;
+        if (++Effects == 2 && LaterInterval > 0) EffectInterval = LaterInterval;
     }
     void OnTargetExit(Ref<Game::Player>) override {
         if (Fails) throw InvalidOperationError("Jammed");
@@ -112,6 +113,14 @@ TEST_F(ItemTest, StayingActsAtEachIntervalOrElseOnEveryStep) {
     RunSeconds(1);
     EXPECT_EQ(slow->Effects, 4);
     EXPECT_NEAR(eager->Effects, 50, 2);
+}
+
+TEST_F(ItemTest, StayingReadsTheIntervalAgainAfterEachEffect) {
+    const auto item = BuildItem("DeSpawnMode: None, EffectMode: Stay, EffectInterval: 0.005");
+    item->LaterInterval = 1;
+    Hero->SetPosition(Inside);
+    RunSeconds(0.5f);
+    EXPECT_EQ(item->Effects, 2) << "the entry's, and one of the first step's four before the interval grew";
 }
 
 TEST_F(ItemTest, ABodyThatIsNoTargetGetsNoEffect) {

@@ -7,6 +7,7 @@
 #include "game/core/level/LevelManager.h"
 #include "game/kit/stack/EndlessRainbow.h"
 #include "game/kit/stack/StackDownAnimation.h"
+#include "tests/support/DebugShapes.h"
 #include "tests/support/IsNear.h"
 #include "tests/support/game/SmallSceneTest.h"
 
@@ -47,6 +48,20 @@ TEST_F(StackListTest, FillsCentredLayersAndClosesGaps) {
     EXPECT_FALSE(next->IsActiveAndEnabled());
     EXPECT_FALSE(stack->Pop());
     EXPECT_EQ(stack->Height, 0);
+}
+
+TEST_F(StackListTest, GuidesFillEachPreviewedSlotAndOutlineIt) {
+    const auto stack = BuildStack("Grid: [2, 3], Size: [1, 0.5, 2], GizmosPreviewCount: 4");
+    stack->GetTransform()->SetLocalScale({2, 2, 2});
+    stack->OnDrawGuides();
+    // Each box has faces of 0.5, 2 and 1 square units, twice over, and the stack doubles every edge.
+    EXPECT_NEAR(Testing::FilledArea({0, 0.25f, 0, 0.25f}), 4 * 2 * 3.5f * 4, 1e-3f);
+    EXPECT_EQ(Testing::LinesIn(Color::Green()), 4 * 12);
+
+    stack->ShowGizmos = false;
+    RunFrames();
+    stack->OnDrawGuides();
+    EXPECT_TRUE(DebugDraw::Triangles().empty());
 }
 
 TEST_F(StackListTest, ASlotKeepsItsJitterUntilInit) {

@@ -140,6 +140,26 @@ Components:
     EXPECT_EQ(paper->TargetTexture->GetPixel(50, 50), Color::White());
 }
 
+TEST_F(TouchTest, AFingerThatMovedAHundredThousandthPaintsAgain) {
+    WriteAsset("Test/Paper.yaml", "Shader: Shader/Lit");
+    const auto paper = Build<PaintArea>(R"(
+Components:
+  MeshRenderer: { SharedMaterials: [Test/Paper] }
+  PaintArea: { TargetRenderer: ., TexSize: [100, 100], PaintSize: 4 })");
+    paper->Init();
+    paper->PaintStart();
+    const auto paintAt = [&](float x, float u) {
+        paper->CurrentRayCastHit.TextureCoord = {u, 0.5f};
+        paper->Paint({x, 0, 0});
+    };
+    paintAt(0, 0.2f);
+    paintAt(0, 0.5f);
+    EXPECT_EQ(paper->TargetTexture->GetPixel(20, 50), Color::Black());
+    EXPECT_EQ(paper->TargetTexture->GetPixel(50, 50), Color::White()) << "a finger held still paints nothing";
+    paintAt(1e-5f, 0.8f);
+    EXPECT_EQ(paper->TargetTexture->GetPixel(80, 50), Color::Black()) << "a squared step of 9.9999994e-11 is a move";
+}
+
 TEST_F(TouchTest, ATouchAreaEndsWhenAnythingComesBetweenOrTheFingerLifts) {
     const auto area =
         Build<TouchArea>("Components: { BoxCollider: { Size: [10, 1, 10] }, TouchArea: { TargetObject: ., TouchLayer: "

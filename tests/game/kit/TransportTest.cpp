@@ -6,6 +6,7 @@
 #include "game/kit/transport/TransPointGroup.h"
 #include "game/kit/transport/Transporter.h"
 #include "game/kit/transport/WheelManager.h"
+#include "tests/support/DebugShapes.h"
 #include "tests/support/IsNear.h"
 #include "tests/support/game/SmallSceneTest.h"
 
@@ -66,6 +67,20 @@ Children:
     RunFrames();
     EXPECT_FALSE(point);
     EXPECT_EQ((*group)[0], Vector3());
+}
+
+TEST_F(TransportTest, GuidesMarkPointsAndSlotsWithSolidCubes) {
+    const auto group = Build<TransPointGroup>(R"(
+Components: { TransPointGroup: { GizmosSize: 2 } }
+Children: [{ Position: [1, 0, 0] }, { Position: [5, 0, 0] }])");
+    group->OnDrawGuides();
+    EXPECT_EQ(Testing::LinesIn(Color::Green()), 2 * 12);
+    EXPECT_NEAR(Testing::FilledArea({0, 0.35f, 0, 0.35f}), 2 * 6 * 4, 1e-4f);
+
+    const auto conveyor = BuildConveyor();
+    ASSERT_GT(conveyor->PointList.Count(), 0);
+    conveyor->OnDrawGuides();
+    EXPECT_NEAR(Testing::FilledArea(Color::Red()), conveyor->PointList.Count() * 6 * 0.25f, 1e-4f) << "cubes of 0.5";
 }
 
 TEST_F(TransportTest, ConveyorCarriesItsRidersReleasesThemAndPauses) {
@@ -138,6 +153,20 @@ TEST_F(TransportTest, CurvedTrackStartsOnItsSecondPoint) {
     EXPECT_THAT((*track)[5]->Position, IsNear(Vector3(11.25f, 0, 5.625f)));
     EXPECT_EQ((*track)[9]->Type, TrackPointType::Shift);
     EXPECT_EQ((*track)[10]->Type, TrackPointType::Normal);
+}
+
+TEST_F(TransportTest, AStepOfOneHundredThousandthSpinsTheWheels) {
+    const auto car = Build<WheelManager>(R"(
+Components: { WheelManager: { FrontWheel: ./F, RearWheel: ./R } }
+Children: [{ Name: F }, { Name: R }])");
+    RunFrames();
+    car->GetTransform()->SetPosition({1e-5f, 0, 0});
+    RunFrames();
+    EXPECT_GT(car->FrontWheel->LocalEulerAngles().X, 0) << "a squared step of 9.9999994e-11 is movement";
+    RunFrames();
+    const float still = car->FrontWheel->LocalEulerAngles().X;
+    RunFrames();
+    EXPECT_EQ(car->FrontWheel->LocalEulerAngles().X, still);
 }
 
 TEST_F(TransportTest, MovingCarSpinsItsWheelsAndLeavesMarksThatFade) {

@@ -1,5 +1,7 @@
 #include "game/farm/guide/GuideCondition.h"
 
+#include <algorithm>
+
 #include "engine/reflect/TypeBuilder.h"
 #include "game/farm/guide/Guide.h"
 #include "game/farm/map/WorldMapBlock.h"
@@ -7,6 +9,7 @@
 #include "game/farm/products/ProductTypeData.h"
 #include "game/farm/train/Train.h"
 #include "game/kit/player/Player.h"
+#include "game/kit/stack/StackList.h"
 #include "game/ui/pages/UIController.h"
 #include "game/ui/pages/UIPage.h"
 
@@ -15,6 +18,20 @@ namespace Tavo::Game {
 Ref<Train> GuideCondition::PlayerTrain() { return Player() ? Player()->Train() : nullptr; }
 
 void GuideCondition::Describe(TypeBuilder<GuideCondition>& type) { type.Method("Check", &GuideCondition::Check); }
+
+bool GuideAny::Check() const {
+    return std::ranges::any_of(ConditionList, [](const auto& condition) { return condition && condition->Check(); });
+}
+
+void GuideAny::Describe(TypeBuilder<GuideAny>& type) {
+    type.Base<GuideCondition>().Field("ConditionList", &GuideAny::ConditionList);
+}
+
+bool GuideNot::Check() const { return Condition && !Condition->Check(); }
+
+void GuideNot::Describe(TypeBuilder<GuideNot>& type) {
+    type.Base<GuideCondition>().Field("Condition", &GuideNot::Condition);
+}
 
 bool GuideComplete::Check() const { return Guide::IsGuideComplete(Key); }
 
@@ -49,6 +66,11 @@ bool GuideCheckHasSeed::Check() const {
 bool GuideCheckPlayerFull::Check() const {
     const Ref<Train> train = PlayerTrain();
     return train && train->IsCapacityFull();
+}
+
+bool GuideCheckPlayerEmpty::Check() const {
+    const Ref<Train> train = PlayerTrain();
+    return train && train->ProductList->Count() == 0;
 }
 
 bool GuideCheckProductMax::Check() const { return ProductInfo::GetInfo(ProductType)->IsMax(); }

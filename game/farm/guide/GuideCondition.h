@@ -35,6 +35,26 @@ public:
     bool Check() const override { return false; }
 };
 
+/// Any of its conditions holds; with none, it does not.
+class GuideAny : public GuideCondition {
+public:
+    List<Shared<GuideCondition>> ConditionList;
+
+    bool Check() const override;
+
+    static void Describe(TypeBuilder<GuideAny>& type);
+};
+
+/// Its condition does not hold; without one, it does not either.
+class GuideNot : public GuideCondition {
+public:
+    Shared<GuideCondition> Condition;
+
+    bool Check() const override;
+
+    static void Describe(TypeBuilder<GuideNot>& type);
+};
+
 /// The step with that key is complete.
 class GuideComplete : public GuideCondition {
 public:
@@ -73,6 +93,12 @@ public:
 };
 
 class GuideCheckPlayerFull : public GuideCondition {
+public:
+    bool Check() const override;
+};
+
+/// The train carries nothing.
+class GuideCheckPlayerEmpty : public GuideCondition {
 public:
     bool Check() const override;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Instantiate.h"
+#include "framework/extension/scene/ScriptExtension.h"
 #include "framework/runtime/pool/EntityPool.h"
 #include "game/core/app/RealTimeHoldOff.h"
 #include "game/farm/buildings/BuildingBase.h"
@@ -20,12 +21,22 @@ void BlockBuilding::Refresh() {
 }
 
 void BlockBuilding::OnEnter(Ref<Game::Player> player) {
-    if (!PassRealTimeHoldOff(LastTriggerTime, TriggerInterval)) return;
+    StopRoutine(std::exchange(LateEnterCo, nullptr));
+    const float wait = LastTriggerTime + TriggerInterval - RealTimeNow();
+    if (wait <= 0) return Arrive(player);
+    LateEnterCo = Extension::ExecuteDelay(
+        this, [this, player] { Arrive(player); }, wait, false);
+}
+
+void BlockBuilding::Arrive(Ref<Game::Player> player) {
+    LateEnterCo = nullptr;
+    LastTriggerTime = RealTimeNow();
     WorldMapBlockPhaseBase::OnEnter(player);
     BuildingInstance->OnEnter(player);
 }
 
 void BlockBuilding::OnExit(Ref<Game::Player> player) {
+    StopRoutine(std::exchange(LateEnterCo, nullptr));
     WorldMapBlockPhaseBase::OnExit(player);
     BuildingInstance->OnExit(player);
     LastTriggerTime = RealTimeNow();

@@ -1,5 +1,8 @@
 #include "game/kit/controls/PlayerControlOmnidirectional.h"
 
+#include <cmath>
+#include <utility>
+
 #include "engine/platform/input/Input.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "framework/extension/physics/RigidbodyExtension.h"
@@ -49,11 +52,29 @@ void PlayerControlOmnidirectional::StepTo(Vector3 target) {
     constexpr float ProbeLength = 10;
 
     if (ClampPosQuad) target = Maths::MathUtil::Clamp(target, ClampMinPos, ClampMaxPos);
+    target = KeepOffSolid(target);
     RaycastHit ground;
     const bool mayStep = ClampPosWithLayer ? Physical::PhysicsUtil::Raycast(target + Vector3::Up(), Vector3::Down(),
                                                                             ground, ProbeLength, WalkLayer)
                                            : ClampPosQuad;
     if (mayStep) SetPosition(target);
+}
+
+Vector3 PlayerControlOmnidirectional::KeepOffSolid(Vector3 target) const {
+    const Vector3 from = Position();
+    if (!IsOnSolid(target) || IsOnSolid(from)) return target;
+    // Along the edge: the longer of the step's two parts that stays off.
+    Vector3 alongX(target.X, target.Y, from.Z), alongZ(from.X, target.Y, target.Z);
+    if (std::abs(target.X - from.X) < std::abs(target.Z - from.Z)) std::swap(alongX, alongZ);
+    for (const Vector3 along : {alongX, alongZ})
+        if (!IsOnSolid(along)) return along;
+    return from;
+}
+
+bool PlayerControlOmnidirectional::IsOnSolid(Vector3 position) const {
+    constexpr float Probe = 0.01f;
+    return SolidLayer != 0 &&
+           !Physical::PhysicsUtil::CollidersInSphere(position + Vector3::Up(), Probe, SolidLayer).empty();
 }
 
 void PlayerControlOmnidirectional::Describe(TypeBuilder<PlayerControlOmnidirectional>& type) {
@@ -64,7 +85,8 @@ void PlayerControlOmnidirectional::Describe(TypeBuilder<PlayerControlOmnidirecti
         .Field("ClampMinPos", &Control::ClampMinPos)
         .Field("ClampMaxPos", &Control::ClampMaxPos)
         .Field("ClampPosWithLayer", &Control::ClampPosWithLayer)
-        .Field("WalkLayer", &Control::WalkLayer);
+        .Field("WalkLayer", &Control::WalkLayer)
+        .Field("SolidLayer", &Control::SolidLayer);
 }
 
 }  // namespace Tavo::Game

@@ -17,6 +17,9 @@ public:
     Vector3 ClampMaxPos;
     bool ClampPosWithLayer = false;  ///< Drops any step that would end with no `WalkLayer` collider below.
     LayerMask WalkLayer;
+    /// Colliders on these layers are solid ground that the player's position does not enter: a step into one keeps
+    /// only its part along the edge. A player already inside may move freely, so it never sticks.
+    LayerMask SolidLayer;
 
     PlayerControlMode ControlMode() const override { return PlayerControlMode::Omnidirectional; }
 
@@ -29,6 +32,8 @@ public:
 
 private:
     void StepTo(Vector3 target);
+    Vector3 KeepOffSolid(Vector3 target) const;
+    bool IsOnSolid(Vector3 position) const;
 
     float _checkDistance = 100;  ///< How many pixels a moving anchor may lag behind the finger.
     Vector2 _lastMousePosition;  ///< The anchor.

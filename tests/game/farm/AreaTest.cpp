@@ -13,11 +13,16 @@ namespace {
 
 class Area : public FarmTest {
 protected:
-    /// Stands in the locked area for long enough to pay for it.
+    /// Stands at the locked area's gate for long enough to pay for it.
     void CallAtLockedArea() {
         PutTrainAtStart();
-        PutTrainAt(LockedArea()->Position());
+        PutTrainAt(Gate());
         RunSeconds(1);
+    }
+
+    static Vector3 Gate() {
+        const Vector3 centre = LockedArea()->LockObj->GetComponent<Collider>()->Bounds().Center;
+        return {centre.X, 0, centre.Z};
     }
 
     static void SetPrice(int cost, int speed) { LockedArea()->Data = {true, cost, speed}; }
@@ -44,8 +49,8 @@ TEST_F(Area, IsPaidForInStepsAndStaysOpen) {
 
 TEST_F(Area, LockedGroundCannotBeWorked) {
     Play();
-    PutTrainAt(LockedArea()->Position());
-    GlideTo(LockedArea()->Position() + Vector3(1, 0, 0));
+    PutTrainAt(Gate());
+    GlideTo(Gate() + Vector3(1, 0, 0));
     ASSERT_EQ(Farm::Train()->CurrentArea, LockedArea());
     EXPECT_EQ(Farm::ProgressOf(*LockedArea()), 0);
 }
@@ -64,7 +69,7 @@ TEST_F(Area, StopsTakingCoinsWhenLeftForANeighbour) {
 TEST_F(Area, NoticesATrainThatWasInItAtARestart) {
     Play();
     SetPrice(10, 10);
-    PutTrainAt(LockedArea()->Position());
+    PutTrainAt(Gate());
     Retry();
     SetCoins(10);
     CallAtLockedArea();

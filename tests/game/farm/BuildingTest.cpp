@@ -62,18 +62,34 @@ TEST_F(Building, InterruptedSalePaysForEachProductOnce) {
     }
 }
 
-TEST_F(Building, TrashTakesAllForNothingButNotFromATrainThatIsBackAtOnce) {
+TEST_F(Building, TrashTakesAllForNothingAndFromATrainThatIsBackAtOnceOnlyOnceItStays) {
     Carry("Corn", 2);
     const auto trash = CallAt<BuildingTrash>();
     RunSeconds(1);
     EXPECT_EQ(Farm::Load(), 0);
     EXPECT_EQ(Farm::Coins(), 0);
 
+    // Back too soon and gone again: nothing.
     Carry("Corn", 2);
     PutTrainAtStart();
     PutTrainAt(trash->Position());
+    RunSeconds(0.2f);
+    PutTrainAtStart();
     RunSeconds(1);
     EXPECT_EQ(Farm::Load(), 2);
+
+    // Back too soon and staying: it waits out the interval, and then takes the load.
+    RunSeconds(1);
+    PutTrainAt(trash->Position());
+    RunSeconds(1);
+    ASSERT_EQ(Farm::Load(), 0);
+    Carry("Corn", 2);
+    PutTrainAtStart();
+    PutTrainAt(trash->Position());
+    RunSeconds(0.3f);
+    EXPECT_EQ(Farm::Load(), 2) << "not within the interval";
+    RunSeconds(1);
+    EXPECT_EQ(Farm::Load(), 0);
 }
 
 TEST_F(Building, ShopSellsASeedAndFillsTheTrainWithIt) {

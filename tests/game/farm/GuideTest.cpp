@@ -5,6 +5,7 @@
 #include "game/farm/guide/GuideCondition.h"
 #include "game/farm/guide/GuideKeyDefine.h"
 #include "game/farm/guide/UITutorialMask.h"
+#include "game/kit/stack/StackList.h"
 #include "tests/game/farm/FarmTest.h"
 
 namespace Tavo::Testing {
@@ -32,6 +33,35 @@ TEST_F(Tutorial, LeadsFromAFullTrainToTheStorage) {
     CallAt<BuildingStorage>();
     Guide::GuideStateDic.Clear();
     EXPECT_TRUE(sell->IsComplete()) << "as read from the store";
+}
+
+// Each errand also ends when what it asks for is already so, whichever order the player did things in.
+TEST_F(Tutorial, ErrandWhoseWorkIsDoneMovesOnWithinASecond) {
+    struct Case {
+        const char* Errand;
+        const char* Load;  ///< What keeps it up.
+        WorldBlockPhaseType Field;
+        std::vector<const char*> Before;
+    };
+    const Case cases[] = {
+        {"GoToSell", "Hay", WorldBlockPhaseType::Grass, {"LaunchGame"}},
+        {"MakeRoom", "Hay", WorldBlockPhaseType::Plant, {"GoToSell", "Upgrade", "Mow", "Plow"}},
+        {"SpareSeeds", "CarrotSeed", WorldBlockPhaseType::Gain, {"MakeRoom", "GoToBuySeed", "GoToSeed"}},
+        {"SellCrop", "Carrot", WorldBlockPhaseType::Grass, {"SpareSeeds", "Harvest"}},
+    };
+    Play();
+    for (const auto& [errand, load, phase, before] : cases) {
+        SetPhase(Field(), phase);
+        Carry(load, 3);
+        for (const char* key : before) Guide::GuideDic[key]->Complete();
+        RunSeconds(0.1f);
+        ASSERT_FALSE(Guide::IsGuideComplete(errand)) << errand << " waits while the wagon is loaded";
+        ASSERT_TRUE(Guide::GuideDic[errand]->GuideList.Front()->ActiveSelf()) << errand;
+
+        Farm::Train()->ProductList->Clear();
+        RunSeconds(1);
+        EXPECT_TRUE(Guide::IsGuideComplete(errand)) << errand;
+    }
 }
 
 TEST_F(Tutorial, StepThatShowsBeforeThereIsAPlayerStillCompletesOnce) {

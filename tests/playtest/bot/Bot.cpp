@@ -83,11 +83,17 @@ void Bot::Buy(const Purchase& purchase) {
     if (purchase.Seed) Visit(TypeOf<BuildingShop>());
     if (!purchase.Area) return;
 
+    // Up to the fence under the price tag, facing the land.
     const WorldMapArea& area = *purchase.Area;
-    const Vector2 centre = Farm::OnGround(area.Position());
+    const Vector2 gate = Farm::GateOf(area);
+    const Vector2 way = gate - Farm::OnGround(area.Position());
+    const Vector2 out =
+        std::abs(way.X) > std::abs(way.Y) ? Vector2(way.X > 0 ? 1 : -1, 0) : Vector2(0, way.Y > 0 ? 1 : -1);
+    constexpr float RunUp = 3;
     if (Farm::Train()->CurrentArea == purchase.Area && !area.TrainHoverCo.IsRunning())
-        BackAwayFrom(centre, area.AreaSize.Magnitude() / 2);
-    _driver.DriveTo(centre);
+        _driver.DriveTo(gate + out * (RunUp + 2));
+    _driver.DriveTo(gate + out * RunUp);
+    _driver.DriveTo(gate);
     _driver.Wait(LongestWait, [&] { return !area.TrainHoverCo.IsRunning(); });
     if (area.IsUnlock() && YieldOf(area) > 0 && !_area) _area = purchase.Area;
 }

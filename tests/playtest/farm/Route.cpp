@@ -33,12 +33,16 @@ List<Rect> Obstacles() {
     };
     for (const auto& building : Farm::Buildings())
         add(Farm::PlaceOf(*building), Farm::CellSizeOf(*building->Block->Area));
+    // Locked land is solid to the train's own position already.
+    const auto control = EntityBase::Player()->Control.As<PlayerControlOmnidirectional>();
+    const LayerMask solid = control ? control->SolidLayer : LayerMask();
     for (const auto& area : Farm::Areas()) {
-        if (area->IsUnlock()) continue;
-        for (const auto& gate : area->ColliderListenerEnter) {
-            if (!gate->Collider || !gate->Collider->IsActiveAndEnabled()) continue;
-            const Bounds bounds = gate->Collider->Bounds();
-            add(Farm::OnGround(bounds.Center), Farm::OnGround(bounds.Size()));
+        if (area->IsUnlock() || !area->LockObj) continue;
+        for (const auto& fence : area->LockObj->GetComponentsInChildren<Collider>()) {
+            if (!solid.Contains(fence->GetSceneObject()->Layer())) continue;
+            const Bounds bounds = fence->Bounds();
+            const Vector2 size = Farm::OnGround(bounds.Size());
+            obstacles.Add({Farm::OnGround(bounds.Center) - size / 2, size});
         }
     }
     return obstacles;

@@ -76,6 +76,10 @@ Ref<BuildingBase> Farm::Building(const Type& type) {
     return nullptr;
 }
 
+Vector2 Farm::GateOf(const WorldMapArea& area) {
+    return OnGround(area.LockObj->GetComponent<Collider>()->Bounds().Center);
+}
+
 Vector2 Farm::PlaceOf(const BuildingBase& building) { return OnGround(building.Block->Position()); }
 
 bool Farm::IsTrainAt(const BuildingBase& building) { return Train()->BlockList.Contains(building.Block); }

@@ -41,6 +41,8 @@ Decimal Coins();
 const List<Ref<Game::WorldMapArea>>& Areas();
 Rect GroundOf(const Game::WorldMapArea& area);
 Vector2 CellSizeOf(const Game::WorldMapArea& area);
+/// Where a locked area takes coins from a train that stands there.
+Vector2 GateOf(const Game::WorldMapArea& area);
 /// The mean of its blocks. Unlike the area's own figure, asking moves nothing on.
 float ProgressOf(const Game::WorldMapArea& area);
 

@@ -1,9 +1,13 @@
 #include "game/core/upgrade/UpgradeInfo.h"
+#include "game/farm/buildings/BuildingShop.h"
 #include "game/farm/crops/BlockGain.h"
 #include "game/farm/crops/BlockPlant.h"
 #include "game/farm/crops/Plant.h"
 #include "game/farm/map/TextureManager.h"
+#include "game/farm/products/ProductInfo.h"
+#include "game/farm/products/ProductManager.h"
 #include "game/farm/train/TrainToolBase.h"
+#include "game/kit/stack/StackList.h"
 #include "tests/game/farm/FarmTest.h"
 
 namespace Tavo::Testing {
@@ -30,9 +34,15 @@ protected:
         PutTrainAtStart();
     }
 
-    static Phase PhaseOfField() { return Field()->BlockList.Front()->Info->CurrentPhase; }
+    static Phase PhaseOfField(Ref<WorldMapArea> field = Field()) {
+        return field->BlockList.Front()->Info->CurrentPhase;
+    }
     static Ref<WorldMapBlock> Block() { return Field()->BlockList.Front(); }
     static void Enter(Ref<WorldMapBlock> block) { block->OnEnter(EntityBase::Player()); }
+    static void Pass(Ref<WorldMapBlock> block) {
+        Enter(block);
+        block->OnExit(EntityBase::Player());
+    }
 };
 
 TEST_F(FieldWork, GoesRoundFromGrassToGrass) {
@@ -61,6 +71,53 @@ TEST_F(FieldWork, GoesRoundFromGrassToGrass) {
     EXPECT_EQ(PhaseOfField(), Phase::Grass);
     EXPECT_EQ(Farm::ProgressOf(*Field()), 0);
     EXPECT_FALSE(Block()->Info->SeedType);
+}
+
+TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {
+    // A field of each size, and a wagon of each size, each time with another seed.
+    List<Ref<WorldMapArea>> fields;
+    for (const auto& area : Farm::Areas()) {
+        const auto& phases = area->BlockList.Front()->PhaseList;
+        const bool growsCrops = std::ranges::count(phases, Phase::Plant, &WorldMapBlockPhaseData::Phase);
+        if (growsCrops &&
+            std::ranges::none_of(fields, [&](const auto& field) { return field->MapSize == area->MapSize; }))
+            fields.Add(area);
+    }
+    ASSERT_EQ(fields.Count(), 2);
+    const List<Shared<ProductInfo>> seeds = ProductManager::Ins()->GetShopInfoList();
+    const Shared<UpgradeInfo> wagon = Farm::Upgrades()[0];
+
+    int round = 0;
+    do {
+        EntityBase::Dispatch(GameEvent::Upgrade);
+        for (const auto& field : fields) {
+            const Shared<ProductInfo> seed = seeds[round++ % seeds.Count()];
+            SCOPED_TRACE(field->GetSceneObject()->Name() + " with " + seed->TypeData->Type + ", in a wagon of " +
+                         std::to_string(Farm::Train()->Capacity));
+            seed->Unlock = true;
+            seed->TypeData->GrowDuration = 1;
+            CurrentSeed() = seed->TypeData->Type;
+            Farm::Train()->ProductList->Init();
+
+            // Closing the shop without a choice loads the wagon all the same.
+            CallAt<BuildingShop>();
+            ASSERT_EQ(Page(), "UIShop");
+            TapKey(KeyCode::Escape);
+            RunSeconds(4);
+            ASSERT_TRUE(Farm::Train()->IsCapacityFull());
+
+            SetPhase(field, Phase::Plant);
+            for (const auto& block : field->BlockList) Pass(block);
+            ASSERT_TRUE(
+                std::ranges::all_of(field->BlockList, [](const auto& block) { return block->Info->HasSeed(); }));
+            RunSeconds(2);
+            ASSERT_EQ(PhaseOfField(field), Phase::Gain);
+            for (const auto& block : field->BlockList) Pass(block);
+            RunSeconds(1);
+            EXPECT_LE(Farm::Load() + Ground(), Farm::Train()->Capacity);
+            for (const auto& crop : List(WorldMap::Ins()->ProductList)) crop->DeSpawn();
+        }
+    } while (wagon->ForceUpgrade());
 }
 
 TEST_F(FieldWork, TrainCutsOnlyWhileItMoves) {

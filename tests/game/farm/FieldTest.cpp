@@ -1,3 +1,8 @@
+#include <random>
+
+#include "engine/base/Numeric.h"
+#include "engine/platform/window/Screen.h"
+#include "engine/render/texture/Texture2D.h"
 #include "game/core/upgrade/UpgradeInfo.h"
 #include "game/farm/buildings/BuildingShop.h"
 #include "game/farm/crops/BlockGain.h"
@@ -39,6 +44,23 @@ protected:
     }
     static Ref<WorldMapBlock> Block() { return Field()->BlockList.Front(); }
     static void Enter(Ref<WorldMapBlock> block) { block->OnEnter(EntityBase::Player()); }
+    /// By touch, as a player steers: the finger held a little way off where it was put down.
+    void DriveTo(Vector2 target) {
+        const Vector2 centre = Screen::Size() / 2;
+        if (!_isSteering) Press(centre);
+        _isSteering = true;
+        for (int frames = 0; frames < 600; ++frames) {
+            const Vector2 way = target - Farm::TrainPosition();
+            if (way.Magnitude() < 0.2f) return;
+            MoveTo(centre + way.Normalized() * 40);
+        }
+        FAIL() << "no way to " << target.X << ", " << target.Y;
+    }
+    void LiftFinger() {
+        if (std::exchange(_isSteering, false)) Release();
+    }
+    bool _isSteering = false;
+
     static void Pass(Ref<WorldMapBlock> block) {
         Enter(block);
         block->OnExit(EntityBase::Player());
@@ -118,6 +140,41 @@ TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {
             for (const auto& crop : List(WorldMap::Ins()->ProductList)) crop->DeSpawn();
         }
     } while (wagon->ForceUpgrade());
+}
+
+TEST_F(FieldWork, APlainSloppySweepWithTheSmallestToolFinishesEveryArea) {
+    // Lanes a little more than the tool's own width apart, which wander; and at each end the player turns once the
+    // tool is just past the edge, some lanes sooner than others.
+    constexpr float WidestLanes = 3.3f, Wander = 0.3f, LeastOvershoot = 0.2f, MostOvershoot = 0.8f;
+    std::mt19937 random(1);
+    const auto between = [&](float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); };
+    const float toolFront =
+        Vector2::Distance(Farm::OnGround(Farm::Train()->CurrentTool->WorkPosition()), Farm::TrainPosition());
+
+    for (const auto& area : Farm::Areas()) {
+        if (area->BlockList.Front()->IsInPhase(Phase::Building)) continue;
+        SCOPED_TRACE(area->GetSceneObject()->Name());
+        area->Info->Lock = false;
+        area->Refresh();
+        const Phase phase = PhaseOfField(area);
+        const Shared<Texture2D> mask = area->TextureManager->MaskTex;
+        const auto hasMovedOn = [&] { return PhaseOfField(area) != phase || area->TextureManager->MaskTex != mask; };
+
+        const Rect ground = Farm::GroundOf(*area);
+        const int lanes = CeilTo(ground.Height / WidestLanes);
+        const float spacing = ground.Height / static_cast<float>(lanes);
+        float z = ground.YMax() - spacing / 2;
+        PutTrainAt({ground.XMin() - toolFront, 0, z});
+        for (int lane = 0; lane < lanes && !hasMovedOn(); ++lane) {
+            const float inside = toolFront - between(LeastOvershoot, MostOvershoot);
+            const float x = lane % 2 == 0 ? ground.XMax() - inside : ground.XMin() + inside;
+            DriveTo({x, z});
+            z = std::max(z - spacing + between(-Wander, Wander), ground.YMin());
+            DriveTo({x, z});
+        }
+        LiftFinger();
+        EXPECT_TRUE(hasMovedOn()) << "left at " << Farm::ProgressOf(*area);
+    }
 }
 
 TEST_F(FieldWork, TrainCutsOnlyWhileItMoves) {

@@ -1,9 +1,18 @@
+#include <random>
+
+#include "engine/base/Numeric.h"
+#include "engine/platform/window/Screen.h"
+#include "engine/render/texture/Texture2D.h"
 #include "game/core/upgrade/UpgradeInfo.h"
+#include "game/farm/buildings/BuildingShop.h"
 #include "game/farm/crops/BlockGain.h"
 #include "game/farm/crops/BlockPlant.h"
 #include "game/farm/crops/Plant.h"
 #include "game/farm/map/TextureManager.h"
+#include "game/farm/products/ProductInfo.h"
+#include "game/farm/products/ProductManager.h"
 #include "game/farm/train/TrainToolBase.h"
+#include "game/kit/stack/StackList.h"
 #include "tests/game/farm/FarmTest.h"
 
 namespace Tavo::Testing {
@@ -30,9 +39,32 @@ protected:
         PutTrainAtStart();
     }
 
-    static Phase PhaseOfField() { return Field()->BlockList.Front()->Info->CurrentPhase; }
+    static Phase PhaseOfField(Ref<WorldMapArea> field = Field()) {
+        return field->BlockList.Front()->Info->CurrentPhase;
+    }
     static Ref<WorldMapBlock> Block() { return Field()->BlockList.Front(); }
     static void Enter(Ref<WorldMapBlock> block) { block->OnEnter(EntityBase::Player()); }
+    /// By touch, as a player steers: the finger held a little way off where it was put down.
+    void DriveTo(Vector2 target) {
+        const Vector2 centre = Screen::Size() / 2;
+        if (!_isSteering) Press(centre);
+        _isSteering = true;
+        for (int frames = 0; frames < 600; ++frames) {
+            const Vector2 way = target - Farm::TrainPosition();
+            if (way.Magnitude() < 0.2f) return;
+            MoveTo(centre + way.Normalized() * 40);
+        }
+        FAIL() << "no way to " << target.X << ", " << target.Y;
+    }
+    void LiftFinger() {
+        if (std::exchange(_isSteering, false)) Release();
+    }
+    bool _isSteering = false;
+
+    static void Pass(Ref<WorldMapBlock> block) {
+        Enter(block);
+        block->OnExit(EntityBase::Player());
+    }
 };
 
 TEST_F(FieldWork, GoesRoundFromGrassToGrass) {
@@ -61,6 +93,88 @@ TEST_F(FieldWork, GoesRoundFromGrassToGrass) {
     EXPECT_EQ(PhaseOfField(), Phase::Grass);
     EXPECT_EQ(Farm::ProgressOf(*Field()), 0);
     EXPECT_FALSE(Block()->Info->SeedType);
+}
+
+TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {
+    // A field of each size, and a wagon of each size, each time with another seed.
+    List<Ref<WorldMapArea>> fields;
+    for (const auto& area : Farm::Areas()) {
+        const auto& phases = area->BlockList.Front()->PhaseList;
+        const bool growsCrops = std::ranges::count(phases, Phase::Plant, &WorldMapBlockPhaseData::Phase);
+        if (growsCrops &&
+            std::ranges::none_of(fields, [&](const auto& field) { return field->MapSize == area->MapSize; }))
+            fields.Add(area);
+    }
+    ASSERT_EQ(fields.Count(), 2);
+    const List<Shared<ProductInfo>> seeds = ProductManager::Ins()->GetShopInfoList();
+    const Shared<UpgradeInfo> wagon = Farm::Upgrades()[0];
+
+    int round = 0;
+    do {
+        EntityBase::Dispatch(GameEvent::Upgrade);
+        for (const auto& field : fields) {
+            const Shared<ProductInfo> seed = seeds[round++ % seeds.Count()];
+            SCOPED_TRACE(field->GetSceneObject()->Name() + " with " + seed->TypeData->Type + ", in a wagon of " +
+                         std::to_string(Farm::Train()->Capacity));
+            seed->Unlock = true;
+            seed->TypeData->GrowDuration = 1;
+            CurrentSeed() = seed->TypeData->Type;
+            Farm::Train()->ProductList->Init();
+
+            // Closing the shop without a choice loads the wagon all the same.
+            CallAt<BuildingShop>();
+            ASSERT_EQ(Page(), "UIShop");
+            TapKey(KeyCode::Escape);
+            RunSeconds(4);
+            ASSERT_TRUE(Farm::Train()->IsCapacityFull());
+
+            SetPhase(field, Phase::Plant);
+            for (const auto& block : field->BlockList) Pass(block);
+            ASSERT_TRUE(
+                std::ranges::all_of(field->BlockList, [](const auto& block) { return block->Info->HasSeed(); }));
+            RunSeconds(2);
+            ASSERT_EQ(PhaseOfField(field), Phase::Gain);
+            for (const auto& block : field->BlockList) Pass(block);
+            RunSeconds(1);
+            EXPECT_LE(Farm::Load() + Ground(), Farm::Train()->Capacity);
+            for (const auto& crop : List(WorldMap::Ins()->ProductList)) crop->DeSpawn();
+        }
+    } while (wagon->ForceUpgrade());
+}
+
+TEST_F(FieldWork, APlainSloppySweepWithTheSmallestToolFinishesEveryArea) {
+    // Lanes a little more than the tool's own width apart, which wander; and at each end the player turns once the
+    // tool is just past the edge, some lanes sooner than others.
+    constexpr float WidestLanes = 3.3f, Wander = 0.3f, LeastOvershoot = 0.2f, MostOvershoot = 0.8f;
+    std::mt19937 random(1);
+    const auto between = [&](float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); };
+    const float toolFront =
+        Vector2::Distance(Farm::OnGround(Farm::Train()->CurrentTool->WorkPosition()), Farm::TrainPosition());
+
+    for (const auto& area : Farm::Areas()) {
+        if (area->BlockList.Front()->IsInPhase(Phase::Building)) continue;
+        SCOPED_TRACE(area->GetSceneObject()->Name());
+        area->Info->Lock = false;
+        area->Refresh();
+        const Phase phase = PhaseOfField(area);
+        const Shared<Texture2D> mask = area->TextureManager->MaskTex;
+        const auto hasMovedOn = [&] { return PhaseOfField(area) != phase || area->TextureManager->MaskTex != mask; };
+
+        const Rect ground = Farm::GroundOf(*area);
+        const int lanes = CeilTo(ground.Height / WidestLanes);
+        const float spacing = ground.Height / static_cast<float>(lanes);
+        float z = ground.YMax() - spacing / 2;
+        PutTrainAt({ground.XMin() - toolFront, 0, z});
+        for (int lane = 0; lane < lanes && !hasMovedOn(); ++lane) {
+            const float inside = toolFront - between(LeastOvershoot, MostOvershoot);
+            const float x = lane % 2 == 0 ? ground.XMax() - inside : ground.XMin() + inside;
+            DriveTo({x, z});
+            z = std::max(z - spacing + between(-Wander, Wander), ground.YMin());
+            DriveTo({x, z});
+        }
+        LiftFinger();
+        EXPECT_TRUE(hasMovedOn()) << "left at " << Farm::ProgressOf(*area);
+    }
 }
 
 TEST_F(FieldWork, TrainCutsOnlyWhileItMoves) {

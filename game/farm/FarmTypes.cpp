@@ -56,9 +56,9 @@ void RegisterFarmTypes() {
     Registry::Register<Product, ProductManager, ProductSetting, ProductTypeData>();
     Registry::Register<BuildingStorage, BuildingTrash, BuildingShop, BuildingOrder, BuildingUpgrade>();
     Registry::Register<OrderData, OrderManager, UIOrder, UIOrderList, UIOrderItem>();
-    Registry::Register<Guide, GuideTrue, GuideFalse, GuideAny, GuideNot, GuideComplete, GuideShowUI,
-                       GuideCheckBlockPhase, GuideCheckHasSeed, GuideCheckPlayerFull, GuideCheckPlayerEmpty,
-                       GuideCheckProductMax, UIHandTip, UIStepTip, UITutorialMask>();
+    Registry::Register<Guide, GuideTrue, GuideFalse, GuideAny, GuideComplete, GuideShowUI, GuideCheckBlockPhase,
+                       GuideCheckHasSeed, GuideCheckPlayerFull, GuideCheckPlayerEmpty, GuideCheckProductMax, UIHandTip,
+                       UIStepTip, UITutorialMask>();
     Registry::Register<OfflineEarnings, UIOfflineEarnings>();
     Registry::Register<UIGame, UIProduct, UIProductList, UIProductItem, UIShop, UIShopList, UIShopItem, UIUpgrade>();
 }

@@ -27,12 +27,6 @@ void GuideAny::Describe(TypeBuilder<GuideAny>& type) {
     type.Base<GuideCondition>().Field("ConditionList", &GuideAny::ConditionList);
 }
 
-bool GuideNot::Check() const { return Condition && !Condition->Check(); }
-
-void GuideNot::Describe(TypeBuilder<GuideNot>& type) {
-    type.Base<GuideCondition>().Field("Condition", &GuideNot::Condition);
-}
-
 bool GuideComplete::Check() const { return Guide::IsGuideComplete(Key); }
 
 List<DropdownItem> GuideComplete::GetDefineKeys() { return Guide::GetDefineKeys(); }

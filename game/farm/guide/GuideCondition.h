@@ -45,16 +45,6 @@ public:
     static void Describe(TypeBuilder<GuideAny>& type);
 };
 
-/// Its condition does not hold; without one, it does not either.
-class GuideNot : public GuideCondition {
-public:
-    Shared<GuideCondition> Condition;
-
-    bool Check() const override;
-
-    static void Describe(TypeBuilder<GuideNot>& type);
-};
-
 /// The step with that key is complete.
 class GuideComplete : public GuideCondition {
 public:

@@ -46,8 +46,7 @@ TEST_F(Tutorial, ErrandWhoseWorkIsDoneMovesOnWithinASecond) {
     const Case cases[] = {
         {"GoToSell", "Hay", WorldBlockPhaseType::Grass, {"LaunchGame"}},
         {"MakeRoom", "Hay", WorldBlockPhaseType::Plant, {"GoToSell", "Upgrade", "Mow", "Plow"}},
-        {"SpareSeeds", "CarrotSeed", WorldBlockPhaseType::Gain, {"MakeRoom", "GoToBuySeed", "GoToSeed"}},
-        {"SellCrop", "Carrot", WorldBlockPhaseType::Grass, {"SpareSeeds", "Harvest"}},
+        {"SellCrop", "Carrot", WorldBlockPhaseType::Grass, {"MakeRoom", "GoToBuySeed", "GoToSeed", "Harvest"}},
     };
     Play();
     for (const auto& [errand, load, phase, before] : cases) {

@@ -27,7 +27,7 @@ void UIController::ChooseRoot() {
     if (RootAbTest.EnableAbTest) {
         RootTrans = RootAbTest.GetValue();
         for (const auto& row : RootAbTest.List)
-            if (row.RefValue != RootTrans) row.RefValue->GetSceneObject()->SetActive(false);
+            if (row.RefValue && row.RefValue != RootTrans) row.RefValue->GetSceneObject()->SetActive(false);
         if (RootTrans) RootTrans->GetSceneObject()->SetActive(true);
     }
     if (!RootTrans) RootTrans = Rect;

@@ -15,7 +15,7 @@ void UIBalanceCounter::Refresh(bool immediately) {
     UIBase::Refresh(immediately);
     if (!Save()) return;
     _lastBalance = BalanceIn(*Save());
-    Text->SetContent(Maths::BigNumber::Format(_lastBalance->Truncate().ToString()));
+    if (Text) Text->SetContent(Maths::BigNumber::Format(_lastBalance->Truncate().ToString()));
 }
 
 void UIBalanceCounter::Describe(TypeBuilder<UIBalanceCounter>& type) {

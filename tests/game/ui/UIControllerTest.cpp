@@ -133,7 +133,7 @@ Components:
     RootAbTest:
       EnableAbTest: true
       GroupKey: UI
-      List: [{ ConfigKey: Old, RefValue: ./Old, IsCurrentConfig: true }, { ConfigKey: New, RefValue: ./New }]
+      List: [{ ConfigKey: Old, RefValue: ./Old, IsCurrentConfig: true }, { ConfigKey: New, RefValue: ./New }, { ConfigKey: Gone }]
 Children:
   - { Name: Old, Components: { RectTransform: }, Children: [{ Name: Plain, Components: { PageA: } }] }
   - { Name: New, Active: false, Components: { RectTransform: }, Children: [{ Name: Fancy, Components: { PageA: } }] })");

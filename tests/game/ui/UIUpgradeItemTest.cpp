@@ -133,6 +133,13 @@ Children: [{ Name: Coins, Components: { RichText: } }])");
         RunFrames();
         EXPECT_EQ(counter->Text->Content(), text);
     }
+
+    // Its text is optional: a counter without one still follows the balance, and logs nothing.
+    Build<UICoinBigNumber>("Components: { UICoinBigNumber: }");
+    Build<UIDiamondBigNumber>("Components: { UIDiamondBigNumber: }");
+    SaveManager::Ins()->Coin.SetValue(Decimal(12));
+    SaveManager::Ins()->Diamond.SetValue(3);
+    RunFrames();
 }
 
 }  // namespace

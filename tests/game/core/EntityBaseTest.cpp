@@ -85,6 +85,11 @@ TEST_F(EntityTest, AppEventsAreKnownAndGoToTheirOwnHandlers) {
     EXPECT_EQ(hearer->Heard, "app game ui ");
     RunFrames();
     EXPECT_EQ(hearer->Heard, "app game ui app ");
+
+    Events::Sirrel::Listen(AppEvent{}, Action([] { throw FormatError("blight"); }));
+    EntityBase::Dispatch(AppEvent{});
+    EXPECT_EQ(hearer->Heard, "app game ui app app ");
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("blight")));
 }
 
 TEST_F(EntityTest, WiresItsMembersFromItsOwnHierarchy) {

@@ -1,6 +1,7 @@
 #include "game/core/CoreTypes.h"
 
 #include "engine/reflect/Registry.h"
+#include "game/core/app/AppEvent.h"
 #include "game/core/app/AppManager.h"
 #include "game/core/app/Conditions.h"
 #include "game/core/app/GamePhases.h"
@@ -34,7 +35,7 @@ namespace Tavo::Game {
 
 void RegisterCoreTypes() {
     using Registry::Register;
-    Register<GameEvent, UIEvent, UITouchEvent>();
+    Register<GameEvent, UIEvent, AppEvent, UITouchEvent>();
     Register<EmptyEntity, EntityPropertyInitializer>();
     Register<EntityPropertyBool, EntityPropertyColor, EntityPropertyFloat, EntityPropertyFloatRange, EntityPropertyInt,
              EntityPropertyIntRange, EntityPropertyString, EntityPropertyVector2, EntityPropertyVector3,

@@ -35,18 +35,18 @@ Ref<T> Farthest(const List<Ref<T>>& found, auto center) {
     return Extension::IEnumerableExtension::Max(found, SqrDistanceFrom(center));
 }
 
-// At most `count`, in order; nothing when there are none.
+// `count` of them, in order; nothing when there are none. Throws OutOfRangeError when fewer were found.
 
 template <class T>
 std::optional<List<Ref<T>>> Nearest(const List<Ref<T>>& found, Vector3 center, int count) {
     if (found.IsEmpty()) return std::nullopt;
-    return Extension::IListExtension::Min(found, SqrDistanceFrom(center), std::min(count, found.Count()));
+    return Extension::IListExtension::Min(found, SqrDistanceFrom(center), count);
 }
 
 template <class T>
 std::optional<List<Ref<T>>> Farthest(const List<Ref<T>>& found, Vector3 center, int count) {
     if (found.IsEmpty()) return std::nullopt;
-    return Extension::IListExtension::Max(found, SqrDistanceFrom(center), std::min(count, found.Count()));
+    return Extension::IListExtension::Max(found, SqrDistanceFrom(center), count);
 }
 
 }  // namespace Tavo::Physical::FoundComponents

@@ -22,16 +22,18 @@ Ref<T> OverlapCircleAllFarthest(Vector2 position, float radius, LayerMask mask) 
     return FoundComponents::Farthest(OverlapCircleAll<T>(position, radius, mask), position);
 }
 
-// With a count, depth counts towards the distance.
+// With a count, depth counts towards the distance, and unlike the 3D forms they give fewer when fewer are found.
 
 template <class T>
 std::optional<List<Ref<T>>> OverlapCircleAllNearest(Vector3 position, float radius, LayerMask mask, int count) {
-    return FoundComponents::Nearest(OverlapCircleAll<T>(position.XY(), radius, mask), position, count);
+    const List<Ref<T>> found = OverlapCircleAll<T>(position.XY(), radius, mask);
+    return FoundComponents::Nearest(found, position, std::min(count, found.Count()));
 }
 
 template <class T>
 std::optional<List<Ref<T>>> OverlapCircleAllFarthest(Vector3 position, float radius, LayerMask mask, int count) {
-    return FoundComponents::Farthest(OverlapCircleAll<T>(position.XY(), radius, mask), position, count);
+    const List<Ref<T>> found = OverlapCircleAll<T>(position.XY(), radius, mask);
+    return FoundComponents::Farthest(found, position, std::min(count, found.Count()));
 }
 
 }  // namespace Tavo::Physical::Physics2DUtil

@@ -6,6 +6,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/runtime/pool/EntityPool.h"
+#include "game/core/app/AppEvent.h"
+#include "game/core/app/GameEvent.h"
+#include "game/core/app/UIEvent.h"
 #include "game/core/entity/ComponentBase.h"
 #include "game/core/entity/EntityProperty.h"
 #include "game/core/entity/EntityPropertyInitializer.h"
@@ -47,6 +50,48 @@ struct Wired : EntityBase {
                    WiredAt(EntityPropertyMode::Enable, RandValueAttribute{7, 8}));
     }
 };
+
+/// Hears the first value of each of the game's event enumerations, all of them numbered 0 or less.
+struct Hearer : EntityBase {
+    std::string Heard;
+
+    void App() { Heard += "app "; }
+    void Game() { Heard += "game "; }
+    void Interface() { Heard += "ui "; }
+    void EveryApp() { Heard += "every "; }
+
+    static void Describe(TypeBuilder<Hearer>& type) {
+        type.Base<EntityBase>()
+            .Method("App", &Hearer::App, Events::ListenAttribute{AppEvent{}})
+            .Method("Game", &Hearer::Game, Events::ListenAttribute{GameEvent::LoadData})
+            .Method("Interface", &Hearer::Interface, Events::ListenAttribute{static_cast<UIEvent>(0)})
+            .Method("EveryApp", &Hearer::EveryApp, Events::ListenTypeAttribute{TypeOf<AppEvent>()});
+    }
+};
+
+TEST_F(EntityTest, AppEventsAreKnownAndGoToTheirOwnHandlers) {
+    const Type* type = Registry::Find("AppEvent");
+    ASSERT_TRUE(type);
+    EXPECT_EQ(type->Kind(), TypeKind::Enum);
+    EXPECT_TRUE(type->Enumerators().empty());
+
+    const auto hearer = SceneObject::Create()->AddComponent<Hearer>();
+    EntityBase::Dispatch(AppEvent{});
+    EntityBase::Dispatch(GameEvent::LoadData);
+    EntityBase::Dispatch(static_cast<UIEvent>(0));
+    EXPECT_EQ(hearer->Heard, "app game ui ");
+
+    Events::EventManager::Init();
+    Events::Sirrel::DispatchSafe(AppEvent{});
+    EXPECT_EQ(hearer->Heard, "app game ui ");
+    RunFrames();
+    EXPECT_EQ(hearer->Heard, "app game ui app ");
+
+    Events::Sirrel::Listen(AppEvent{}, Action([] { throw FormatError("blight"); }));
+    EntityBase::Dispatch(AppEvent{});
+    EXPECT_EQ(hearer->Heard, "app game ui app app ");
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("blight")));
+}
 
 TEST_F(EntityTest, WiresItsMembersFromItsOwnHierarchy) {
     Registry::Register<Wired>();

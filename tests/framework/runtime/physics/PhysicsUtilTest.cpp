@@ -57,7 +57,9 @@ TEST_F(PhysicsQueries, OverlapsAreOrderedFromTheirCentre) {
     EXPECT_EQ(PhysicsUtil::OverlapCapsuleNearest<Crate>({}, {12, 0, 0}, 1, All), Middle);
     EXPECT_EQ(PhysicsUtil::OverlapBoxFarthest<Crate>({}, {9, 1, 1}, {}, All), Far);
     EXPECT_THAT(PhysicsUtil::OverlapSphereFarthest<Crate>({}, 9, All, 2), Optional(ElementsAre(Far, Middle)));
-    EXPECT_THAT(PhysicsUtil::OverlapSphereNearest<Crate>({}, 7, All, 5), Optional(ElementsAre(Near, Middle)));
+    EXPECT_THAT(PhysicsUtil::OverlapSphereNearest<Crate>({}, 7, All, 2), Optional(ElementsAre(Near, Middle)));
+    EXPECT_THROW(PhysicsUtil::OverlapSphereNearest<Crate>({}, 7, All, 3), OutOfRangeError);
+    EXPECT_THROW(PhysicsUtil::OverlapBoxFarthest<Crate>({}, {9, 1, 1}, {}, All, 4), OutOfRangeError);
     EXPECT_FALSE(PhysicsUtil::OverlapSphereNearest<Crate>({}, 3, All));
     EXPECT_FALSE(PhysicsUtil::OverlapSphereNearest<Crate>({}, 3, All, 2));
 

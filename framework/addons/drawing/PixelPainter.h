@@ -23,15 +23,16 @@ public:
     Color ColorAt(int x, int y) const;
 
     /// Paints those pixels of a rectangle that `covers` accepts, by their place in it. It visits no pixel that the
-    /// repeat mode skips.
+    /// repeat mode skips. It goes column by column, each from the bottom up: a blend that draws random numbers draws
+    /// them in that order.
     template <class TCovers>
     void Area(long long x, long long y, long long width, long long height, TCovers covers) {
         const auto [left, right] = Reach(_x, x, width);
         const auto [bottom, top] = Reach(_y, y, height);
-        for (long long j = bottom; j < top; ++j) {
-            const auto row = static_cast<int>(_y.Wrapped(y + j));
-            for (long long i = left; i < right; ++i)
-                if (covers(i, j)) Put(static_cast<int>(_x.Wrapped(x + i)), row);
+        for (long long i = left; i < right; ++i) {
+            const auto column = static_cast<int>(_x.Wrapped(x + i));
+            for (long long j = bottom; j < top; ++j)
+                if (covers(i, j)) Put(column, static_cast<int>(_y.Wrapped(y + j)));
         }
     }
 

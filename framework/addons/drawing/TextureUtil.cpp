@@ -34,7 +34,7 @@ Shared<Texture2D> ClipBlank(const Shared<Texture2D>& origin) {
     Vector2Int min = size, max;
     for (int y = 0; y < size.Y; ++y) {
         for (int x = 0; x < size.X; ++x) {
-            if (origin->GetPixel(x, y).A <= 0.000001f) continue;
+            if (std::abs(origin->GetPixel(x, y).A) <= 0.000001f) continue;
             min = Vector2Int::Min(min, {x, y});
             max = Vector2Int::Max(max, {x + 1, y + 1});
         }

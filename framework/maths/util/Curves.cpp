@@ -42,7 +42,10 @@ List<Vector3> GetPathControlPointGenerator(const List<Vector3>& path) {
 Vector3 GetPathInterpValue(const List<Vector3>& points, float t) {
     const int sections = points.Count() - 3;
     const int i = std::min(FloorTo(t * sections), sections - 1);
-    return CatmullRom(points[i], points[i + 1], points[i + 2], points[i + 3], t * sections - i);
+    const float u = t * sections - i;
+    const Vector3 a = points[i], b = points[i + 1], c = points[i + 2], d = points[i + 3];
+    return 0.5f *
+           ((-a + 3 * b - 3 * c + d) * (u * u * u) + (2 * a - 5 * b + 4 * c - d) * (u * u) + (-a + c) * u + 2 * b);
 }
 
 List<Vector3> GetCurvePathPoints(const List<Vector3>& wayPoints) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Numeric.h"
 #include "engine/base/random/Random.h"
+#include "framework/maths/util/Angles.h"
 #include "framework/maths/util/Constants.h"
 
 namespace Tavo::Maths::inline MathUtil {
@@ -18,16 +19,28 @@ List<Vector3> MakePoints(int count, auto pointAt) {
 }  // namespace
 
 List<Vector3> GetCirclePoints(const Vector3& center, float radius, int deltaAngle) {
-    return GetEllipsePoints(center, radius, radius, deltaAngle);
-}
-
-List<Vector3> GetEllipsePoints(const Vector3& center, float radiusShort, float radiusLong, int deltaAngle) {
-    return MakePoints(deltaAngle, [&](float i) {
-        return center + Vector3::Scale(FlatDirection(i * TwoPi / deltaAngle), {radiusShort, 0, radiusLong});
+    const int step = WrappingDivide(360, deltaAngle);
+    return MakePoints(deltaAngle, [&](int i) {
+        const float radians = DegreesToRadians(static_cast<float>(i * step));
+        return Vector3(center.X + std::cos(radians) * radius, center.Y, center.Z + std::sin(radians) * radius);
     });
 }
 
-float ApproxCircumOfEllipse(float a, float b) { return static_cast<float>(Pi * std::sqrt(double{a * a + b * b} / 2)); }
+List<Vector3> GetEllipsePoints(const Vector3& center, float radiusShort, float radiusLong, int deltaAngle) {
+    // The angle is stepped by adding, as the points are drawn round; a count that does not divide a turn evenly
+    // still gives that many points.
+    const float step = 360.0f / static_cast<float>(deltaAngle);
+    List<Vector3> points;
+    for (float angle = 0; angle < 360 && points.Count() < deltaAngle; angle += step) {
+        const float radians = angle / 180 * Pi;
+        points.Add({center.X + std::cos(radians) * radiusShort, center.Y, center.Z + std::sin(radians) * radiusLong});
+    }
+    return points;
+}
+
+float ApproxCircumOfEllipse(float a, float b) {
+    return Pi * static_cast<float>(std::sqrt(double{(a * a + b * b) / 2}));
+}
 
 List<Vector3> GetPointsInCircle(const Vector3& center, float radius, int count) {
     constexpr float GoldenAngle = 2.3999631f;
@@ -52,20 +65,25 @@ List<Vector3> GetSectorPoints(const Vector3& center, const Vector3& egdePoint, f
     const float start = std::trunc(Vector2::Angle({egdePoint.X - center.X, egdePoint.Z - center.Z}, Vector2::Right()));
     const float radius = Vector3::Distance(center, egdePoint);
     List<Vector3> points = MakePoints(FloorTo(angleDiffer / Step + 1), [&](float i) {
-        const float angle = start + i * Step;
-        const float rise = std::abs(egdePoint.Y * std::cos((angle - angleDiffer / 2) * DegToRad) - egdePoint.Y);
-        return center + FlatDirection(angle * DegToRad) * radius + Vector3::Up() * (egdePoint.Y + rise);
+        const float radians = DegreesToRadians(start + i * Step);
+        const float rise =
+            std::abs(egdePoint.Y * std::cos(DegreesToRadians(start + i * Step - angleDiffer / 2)) - egdePoint.Y);
+        return Vector3(center.X + radius * std::cos(radians), center.Y + egdePoint.Y + rise,
+                       center.Z + radius * std::sin(radians));
     });
     points.Insert(0, center);
     return points;
 }
 
 List<Vector3> GetSphereVertices(const Vector3& center, float radius, int angle) {
-    List<Vector3> points{center + Vector3::Up() * radius};
+    List<Vector3> points{{center.X, center.Y + radius, center.Z}};
     for (int down = 1; down <= angle; ++down) {
-        const float tilt = down * DegToRad;
-        points.AddRange(
-            GetCirclePoints(center + Vector3::Up() * (std::cos(tilt) * radius), std::sin(tilt) * radius, 360));
+        const float tilt = DegreesToRadians(static_cast<float>(down));
+        for (int around = 0; around < 360; ++around) {
+            const float turn = DegreesToRadians(static_cast<float>(around));
+            points.Add({center.X + std::sin(tilt) * std::cos(turn) * radius, center.Y + std::cos(tilt) * radius,
+                        center.Z + std::sin(tilt) * std::sin(turn) * radius});
+        }
     }
     points.Add(center);
     return points;

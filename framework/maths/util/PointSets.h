@@ -7,7 +7,8 @@ namespace Tavo::Maths::inline MathUtil {
 
 // Circles, discs and ellipses lie flat, and their points run from +x towards +z.
 
-/// `deltaAngle` is the number of points, here and for the ellipse.
+/// `deltaAngle` is the number of points, here and for the ellipse. A circle's points lie a whole number of degrees
+/// apart, so only a divisor of 360 closes the circle evenly.
 List<Vector3> GetCirclePoints(const Vector3& center, float radius, int deltaAngle);
 /// The short radius lies along x.
 List<Vector3> GetEllipsePoints(const Vector3& center, float radiusShort, float radiusLong, int deltaAngle);

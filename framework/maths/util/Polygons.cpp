@@ -34,10 +34,10 @@ bool IsPointInPolygon2(const Vector2& point, const List<Vector2>& points) {
 float PolygonArea(const List<Vector3>& polygonPoints) {
     float twice = 0;
     for (int i = 0; i < polygonPoints.Count(); ++i) {
-        const Vector3 from = CornerBefore(polygonPoints, i), to = polygonPoints[i];
+        const Vector3 from = polygonPoints[i], to = polygonPoints[(i + 1) % polygonPoints.Count()];
         twice += from.X * to.Z - to.X * from.Z;
     }
-    return std::abs(twice / 2);
+    return std::abs(0.5f * twice);
 }
 
 bool IsPointInIntercept(const Vector2& point, const Vector2& a, const Vector2& b, const Vector2& c) {

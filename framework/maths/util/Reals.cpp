@@ -35,6 +35,6 @@ float Sigmoid(float value) { return static_cast<float>(1 / (std::exp(-double{val
 
 float SigmoidDerivative(float value) { return Sigmoid(value) * (1 - Sigmoid(value)); }
 
-float ReLU(float value) { return std::max(0.0f, value); }
+float ReLU(float value) { return 0 > value ? 0 : value; }
 
 }  // namespace Tavo::Maths::inline MathUtil

@@ -42,7 +42,12 @@ Vector2 RotateTowardClamped(const Vector2& from, const Vector2& to, float degrea
 }
 
 Vector2 Rotate(const Vector2& origin, const Vector2& point, float angle) {
-    return Vector2::Approximately(origin, point) ? origin : point + RotateByDegrease(origin - point, -angle);
+    const Vector2 arm = origin - point;
+    if (arm.SqrMagnitude() < 1e-10f) return origin;
+    // An arm within the precision of the x axis lies on it, so a turn of nothing leaves it exactly level.
+    float heading = arm.X > 0 ? 0 : Pi;
+    if (std::abs(arm.Y) >= FloatPrecision) heading = NormalizeAngleRadianToAnother(std::atan2(arm.Y, arm.X), 0);
+    return point + Polar(heading - angle * Pi / 180, arm.Magnitude());
 }
 
 Vector3 Rotate(const Vector3& origin, const Vector3& point, const Vector3& axis, float angle) {
@@ -50,7 +55,8 @@ Vector3 Rotate(const Vector3& origin, const Vector3& point, const Vector3& axis,
 }
 
 Vector2 SLerp(const Vector2& from, const Vector2& to, float t) {
-    return Polar(Mathf::Lerp(Heading(from), Heading(to), t), Mathf::Lerp(from.Magnitude(), to.Magnitude(), t));
+    return Polar(NormalizeAngleRadian(Mathf::Lerp(Heading(from), Heading(to), t)),
+                 Mathf::Lerp(from.Magnitude(), to.Magnitude(), t));
 }
 
 bool IsNaN(const Quaternion& q) { return std::isnan(q.X * q.Y * q.Z * q.W); }

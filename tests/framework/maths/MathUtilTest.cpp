@@ -1,5 +1,7 @@
 #include "framework/maths/MathUtil.h"
 
+#include <numbers>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/random/Random.h"
@@ -54,10 +56,12 @@ TEST(MathUtil, EasesAndRounds) {
                     {RoundToSignificantDigits(1250, 2), 1200},
                     {RoundToSignificantDigits(-0.012345, 2), -0.012},
                     {SigmoidDerivative(0), 0.25},
+                    {ReLU(-2), 0},
                     {Exp2(3), 8},
                     {LogBaseOf(81, 3), 4}});
     EXPECT_THAT(Hermite(V2(0, 10), V2(10, 0), 0.25f), IsNear(V2(1.5625f, 8.4375f)));
     EXPECT_THROW(RoundToSignificantDigits(1, 17), OutOfRangeError);
+    EXPECT_TRUE(std::isnan(ReLU(NAN)));
 }
 
 TEST(MathUtil, AnglesTakeTheShortWayRound) {
@@ -83,6 +87,9 @@ TEST(MathUtil, AnglesTakeTheShortWayRound) {
 
 TEST(MathUtil, Rotates) {
     EXPECT_THAT(Rotate(V2(2, 1), V2(1, 1), 90), IsNear(V2(1, 0)));
+    EXPECT_THAT(Rotate(V2(-1, 3), V2(1, 1), -135), IsNear(V2(1, 1 - std::sqrt(8.0f))));
+    // An arm off the x axis by less than the precision is read as lying on it.
+    EXPECT_EQ(Rotate(V2(3, 1 + 5e-7f), V2(1, 1), 0), V2(3, 1));
     EXPECT_THAT(Rotate(V3(2, 0, 0), V3::Right(), V3::Up(), 90), IsNear(V3(1, 0, -1)));
     EXPECT_THAT(RotateToward({2, 0}, {1, -1}, 90), IsNear(V2(0, -2)));
     EXPECT_THAT(RotateTowardClamped({2, 0}, {0, 5}, 170), IsNear(V2(0, 2)));
@@ -168,6 +175,14 @@ TEST(MathUtil, TellsInsideFromOutside) {
 TEST(MathUtil, LaysOutPoints) {
     EXPECT_THAT(GetEllipsePoints(V3::Up(), 1, 2, 4),
                 ElementsAre(IsNear(V3(1, 1, 0)), IsNear(V3(0, 1, 2)), IsNear(V3(-1, 1, 0)), IsNear(V3(0, 1, -2))));
+    // A circle's points lie whole degrees apart: seven of them 51 degrees apart, leaving a gap of 54.
+    const auto seven = GetCirclePoints(V3::Up(), 2, 7);
+    ASSERT_EQ(seven.Count(), 7);
+    for (int i = 0; i < 7; ++i) {
+        const double radians = 51 * i * std::numbers::pi / 180;
+        EXPECT_THAT(seven[i], IsNear(V3(2 * std::cos(radians), 1, 2 * std::sin(radians)))) << i;
+    }
+    EXPECT_EQ(GetEllipsePoints({}, 1, 1, 7).Count(), 7);
     EXPECT_THAT(GetPointsInCircle({}, 2, 1), ElementsAre(IsNear(V3(-1.47474f, 0, 1.35098f))));
     const auto disc = GetPointsInCircle({}, 1, 16);
     ExpectEachNear({{disc[0].Magnitude(), std::sqrt(0.5 / 11.5)},

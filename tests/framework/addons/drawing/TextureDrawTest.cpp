@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/maths/Vector2Int.h"
+#include "engine/base/random/Random.h"
 #include "engine/render/texture/Sprite.h"
 #include "framework/addons/drawing/DrawUtil.h"
 #include "framework/addons/drawing/FennicTextureExample.h"
@@ -43,6 +44,18 @@ TEST_P(Drawing, DiscsLeaveOutTheirRimAndAWideBorderFillsThem) {
         EXPECT_EQ(std::ranges::count(Shown(FillCircle(Blank(9, 9), 4, 4, radius, Red)), 'R'), pixels) << radius;
     EXPECT_EQ(Shown(DrawCircle(Blank(3, 3), 1, 1, 2, Red)), "RRR R.R RRR");
     EXPECT_EQ(Shown(DrawCircle(Blank(3, 3), {1.9f, 1.9f}, 2, Red, 4)), "RRR RRR RRR");
+}
+
+TEST_P(Drawing, ShapesGoColumnByColumnFromTheBottom) {
+    // A dissolve draws one random number a pixel, so the order of the draws shows in the picture.
+    constexpr int Width = 4, Height = 3;
+    Random::InitState(11);
+    std::string expected(Width * Height + Height - 1, ' ');
+    for (int x = 0; x < Width; ++x)
+        for (int y = 0; y < Height; ++y)
+            expected[(Height - 1 - y) * (Width + 1) + x] = Random::Value() > 0.5f ? 'R' : '.';
+    Random::InitState(11);
+    EXPECT_EQ(Shown(FillRectangle(Blank(Width, Height), 0, 0, Width, Height, Red, ColorBlendMode::Dissolve)), expected);
 }
 
 TEST_P(Drawing, SlopedLinesLeaveOutOneEnd) {

@@ -76,6 +76,19 @@ TEST_F(FieldWork, TrainCutsOnlyWhileItMoves) {
     EXPECT_GT(Farm::ProgressOf(*Field()), 0);
 }
 
+TEST_F(FieldWork, TrainHasMovedFromTheFifthDecimalOn) {
+    const auto train = Farm::Train();
+    PutTrainAt({0, 0, 0});
+    const Vector3 here = train->Position();
+    for (const auto& [shift, moved] : {std::pair{0.000009f, false}, {0.00001f, true}}) {
+        train->LastPos = here + Vector3(shift, 0, 0);
+        ASSERT_EQ((train->LastPos - here).SqrMagnitude(), shift * shift) << "the shift is exact";
+        RunFrames();
+        ASSERT_EQ(train->Position(), here);
+        EXPECT_EQ(train->LastPos == here, moved) << shift;
+    }
+}
+
 TEST_F(FieldWork, EachTenthDropsAProductAndTheRestCarriesOver) {
     const auto phase = Block()->PhaseInstance;
     phase->CutProgressInterval = 0.1f;

@@ -29,7 +29,9 @@ void PointArrowAt(Ref<Transform> target) {
 const Dictionary<int, std::string>& Guide::GuideKeyDefineDic() {
     static const auto keys = [] {
         Dictionary<int, std::string> byNumber;
-        for (const auto& [name, number] : GuideKeyDefine::Names) byNumber.Add(number, GetGuideKey(std::string(name)));
+        // Two names for one number: the first keeps it.
+        for (const auto& [name, number] : GuideKeyDefine::Names)
+            if (!byNumber.ContainsKey(number)) byNumber.Add(number, GetGuideKey(std::string(name)));
         return byNumber;
     }();
     return keys;

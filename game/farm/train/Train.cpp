@@ -128,7 +128,9 @@ void Train::SpawnWorkFx(Ref<WorldMapBlock> block) {
 
 void Train::OnLateFrame() {
     RefreshSigns();
-    if (Vector3::Approximately(Position(), LastPos)) return;
+    // A train that has moved 0.00001 or more since it last worked works again.
+    constexpr float stillDistance = 0.00001f;
+    if ((Position() - LastPos).SqrMagnitude() < stillDistance * stillDistance) return;
     LastPos = Position();
 
     if (CurrentArea)

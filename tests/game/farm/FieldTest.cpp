@@ -190,6 +190,19 @@ TEST_F(FieldWork, TrainCutsOnlyWhileItMoves) {
     EXPECT_GT(Farm::ProgressOf(*Field()), 0);
 }
 
+TEST_F(FieldWork, TrainHasMovedFromTheFifthDecimalOn) {
+    const auto train = Farm::Train();
+    PutTrainAt({0, 0, 0});
+    const Vector3 here = train->Position();
+    for (const auto& [shift, moved] : {std::pair{0.000009f, false}, {0.00001f, true}}) {
+        train->LastPos = here + Vector3(shift, 0, 0);
+        ASSERT_EQ((train->LastPos - here).SqrMagnitude(), shift * shift) << "the shift is exact";
+        RunFrames();
+        ASSERT_EQ(train->Position(), here);
+        EXPECT_EQ(train->LastPos == here, moved) << shift;
+    }
+}
+
 TEST_F(FieldWork, EachTenthDropsAProductAndTheRestCarriesOver) {
     const auto phase = Block()->PhaseInstance;
     phase->CutProgressInterval = 0.1f;
@@ -202,14 +215,20 @@ TEST_F(FieldWork, EachTenthDropsAProductAndTheRestCarriesOver) {
 }
 
 TEST_F(FieldWork, WaitsForItsLastBlock) {
+    // The last block is a phase behind, which holds the others all the same.
+    const Ref<WorldMapBlock> last = Field()->BlockList.Back();
+    last->SetPhase(Phase::Plant);
     for (const auto& block : Field()->BlockList) block->PhaseInstance->Progress = 0.98f;
-    Field()->BlockList.Back()->PhaseInstance->Progress = 0.979f;
+    last->PhaseInstance->Progress = 0.979f;
     EXPECT_LT(Field()->GetAreaProgress(), 1);
     EXPECT_FALSE(Block()->PhaseInstance->CanGoNextPhase());
+    Field()->CheckBlockGoNextPhase();
+    EXPECT_TRUE(Block()->IsInPhase(Phase::Grass));
 
-    Field()->BlockList.Back()->PhaseInstance->Progress = 0.98f;
+    last->PhaseInstance->Progress = 0.98f;
     EXPECT_EQ(Field()->GetAreaProgress(), 1);
-    for (const auto& block : Field()->BlockList) EXPECT_TRUE(block->IsInPhase(Phase::Plow));
+    for (const auto& block : Field()->BlockList) EXPECT_EQ(block->IsInPhase(Phase::Plow), block != last);
+    EXPECT_TRUE(last->IsInPhase(Phase::Plant)) << "only the phase of the first block that is done moves on";
 }
 
 TEST_F(FieldWork, PlantsTheChosenSeedOnlyWithEnoughOfAny) {

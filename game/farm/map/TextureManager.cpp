@@ -70,8 +70,8 @@ void TextureManager::Adopt(Shared<Texture2D> mask) {
 }
 
 void TextureManager::SaveTex() {
-    if (std::exchange(_isChangedSinceSave, false))
-        Area->Info->MaskTexBase64Str = Base64::Encode(MaskTex->EncodeToPng());
+    if (!std::exchange(_isChangedSinceSave, false)) return;
+    Area->Info->MaskTexBase64Str = Base64::Encode(MaskTex->EncodeToPng());
     Area->Info->Save();
 }
 

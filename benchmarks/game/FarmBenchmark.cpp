@@ -1,16 +1,21 @@
 // The whole game under load: a frame, a launch, and memory.
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
+#include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
 
 #include "benchmarks/game/BusyFarm.h"
 #include "benchmarks/support/Figure.h"
 #include "benchmarks/support/GlTime.h"
+#include "engine/platform/store/KeyValueStore.h"
 #include "engine/platform/system/Folders.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/frame/Frame.h"
 #include "tests/support/TempFolder.h"
 
 namespace Tavo::Bench {
@@ -25,24 +30,63 @@ double ThreadMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-/// The game's own CPU time a frame, without the time inside GL calls: that of the frame that the given share of all
-/// frames is as quick as.
-double FrameMilliseconds(int scale, double share) {
+/// The game's own CPU time in each of the measured frames, and in what came after the drawing: the end-of-frame
+/// routines, the saving stage and the store's commit. Frames that committed are told apart.
+struct FrameTimes {
+    std::vector<double> Whole, Tail;
+    std::vector<bool> Commits;
+
+    double Share(double share) const {
+        std::vector<double> sorted = Whole;
+        std::ranges::sort(sorted);
+        return sorted[static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1))];
+    }
+};
+
+FrameTimes MeasureFrames(int scale) {
     SetRasterising(false);
     Playtest::Session session({});
     session.Launch();
     CrowdTheFarm(session, scale);
 
-    std::vector<double> times;
+    FrameTimes times;
     const auto ownMilliseconds = [] { return ThreadMilliseconds() - GlMilliseconds(); };
-    double last = ownMilliseconds();
+    double last = ownMilliseconds(), drawn = 0;
+    bool commits = false;
+    Frame::Subscribe(FrameStage::Drawing, [&] { drawn = ownMilliseconds(); });
+    Frame::Subscribe(FrameStage::Saving, [&] { commits = KeyValueStore::IsCommitDue(); });
+    int frame = 0;
     Mow(session, WarmFrames + MeasuredFrames, [&] {
         Graphics::RenderFrame();
         const double before = std::exchange(last, ownMilliseconds());
-        times.push_back(last - before);
+        if (frame++ < WarmFrames) return;
+        times.Whole.push_back(last - before);
+        times.Tail.push_back(last - drawn);
+        times.Commits.push_back(std::exchange(commits, false));
     });
-    std::sort(times.begin() + WarmFrames, times.end());
-    return times[WarmFrames + static_cast<std::size_t>(share * (MeasuredFrames - 1))];
+    return times;
+}
+
+/// The extra time of the frames that committed, after the drawing, over that of the others: the median of each.
+double SaveMilliseconds() {
+    const FrameTimes times = MeasureFrames(1);
+    std::vector<double> saving, other;
+    for (std::size_t i = 0; i < times.Tail.size(); ++i) (times.Commits[i] ? saving : other).push_back(times.Tail[i]);
+    if (saving.empty()) return NAN;
+    const auto median = [](std::vector<double> values) {
+        std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+        return values[values.size() / 2];
+    };
+    return median(saving) - median(other);
+}
+
+/// The longest of the frames that committed.
+double LongestSavingFrame() {
+    const FrameTimes times = MeasureFrames(1);
+    double longest = NAN;
+    for (std::size_t i = 0; i < times.Whole.size(); ++i)
+        if (times.Commits[i]) longest = std::isnan(longest) ? times.Whole[i] : std::max(longest, times.Whole[i]);
+    return longest;
 }
 
 /// Plays a late game without a picture, quits, and gives the process's peak resident megabytes.
@@ -76,11 +120,20 @@ double LaunchMilliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-const Figure Frame("frame_p99_ms", [] { return FrameMilliseconds(1, 0.99); });
+/// The measured frames of the busy farm once, for profiles: `valgrind --tool=callgrind` counts a save's own
+/// instructions in `SaveManager::KeepMoment` and `KeyValueStore::EndFrame`.
+void MowBusyFarm(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(MeasureFrames(1).Share(0.5));
+}
+BENCHMARK(MowBusyFarm)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+const Figure Frame("frame_p99_ms", [] { return MeasureFrames(1).Share(0.99); });
 const Figure Growth("frame_growth_4x", [] {
-    return MeasureInChild([] { return FrameMilliseconds(4, 0.5); }) /
-           MeasureInChild([] { return FrameMilliseconds(1, 0.5); });
+    return MeasureInChild([] { return MeasureFrames(4).Share(0.5); }) /
+           MeasureInChild([] { return MeasureFrames(1).Share(0.5); });
 });
+const Figure Save("save_ms", SaveMilliseconds);
+const Figure SavingFrame("frame_saving_max_ms", LongestSavingFrame);
 const Figure Launch("launch_ms", LaunchMilliseconds);
 const Figure Memory("memory_mb", [] { return PlayLateGame({}); });
 

@@ -2,6 +2,8 @@
 
 #include "engine/reflect/Registry.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "framework/data/json/JsonMapper.h"
+#include "framework/data/json/text/JsonWriter.h"
 #include "game/farm/buildings/BuildingOrder.h"
 #include "game/farm/buildings/BuildingShop.h"
 #include "game/farm/buildings/BuildingStorage.h"
@@ -33,6 +35,7 @@
 #include "game/farm/phases/EntityProgress.h"
 #include "game/farm/phases/GroundPhases.h"
 #include "game/farm/products/Product.h"
+#include "game/farm/products/ProductData.h"
 #include "game/farm/products/ProductInfo.h"
 #include "game/farm/products/ProductManager.h"
 #include "game/farm/products/ProductSetting.h"
@@ -45,6 +48,8 @@
 namespace Tavo::Game {
 
 void RegisterFarmTypes() {
+    Data::Json::JsonMapper::RegisterExporter<ProductData>(
+        [](const ProductData& data, Data::Json::JsonWriter& writer) { writer.WriteObjectVerbatim(data.Json()); });
     Registry::Register<WorldMap, WorldMapArea, WorldMapBlock, TextureManager>();
     Registry::Register<BlockEmpty, BlockSeed, BlockGrass, BlockPlow, BlockOre, BlockBuilding, BlockPlant, BlockGain,
                        Plant, BlockPhaseSetting, EntityProgress>();

@@ -37,6 +37,8 @@ Options Options::Parse(std::span<char*> arguments) {
             options.DataFolder = value();
         else if (argument == "--assets")
             options.AssetFolder = value();
+        else if (argument == "--notes")
+            options.NotesFile = value();
         else if (argument == "--seed")
             options.Seed = ParseSeed(value());
         else if (argument == "--size")

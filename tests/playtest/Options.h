@@ -12,10 +12,13 @@ namespace Tavo::Playtest {
 /// What the command line asks for.
 struct Options {
     static constexpr const char* Usage =
-        "usage: furrow-playtest [--data DIR] [--seed N] [--size WxH] [--assets DIR] SCRIPT";
+        "usage: furrow-playtest [--data DIR] [--seed N] [--size WxH] [--assets DIR] [--notes FILE] SCRIPT";
 
     std::filesystem::path DataFolder;   ///< Empty for a temporary one.
     std::filesystem::path AssetFolder;  ///< In place of the game's own, unless it is empty.
+    /// Where to add the state at each commit of the store in a frame, unless it is empty; FILE.clock then holds the
+    /// time of the frame being played.
+    std::filesystem::path NotesFile;
     std::uint64_t Seed = 1;
     Vector2Int Size{540, 960};
     std::string Script;  ///< "-" for standard input.

@@ -11,6 +11,7 @@
 #include "engine/scene/frame/Frame.h"
 #include "engine/scene/frame/Tasks.h"
 #include "game/Startup.h"
+#include "tests/playtest/farm/StateReport.h"
 #include "tests/support/ScreenCentre.h"
 
 namespace Tavo::Playtest {
@@ -49,7 +50,27 @@ void Session::Launch() {
                                  .TimeZone = "UTC",
                                  .Culture = ""};
     Game::StartGame(startup, {this, &Session::RestoreWallClock});
+    if (!_options.NotesFile.empty()) {
+        _notes.reset(std::fopen(_options.NotesFile.c_str(), "a"));
+        _clock.reset(std::fopen((_options.NotesFile.string() + ".clock").c_str(), "w"));
+        if (!_notes || !_clock) throw IOError("Cannot write " + _options.NotesFile.string() + ".");
+        // After the game's own saving, which decides whether the frame commits.
+        Frame::Subscribe(FrameStage::Saving, [this] { NoteState(); });
+    }
     RunFrame();
+}
+
+void Session::NoteState() {
+    if (!KeyValueStore::IsCommitDue()) return;
+    std::fputs((StateReport(*this) + "\n").c_str(), _notes.get());
+    std::fflush(_notes.get());
+}
+
+void Session::NoteClock() {
+    // Of a fixed width, so that each reading replaces the last whole.
+    std::fprintf(_clock.get(), "%15.6f\n", Time());
+    std::fflush(_clock.get());
+    std::rewind(_clock.get());
 }
 
 void Session::RestoreWallClock() {
@@ -74,6 +95,7 @@ void Session::RunFrame() {
     ++_frameCount;
     RealTime::Set(Time());
     MoveWallClock(TimeSpan(TicksAt(_frameCount) - TicksAt(_frameCount - 1)));
+    if (_clock) NoteClock();
     if (Application::IsPaused()) return;
 
     Frame::Run(1.0f / FramesPerSecond);

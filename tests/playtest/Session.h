@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "engine/base/maths/Vector2.h"
@@ -52,12 +54,17 @@ public:
 private:
     void RestoreWallClock();
     void NoteWallClock() const;
+    /// Before the store commits what the game has saved.
+    void NoteState();
+    void NoteClock();
 
     Options _options;
     std::optional<Testing::TempFolder> _temporaryData;
     /// In UTC; before the launch, only what it has been moved by. Other threads read it.
     std::atomic<std::int64_t> _wallTicks = 0;
     Milestones _firsts;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> _notes{nullptr, std::fclose};
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> _clock{nullptr, std::fclose};
     std::int64_t _frameCount = 0;
     bool _isLaunched = false;
     bool _hasWallClock = false;

@@ -174,13 +174,21 @@ void Open(const std::filesystem::path& folder) {
     store->IsOrderStale = true;
 }
 
-void BeginFrame() { Locked()->IsInFrame = true; }
+bool IsCommitDue() {
+    const Locked store;
+    return store->IsFlushWanted && store->FramesUntilRetry == 0;
+}
+
+void BeginFrame() {
+    const Locked store;
+    store->IsInFrame = true;
+    if (store->FramesUntilRetry > 0) --store->FramesUntilRetry;
+}
 
 void EndFrame() {
     const Locked store;
     store->IsInFrame = false;
-    if (store->FramesUntilRetry > 0) --store->FramesUntilRetry;
-    if (store->IsFlushWanted && store->FramesUntilRetry == 0) Save(Durability::Written);
+    if (IsCommitDue()) Save(Durability::Written);
 }
 
 void Commit() { Save(Durability::Synced); }

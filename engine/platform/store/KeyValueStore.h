@@ -25,6 +25,8 @@ void DeleteAll();
 /// Asks for the changes to be saved. Inside a frame that happens at its end, in one transaction, so that a save always
 /// shows the end of some frame. Outside a frame this is Commit.
 void Flush();
+/// Whether the end of this frame commits: a flush has been asked for, and no failed commit is waiting for its retry.
+bool IsCommitDue();
 
 // For the frame loop.
 

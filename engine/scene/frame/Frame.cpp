@@ -53,6 +53,7 @@ void Run(float seconds) {
 
     RoutineRun::ResumeAll(RoutineQueue::EndOfFrame);
     Scene::CollectDestroyed();
+    RunStage(FrameStage::Saving);
     KeyValueStore::EndFrame();
 }
 

@@ -13,6 +13,7 @@ enum class FrameStage {
     Effects,        ///< Particles, trails and sound, which follow what has moved.
     Layout,
     Drawing,  ///< Before the end-of-frame routines and the deferred destruction.
+    Saving,   ///< After the deferred destruction, just before the store's commit: what is written here goes with it.
 };
 
 namespace Frame {

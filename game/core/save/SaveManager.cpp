@@ -1,5 +1,8 @@
 #include "game/core/save/SaveManager.h"
 
+#include "engine/platform/store/KeyValueStore.h"
+#include "engine/scene/frame/Frame.h"
+#include "engine/scene/frame/Time.h"
 #include "game/core/level/Level.h"
 #include "game/core/level/LevelSaveInfo.h"
 #include "game/core/settings/GeneralSetting.h"
@@ -26,6 +29,8 @@ void SaveManager::OnCreated() {
     Coin = sDecimal("Coin", setting->DefaultCoin);
     Diamond = sInt("Diamond", setting->DefaultDiamond);
     Key = sInt("Key", setting->DefaultKey);
+
+    Frame::Subscribe(FrameStage::Saving, {this, &SaveManager::KeepMoment});
 }
 
 void SaveManager::Load() {
@@ -34,15 +39,26 @@ void SaveManager::Load() {
 }
 
 void SaveManager::SaveSync() {
-    Test("Save", [this] {
-        BeforeSave();
-        if (const Ref<Game::Level> level = CurrentLevel()) {
-            WorldMap::Ins()->SaveMap();
-            if (const Ref<Train> train = Player()->Train()) train->SaveStackList();
-            level->Info->Save();
-        }
-        _data->Save();
-    });
+    Test("Save", [this] { WriteState(); });
+}
+
+void SaveManager::WriteState() {
+    if (const Ref<Game::Level> level = CurrentLevel()) {
+        WorldMap::Ins()->SaveMap();
+        if (const Ref<Train> train = Player()->Train()) train->SaveStackList();
+        level->Info->Save();
+    }
+    _data->Save();
+}
+
+void SaveManager::KeepMoment() {
+    // The frame after this one would leave the last moment more than a second behind.
+    const double now = Time::UnscaledElapsed();
+    if (now - _lastMoment + Time::UnscaledDeltaTime() >= MomentInterval) SaveData::Save();
+    // Whatever asked for this commit, it holds all of the game, or what it holds would not add up.
+    if (!KeyValueStore::IsCommitDue()) return;
+    _lastMoment = now;
+    WriteState();
 }
 
 void SaveManager::SaveAndFlush() {

@@ -13,7 +13,9 @@ public:
     explicit SaveSlotData(std::string key) : sObjectOf(std::move(key)) {}
 };
 
-/// The player's currencies and progress. It saves the running level on every pause, resume and quit.
+/// The player's currencies and progress. It saves the running level on every pause, resume and quit, and at the end of
+/// every frame that commits the store, which it makes happen at least once a second of play: so each commit holds the
+/// whole game as it stood at the end of one frame.
 class SaveManager : public EntityBaseOf<SaveManager> {
 public:
     Tavo::Data::Persistent::sDateTime RegisterTime{"RegisterTime", DateTime::UtcNow()};
@@ -32,9 +34,6 @@ public:
     /// How many business blocks have been unlocked.
     Tavo::Data::Persistent::sInt BusinessBlockIndex{"BusinessBlockIndex", 0};
 
-    /// Runs first in every `SaveSync`: the moment to settle what is in flight and belongs to no record yet.
-    Multicast<void()> BeforeSave;
-
     Shared<SaveSlotData> Data() const { return _data; }
 
     /// Reads the slot record.
@@ -42,14 +41,21 @@ public:
     /// Writes the map, the train's load, the level's record and the slot record.
     void SaveSync();
 
+    /// Play between two commits, at most.
+    static constexpr double MomentInterval = 1;
+
     void OnCreated() override;
     void OnApplicationPause(bool) override { SaveAndFlush(); }
     void OnApplicationQuit() override { SaveAndFlush(); }
 
 private:
     void SaveAndFlush();
+    void WriteState();
+    /// Just before the store's commit at a frame's end.
+    void KeepMoment();
 
     Shared<SaveSlotData> _data;
+    double _lastMoment = 0;  ///< In unscaled play time.
 };
 
 }  // namespace Tavo::Game

@@ -10,19 +10,6 @@
 
 namespace Tavo::Game {
 
-void BuildingStorage::OnEnabled() {
-    UnloadingBuilding::OnEnabled();
-    Save()->BeforeSave += {this, &BuildingStorage::TakeInFlyingProducts};
-}
-
-void BuildingStorage::OnDisabled() {
-    UnloadingBuilding::OnDisabled();
-    // Quitting has saved, and taken them in, before anything is torn down.
-    if (Application::IsTearingDown()) return;
-    Save()->BeforeSave -= {this, &BuildingStorage::TakeInFlyingProducts};
-    TakeInFlyingProducts();
-}
-
 void BuildingStorage::OnEnter(Ref<Game::Player> player) {
     UnloadingBuilding::OnEnter(player);
     Dispatch(GameEvent::SellProduct);
@@ -33,26 +20,14 @@ Ref<Product> BuildingStorage::NextProduct(const Train& train) const {
 }
 
 void BuildingStorage::Receive(Ref<Product> product) {
-    _flying.Add(product);
-    const auto land = [this, product] {
-        if (_flying.Remove(product)) GetProduct(product);
+    const Shared<ProductTypeData> type = product->TypeData;
+    if (type->AutoSell) Save()->Coin.SetValue(Save()->Coin + type->CostSell);
+    if (type->ShowInStorage) ProductManager::Ins()->AddProduct(type->Type, 1);
+    const auto land = [this, product, type] {
+        if (type->AutoSell) ShowSale(*type);
+        product->DeSpawn();
     };
     FlyIn(product, {Ref(this), land});
-}
-
-void BuildingStorage::TakeInFlyingProducts() {
-    for (const auto& product : std::exchange(_flying, {}))
-        if (product) GetProduct(product);
-}
-
-void BuildingStorage::GetProduct(Ref<Product> product) {
-    const ProductTypeData& type = *product->TypeData;
-    if (type.AutoSell) {
-        ShowSale(type);
-        Save()->Coin.SetValue(Save()->Coin + type.CostSell);
-    }
-    if (type.ShowInStorage) ProductManager::Ins()->AddProduct(type.Type, 1);
-    product->DeSpawn();
 }
 
 void BuildingStorage::ShowSale(const ProductTypeData& type) const {

@@ -74,7 +74,7 @@ void BlockPlant::OnLateFrame() {
     if (!info.HasSeed()) return;
     info.GrowTimer = std::min(info.GrowTimer + DeltaTime(), SeedTypeData(info)->GrowDuration);
     ShowGrowth(info);
-    info.Save();
+    // Growth reaches the store with the next moment that the save manager keeps.
     if (IsComplete()) Area->CheckBlockGoNextPhase();
 }
 

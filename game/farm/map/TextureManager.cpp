@@ -66,9 +66,11 @@ void TextureManager::Adopt(Shared<Texture2D> mask) {
     MaskTex->WrapMode = TextureWrapMode::Clamp;
     _batch = TextureDrawBatch::BeginDraw(MaskTex);
     RefreshPixelsCache();
+    _isChangedSinceSave = true;
 }
 
 void TextureManager::SaveTex() {
+    if (!std::exchange(_isChangedSinceSave, false)) return;
     Area->Info->MaskTexBase64Str = Base64::Encode(MaskTex->EncodeToPng());
     Area->Info->Save();
 }
@@ -103,6 +105,7 @@ void TextureManager::Draw(int x, int y, int radius, const Color& color) {
     Tally(touched, -1);
     Render::Draw::TextureDraw::FillCircle(MaskTex, x, y, radius, color);
     Tally(touched, 1);
+    _isChangedSinceSave = true;
 
     for (int row = touched.YMin(); row < touched.YMax(); ++row)
         MaskTex->PatchPixels32(touched.X, row, touched.Width, 1,

@@ -39,7 +39,8 @@ public:
     /// that is too small for the blocks is scaled to `MaskSize`.
     void LoadTex();
     void CreateTex();
-    /// Saves the area's record, with the mask in it. Painting alone saves nothing.
+    /// Saves the area's record, with the mask in it, when the mask has changed since it was last saved; the record's
+    /// other members are saved as they change. Painting alone saves nothing.
     void SaveTex();
     /// Starts a new white mask, and saves it. Materials get it when the blocks' next phases are set up.
     void ClearTex();
@@ -63,6 +64,7 @@ private:
 
     Shared<Render::Draw::TextureDrawBatch> _batch;
     List<int> _workedPixels;  ///< For each block, in rows.
+    bool _isChangedSinceSave = true;
 };
 
 }  // namespace Tavo::Game

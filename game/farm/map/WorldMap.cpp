@@ -70,7 +70,7 @@ void WorldMap::LoadMap() {
 void WorldMap::SaveMap() {
     List<Shared<ProductData>>& saved = CurrentLevelInfo()->SceneProductList;
     saved.Clear();
-    for (const auto& product : ProductList) saved.Add(MakeShared<ProductData>(product->Type, product->Position()));
+    for (const auto& product : ProductList) saved.Add(product->SavedForm());
     for (const auto& area : AreaList) area->SaveMap();
 }
 

@@ -65,7 +65,7 @@ void WorldMapArea::Refresh() {
 
 void WorldMapArea::SaveMap() {
     for (const auto& block : BlockList) block->Info->Store();
-    // This saves the area's own record, and flushes them all.
+    // This saves the area's own record, when its mask has changed.
     TextureManager->SaveTex();
 }
 

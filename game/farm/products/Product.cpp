@@ -52,6 +52,14 @@ void Product::Get(Ref<Game::Player> player) {
     train->ProductList->AddParabola(this);
 }
 
+Shared<ProductData> Product::SavedForm() {
+    const Vector3 position = Position();
+    const bool isSame = _savedForm && _savedForm->Type == Type && _savedForm->Position.X == position.X &&
+                        _savedForm->Position.Y == position.Y && _savedForm->Position.Z == position.Z;
+    if (!isSame) _savedForm = MakeShared<ProductData>(Type, position);
+    return _savedForm;
+}
+
 void Product::DeSpawn() {
     WorldMap::Ins()->ProductList.Remove(this);
     GamePool()->DeSpawn(Ref(this));

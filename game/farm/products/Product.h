@@ -46,10 +46,14 @@ public:
 
     static void Describe(TypeBuilder<Product>& type);
 
+    /// What the save keeps of it on the ground, the same object for as long as it lies in one place.
+    Shared<ProductData> SavedForm();
+
 private:
     void CancelFlight();
 
     Ref<Velora::TweenAnimation> _flight;
+    Shared<ProductData> _savedForm;
 };
 
 }  // namespace Tavo::Game

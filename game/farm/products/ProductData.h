@@ -16,7 +16,16 @@ public:
     ProductData() = default;
     explicit ProductData(std::string type, Vector3 position = {}) : Type(std::move(type)), Position(position) {}
 
+    /// Its JSON, as the mapper writes the members, made again only when they have changed: every moment that the
+    /// game saves writes each product on the ground.
+    const std::string& Json() const;
+
     static void Describe(TypeBuilder<ProductData>& type);
+
+private:
+    mutable std::string _json;
+    mutable std::string _jsonType;
+    mutable Vector3 _jsonPosition;
 };
 
 }  // namespace Tavo::Game

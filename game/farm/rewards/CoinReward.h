@@ -5,9 +5,7 @@
 
 namespace Tavo::Game {
 
-/// Flies coin icons to the counter, and pays the amount when the last arrives; `onArrived` runs after that.
-///
-/// A save while they fly pays at once instead, so the reward is neither lost nor paid twice.
+/// Pays the amount, and flies coin icons to the counter; `onArrived` runs when the last arrives.
 void FlyCoinReward(int amount, Vector3 startPos, int iconCount, Action onArrived = {});
 
 }  // namespace Tavo::Game

@@ -1,6 +1,7 @@
 #include "game/farm/train/Train.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/reflect/TypeBuilder.h"
 #include "framework/extension/collections/ListExtension.h"
@@ -75,9 +76,15 @@ void Train::LoadStackList() {
 
 void Train::SaveStackList() {
     List<Shared<ProductData>>& saved = CurrentLevelInfo()->TrainProductList;
-    saved.Clear();
-    for (const Ref<EntityBase>& entity : ProductList->List)
-        if (const auto product = entity.As<Product>()) saved.Add(MakeShared<ProductData>(product->Type));
+    // The load changes at its top, so most entries, and the JSON that they keep, serve again.
+    const List<Shared<ProductData>> last = std::exchange(saved, {});
+    for (const Ref<EntityBase>& entity : ProductList->List) {
+        const auto product = entity.As<Product>();
+        if (!product) continue;
+        const int index = saved.Count();
+        const bool isSame = index < last.Count() && last[index]->Type == product->Type;
+        saved.Add(isSame ? last[index] : MakeShared<ProductData>(product->Type));
+    }
 }
 
 void Train::Unload(Ref<Product> product) {

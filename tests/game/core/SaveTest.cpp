@@ -1,4 +1,5 @@
 #include <csignal>
+#include <optional>
 
 #include <sys/resource.h>
 
@@ -124,17 +125,23 @@ TEST_F(SaveTest, OverlappingSnapshotsEndWithTheNewestAndAFailedOneKeepsIt) {
     EXPECT_EQ(GameSaveData::Load()->Time.Day(), 25);
 }
 
-/// Launches the small game in a process of its own, plays, and quits.
-void Visit(const Testing::TempFolder& data, void (*play)()) {
+void RunGameFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        Frame::Run(0.02f);
+        Tasks::WaitForAll();
+    }
+}
+
+/// Launches the small game in a process of its own, plays, and quits, or dies as a killed process does with the
+/// errors that it was to log.
+void Visit(const Testing::TempFolder& data, void (*play)(), std::optional<int> killedWithErrors = {}) {
     const auto run = [&] {
         StartupOptions options;
         options.DataFolder = data.Path();
         StartGame(options, [] { Resources::AddFolder(Testing::GameTest::SmallContent); });
-        for (int frame = 0; frame < 2; ++frame) {
-            Frame::Run(0.02f);
-            Tasks::WaitForAll();
-        }
+        RunGameFrames(2);
         play();
+        if (killedWithErrors) std::_Exit(testing::Test::HasFailure() || Logger::ErrorCount() != *killedWithErrors);
         StopEngine();
         std::exit(testing::Test::HasFailure() || Logger::ErrorCount() > 0);
     };
@@ -167,6 +174,29 @@ TEST(Relaunch, FindsCoinsLevelsAndRecordsAgain) {
         EXPECT_EQ(EntityBase::CurrentLevel()->Index, 2);
         EXPECT_EQ(EntityBase::CurrentLevelInfo()->SelectSeedType, "Corn") << "saved by quitting";
         EXPECT_TRUE(LevelSaveInfo::GetInfo(1)->IsPass);
+    });
+}
+
+TEST(Relaunch, AfterACrashFindsTheLastMomentThatADiskWithRoomAgainTook) {
+    const Testing::TempFolder data;
+    Visit(
+        data,
+        [] {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            const rlimit none{0, limit.rlim_max};
+            std::signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &none);
+            SaveManager::Ins()->Coin.SetValue(SaveManager::Ins()->Coin + 5);
+            EntityBase::CurrentLevelInfo()->SelectSeedType = "Corn";
+            RunGameFrames(150);  // Three seconds of moments that fail.
+            setrlimit(RLIMIT_FSIZE, &limit);
+            RunGameFrames(60);
+        },
+        1);
+    Visit(data, [] {
+        EXPECT_EQ(SaveManager::Ins()->Coin, 105) << "the 100 that the small game starts with, and 5";
+        EXPECT_EQ(EntityBase::CurrentLevelInfo()->SelectSeedType, "Corn") << "kept with the moment, not by quitting";
     });
 }
 

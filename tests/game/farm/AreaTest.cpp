@@ -137,6 +137,12 @@ TEST_F(Area, AreaAndBlockRecordsHaveTheirStoredForms) {
             R"("CurrentPhase":10,"Lock":false,"CutProgress":0.0,"SeedType":null,"GrowTimer":0.0,"GetPlant":false)"));
     EXPECT_THAT(json, testing::HasSubstr("\"Key\":\"" + key + "\""));
     EXPECT_THAT(json, testing::Not(testing::HasSubstr("Data")));
+
+    // Each product keeps its text from one moment to the next, for as long as it lies in one place.
+    ProductData product("Hay", {1.5f, 0, -2.25f});
+    EXPECT_EQ(Data::Json::JsonMapper::ToJson(product), R"({"Type":"Hay","Position":"1.5,0,-2.25"})");
+    product.Position.X = 1e-5f;
+    EXPECT_EQ(Data::Json::JsonMapper::ToJson(product), R"({"Type":"Hay","Position":"1E-05,0,-2.25"})");
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(Building, InterruptedSalePaysForEachProductOnce) {
         Farm::Building(TypeOf<BuildingStorage>()).As<BuildingStorage>()->TransferSpeed = 10;
         CallAt<BuildingStorage>();
         while (Farm::Load() > 27) RunFrames();
-        ASSERT_LT(Farm::Coins(), (30 - Farm::Load()) * TypeNamed("Hay")->CostSell) << "some are in the air";
+        ASSERT_EQ(Farm::Coins(), (30 - Farm::Load()) * TypeNamed("Hay")->CostSell) << "paid as they leave the train";
 
         interrupt();
         const int left = Farm::Load();

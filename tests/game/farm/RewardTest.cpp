@@ -51,7 +51,7 @@ TEST_F(Order, TakesTheGoodsAtOnceAndPaysItsOwnRewardOnce) {
         Click(Item(slot)->BtnGetReward);
         EXPECT_EQ(Slot(slot)->Count(), stock - order->RequireCount);
         if (isSuspended) Suspend();
-        EXPECT_EQ(Farm::Coins(), isSuspended ? order->RewardCoin : 0);
+        EXPECT_EQ(Farm::Coins(), order->RewardCoin) << "paid before the coins fly";
         RunSeconds(CoinFlight);
         Suspend();
         EXPECT_EQ(Farm::Coins(), order->RewardCoin);
@@ -92,7 +92,7 @@ TEST_P(Offline, PaysForALongAbsenceOnce) {
         EXPECT_EQ(OfflineEarnings::Ins()->GetTime(), text);
         UIOfflineEarnings::Ins()->GetEarn();
         UIOfflineEarnings::Ins()->GetEarn();
-        EXPECT_EQ(Farm::Coins(), 0);
+        EXPECT_EQ(Farm::Coins(), coins) << "paid once, before the coins fly";
         Suspend();
         EXPECT_EQ(Farm::Coins(), coins);
     }

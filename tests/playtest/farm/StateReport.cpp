@@ -1,5 +1,6 @@
 #include "tests/playtest/farm/StateReport.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <unistd.h>
@@ -8,9 +9,11 @@
 #include "engine/scene/Scene.h"
 #include "framework/data/json/text/JsonWriter.h"
 #include "game/core/app/AppManager.h"
+#include "game/core/save/SaveManager.h"
 #include "game/core/upgrade/UpgradeInfo.h"
 #include "game/farm/buildings/BuildingBase.h"
 #include "game/farm/guide/Guide.h"
+#include "game/farm/map/TextureManager.h"
 #include "game/farm/map/WorldMap.h"
 #include "game/farm/map/WorldMapArea.h"
 #include "game/farm/products/ProductInfo.h"
@@ -88,6 +91,7 @@ void PutFarm(Report& report) {
             report.Put("centre", Farm::OnGround(area->Position()));
             report.Put("size", area->AreaSize);
             report.Put("progress", Farm::ProgressOf(*area));
+            report.Put("worked", std::ranges::count(area->TextureManager->MaskPixels, 0, &Color32::A));
         });
     });
     report.Put("buildings", [&] {
@@ -111,6 +115,7 @@ std::string StateReport(const Session& session) {
         report.Put("phase", Value(AppManager::Ins()->GamePhase).ToString());
         report.Put("page", Farm::Page() ? Farm::Page()->GetType().Name() : "");
         report.Put("coins", Farm::Coins());
+        report.Put("diamonds", SaveManager::Ins()->Diamond.Value());
         if (Farm::Train()) PutFarm(report);
         report.Put("drawCalls", Graphics::Stats().DrawCalls);
         report.Put("triangles", Graphics::Stats().Triangles);

@@ -23,11 +23,13 @@ void BuildingStorage::Receive(Ref<Product> product) {
     const Shared<ProductTypeData> type = product->TypeData;
     if (type->AutoSell) Save()->Coin.SetValue(Save()->Coin + type->CostSell);
     if (type->ShowInStorage) ProductManager::Ins()->AddProduct(type->Type, 1);
-    const auto land = [this, product, type] {
-        if (type->AutoSell) ShowSale(*type);
-        product->DeSpawn();
-    };
-    FlyIn(product, {Ref(this), land});
+    FlyIn(product, {Ref(this), [this, product] { GetProduct(product); }});
+}
+
+void BuildingStorage::GetProduct(Ref<Product> product) {
+    if (!product) return;
+    if (product->TypeData->AutoSell) ShowSale(*product->TypeData);
+    product->DeSpawn();
 }
 
 void BuildingStorage::ShowSale(const ProductTypeData& type) const {

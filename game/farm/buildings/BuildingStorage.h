@@ -11,6 +11,8 @@ class ProductTypeData;
 class BuildingStorage : public UnloadingBuilding {
 public:
     void OnEnter(Ref<Game::Player> player) override;
+    /// Takes in a product that has landed: shows its sale and returns it to the pool.
+    void GetProduct(Ref<Product> product);
 
 private:
     Ref<Product> NextProduct(const Train& train) const override;

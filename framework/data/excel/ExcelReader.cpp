@@ -10,8 +10,9 @@ namespace Tavo::Data::Excel::ExcelReader {
 
 DataSet ReadAsDataSet(const std::filesystem::path& filePath) {
     const Bytes file = BytesOf(Files::ReadAll(filePath));
-    const std::string extension = Strings::ToLower(filePath.extension().string());
-    return extension == ".xlsx" || extension == ".xlsm" ? ReadOpenXmlWorkbook(file) : ReadBinaryWorkbook(file);
+    // By how the name ends: a name such as ".xlsx" has no extension of its own.
+    const std::string name = Strings::ToLower(filePath.filename().string());
+    return name.ends_with(".xlsx") || name.ends_with(".xlsm") ? ReadOpenXmlWorkbook(file) : ReadBinaryWorkbook(file);
 }
 
 }  // namespace Tavo::Data::Excel::ExcelReader

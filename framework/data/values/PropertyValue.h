@@ -76,6 +76,17 @@ public:
     /// These replace the stat by a new one, with the whole result as its base and no subscribers.
     PropertyNumber& operator++() { return *this = Arithmetic::Add(Value(), T{1}); }
     PropertyNumber& operator--() { return *this = Arithmetic::Subtract(Value(), T{1}); }
+    /// These give the stat as it was, subscribers and all.
+    PropertyNumber operator++(int) {
+        PropertyNumber old = *this;
+        ++*this;
+        return old;
+    }
+    PropertyNumber operator--(int) {
+        PropertyNumber old = *this;
+        --*this;
+        return old;
+    }
 
     bool Equals(T number) const {
         if constexpr (std::integral<T>)

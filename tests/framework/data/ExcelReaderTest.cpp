@@ -41,6 +41,7 @@ TEST(ExcelReader, TheExtensionPicksTheReader) {
     const Testing::TempFolder folder;
     const std::string binary = Files::ReadAll(Fixture + ".xls"), openXml = Files::ReadAll(Fixture + ".xlsx");
     EXPECT_EQ(ExcelReader::ReadAsDataSet(folder.Write("a.XLSM", openXml)).Tables.Count(), 3);
+    EXPECT_EQ(ExcelReader::ReadAsDataSet(folder.Write(".xlsx", openXml)).Tables.Count(), 3);
     EXPECT_EQ(ExcelReader::ReadAsDataSet(folder.Write("a.csv", binary)).Tables.Count(), 3);
     EXPECT_THROW(ExcelReader::ReadAsDataSet(folder.Write("b.csv", openXml)), FormatError);
     EXPECT_THROW(ExcelReader::ReadAsDataSet(folder.Write("b.xlsx", binary)), FormatError);

@@ -201,12 +201,16 @@ TEST(JsonMapper, SaysWhyAValueDoesNotFit) {
 }
 
 TEST(JsonMapper, WritesToADepthOfAHundred) {
-    Value nested = 0;
-    for (int i = 0; i < MaxNestingDepth; ++i) nested = List<Value>::Filled(1, nested);
-    EXPECT_EQ(ToJson(nested), std::string(100, '[') + "0" + std::string(100, ']'));
-    EXPECT_THAT(
-        [&] { ToJson(List<Value>::Filled(1, nested)); },
-        ThrowsMessage<JsonException>("Max allowed object depth reached while trying to export from type Int32"));
+    // A null is held to the same depth as any other value: the depth is checked first.
+    for (auto [leaf, text, type] : {std::tuple{Value(0), "0", "Int32"}, {Value(), "null", "Tavo.Value"}}) {
+        Value nested = leaf;
+        for (int i = 0; i < MaxNestingDepth; ++i) nested = List<Value>::Filled(1, nested);
+        EXPECT_EQ(ToJson(nested), std::string(100, '[') + text + std::string(100, ']'));
+        EXPECT_THAT([&] { ToJson(List<Value>::Filled(1, nested)); },
+                    ThrowsMessage<JsonException>(
+                        fmt::format("Max allowed object depth reached while trying to export from type {}", type)))
+            << text;
+    }
 }
 
 TEST(JsonMapper, CustomFormsGoFirstUntilTheyAreRemoved) {

@@ -96,6 +96,10 @@ TEST(PropertyValue, PartsAddUpAndEverySetIsHeard) {
     speed.SetBuffValue(4);
     EXPECT_EQ((++speed).BaseValue(), 6);
     EXPECT_FALSE(speed.OnValueChange);
+    speed.SetBuffValue(1);
+    EXPECT_EQ((speed--).Value(), 7);
+    EXPECT_EQ(speed.Value(), 6);
+    EXPECT_EQ(speed.BuffValue(), 0);
     EXPECT_TRUE(PropertyFloat(1) == PropertyFloat(1.0000005f) && PropertyFloat(1) != 1.00001f);
 }
 

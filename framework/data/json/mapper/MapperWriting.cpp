@@ -55,8 +55,21 @@ bool TryExport(const ConversionTables& tables, ValueRef value, JsonWriter& write
     return exporter != nullptr;
 }
 
-void WriteBoxed(const Value& value, JsonWriter& writer, int depth) {
-    value.IsNull() ? writer.Write(std::nullopt) : WriteValue(ValueRef::Into(value), writer, depth);
+void CheckDepth(int depth, const Type& type) {
+    if (depth > MaxNestingDepth)
+        throw JsonException(
+            fmt::format("Max allowed object depth reached while trying to export from type {}", type.FullName()));
+}
+
+/// The depth is checked before a null is written, so a null nested too deep fails like any other value; a null names
+/// the type its member or item is declared as, having none of its own.
+void WriteNull(JsonWriter& writer, int depth, const Type& declared) {
+    CheckDepth(depth, declared);
+    writer.Write(std::nullopt);
+}
+
+void WriteBoxed(const Value& value, JsonWriter& writer, int depth, const Type& declared) {
+    value.IsNull() ? WriteNull(writer, depth, declared) : WriteValue(ValueRef::Into(value), writer, depth);
 }
 
 /// A member, item or entry, which may be declared as a handle, an optional or a Value.
@@ -64,8 +77,8 @@ void WriteSlot(ValueRef slot, JsonWriter& writer, int depth) {
     const Type& type = slot.GetType();
     // An optional is written as what it holds, which is read in place rather than boxed.
     if (type.Kind() == TypeKind::Optional)
-        return slot.Count() == 0 ? writer.Write(std::nullopt) : WriteSlot(slot.At(0), writer, depth);
-    type.IsNullable() ? WriteBoxed(slot.Get(), writer, depth) : WriteValue(slot, writer, depth);
+        return slot.Count() == 0 ? WriteNull(writer, depth, type) : WriteSlot(slot.At(0), writer, depth);
+    type.IsNullable() ? WriteBoxed(slot.Get(), writer, depth, type) : WriteValue(slot, writer, depth);
 }
 
 void WriteList(ValueRef list, JsonWriter& writer, int depth) {
@@ -145,16 +158,14 @@ void WriteMembers(ValueRef object, JsonWriter& writer, int depth) {
         if (member->Kind() == MemberKind::Field)
             WriteSlot(static_cast<const FieldInfo*>(member)->In(object), writer, depth + 1);
         else
-            WriteBoxed(member->Get(object), writer, depth + 1);
+            WriteBoxed(member->Get(object), writer, depth + 1, member->GetType());
     }
     writer.WriteObjectEnd();
 }
 
 void WriteValue(ValueRef value, JsonWriter& writer, int depth) {
     const Type& type = value.GetType();
-    if (depth > MaxNestingDepth)
-        throw JsonException(
-            fmt::format("Max allowed object depth reached while trying to export from type {}", type.FullName()));
+    CheckDepth(depth, type);
 
     if (TryWriteAs<std::string, float, double, int, bool, std::int64_t>(type, value, writer)) return;
     if (type.IsList()) return WriteList(value, writer, depth);
@@ -179,6 +190,6 @@ std::string_view ToJsonView(const Value& obj, bool pretty) {
 
 std::string ToJson(const Value& obj, bool pretty) { return std::string(ToJsonView(obj, pretty)); }
 
-void ToJson(const Value& obj, JsonWriter& writer) { WriteBoxed(obj, writer, 0); }
+void ToJson(const Value& obj, JsonWriter& writer) { WriteBoxed(obj, writer, 0, TypeOf<Value>()); }
 
 }  // namespace Tavo::Data::Json::JsonMapper

@@ -36,7 +36,8 @@ PropertyAndField GetTypePropertyOrFieldByName(const Type& type, const std::strin
 bool CheckTypeHasPropertyOrFieldByName(const Type& type, const std::string& name);
 
 // For authoring tools; the game does not read them.
-/// The plain types that a member binder carries, the boxed value last.
+/// The plain types that a member binder carries, the boxed value last. Enumerations belong here too, but no one type
+/// stands for them all: a tool tells one by its kind, `TypeKind::Enum`.
 const List<const Type*>& BaseTypes();
 /// Those, then the engine's vectors, quaternion, colour, rectangle, matrix and object.
 const List<const Type*>& BindableTypes();

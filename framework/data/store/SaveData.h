@@ -105,8 +105,8 @@ inline void Clear() { Detail::SaveImpl()->Clear(); }
 inline void Release(std::string_view module) { Detail::SaveImpl()->Release(module); }
 inline void Release() { Detail::SaveImpl()->Release(); }
 
-// These work on another thread, and call `onDone` on the main one; an error is logged in its place. Nothing else may
-// use the store meanwhile.
+// These work on another thread, and call `onDone`, if there is one, on the main one; an error is logged in its place.
+// Nothing else may use the store meanwhile.
 inline void LoadAsync(std::string_view module, Action onDone) { Detail::SaveImpl()->LoadAsync(module, onDone); }
 inline void LoadAsync(Action onDone) { Detail::SaveImpl()->LoadAsync(onDone); }
 inline void SaveAsync(std::string_view module, Action onDone) { Detail::SaveImpl()->SaveAsync(module, onDone); }

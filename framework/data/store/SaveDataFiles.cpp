@@ -77,7 +77,7 @@ void SaveDataFiles<TModule>::RunAsync(std::function<void()> work, Action onDone)
     // SaveData may drop this back end while the work is under way.
     Tasks::Run(std::move(work), [self = this->shared_from_this(), onDone](std::exception_ptr error) {
         if (error) std::rethrow_exception(error);
-        if (!onDone.IsExpired()) onDone();
+        if (onDone && !onDone.IsExpired()) onDone();
     });
 }
 

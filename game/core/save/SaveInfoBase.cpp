@@ -1,5 +1,6 @@
 #include "game/core/save/SaveInfoBase.h"
 
+#include "engine/reflect/BinarySerializer.h"
 #include "game/core/level/Level.h"
 
 namespace Tavo::Game {
@@ -22,7 +23,7 @@ std::string SaveInfoBase::JoinSaveKey(const Type& recordClass, std::string_view 
 }
 
 void SaveInfoBase::Describe(TypeBuilder<SaveInfoBase>& type) {
-    type.Property("SaveByLevel", &SaveInfoBase::SaveByLevel);
+    type.Attribute(SerializableAttribute{}).Property("SaveByLevel", &SaveInfoBase::SaveByLevel);
 }
 
 }  // namespace Tavo::Game

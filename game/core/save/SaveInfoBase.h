@@ -10,7 +10,7 @@ namespace Tavo::Game {
 
 /// What the saved records have in common. One is stored as the JSON of its described members, less those that carry
 /// JsonIgnoreAttribute or NonSerializedAttribute, under its class's name and its own key. Changes stay in memory until
-/// it is saved.
+/// it is saved. It is serializable, so the binary back end keeps it as well.
 class SaveInfoBase : public Object {
 public:
     /// The whole key in the store, set by `Init`.

@@ -220,6 +220,8 @@ TEST_F(SaveDataTest, AsyncWorkReportsOnTheMainThreadUnlessItFails) {
     SaveData::SetType(SaveType::Serialization);  // Drops the back end that is at work.
     finish();
     EXPECT_EQ(done, 1);
+    SaveData::SaveAsync(Action());  // Nobody to tell.
+    finish();
 
     SaveData::LoadAsync([&] { ++done; });  // The file holds JSON.
     finish();

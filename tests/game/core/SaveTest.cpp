@@ -57,6 +57,12 @@ TEST_F(SaveTest, ARecordIsStoredAsJsonUnderItsClassAndKeyOnceItIsSaved) {
     EXPECT_EQ(cell->SaveKey, "CellInfo_5_-2");
     EXPECT_NE(CellInfo::GetInfo(5, -2), cell);
     EXPECT_EQ(CellInfo::GetInfo(5, -2)->Height, 0) << "defaults are for new records only";
+    Data::Persistent::SaveData::SetType(Data::Persistent::SaveType::Serialization);
+    cell->Height = 4;
+    cell->Save();
+    Data::Persistent::SaveData::Release();
+    EXPECT_EQ(CellInfo::GetInfo(5, -2)->Height, 4) << "a record is serializable";
+    Data::Persistent::SaveData::SetType(Data::Persistent::SaveType::Prefs);
 
     const auto chest = ChestInfo::GetInfo("a_b", true);
     LevelManager::Ins()->LevelStart(2);

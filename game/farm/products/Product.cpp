@@ -32,8 +32,6 @@ void Product::Init() {
 }
 
 void Product::EnableGetTrigger() {
-    // It has come to rest, so its saved text is made now, and not with all the others by the next moment.
-    SavedForm()->Json();
     Collider->SetEnabled(true);
     ColliderListenerEnter->Clear();
     ColliderListenerEnter->onOverlapEnter.Add<Game::Player>({this, &Product::Get}, Layer()->Player);

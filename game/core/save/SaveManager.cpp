@@ -52,6 +52,10 @@ void SaveManager::WriteState() {
 }
 
 void SaveManager::KeepMoment() {
+    // A few products a frame, so that no moment makes the text of thousands.
+    constexpr int ProductsPreparedPerFrame = 100;
+    if (const Ref<WorldMap> map = CurrentLevel() ? WorldMap::Ins() : nullptr)
+        map->PrepareSave(ProductsPreparedPerFrame);
     // The frame after this one would leave the last moment more than a second behind.
     const double now = Time::UnscaledElapsed();
     if (now - _lastMoment + Time::UnscaledDeltaTime() >= MomentInterval) SaveData::Save();

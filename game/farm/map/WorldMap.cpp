@@ -74,6 +74,13 @@ void WorldMap::SaveMap() {
     for (const auto& area : AreaList) area->SaveMap();
 }
 
+void WorldMap::PrepareSave(int count) {
+    for (int done = 0; done < count && done < ProductList.Count(); ++done) {
+        if (_nextToPrepare >= ProductList.Count()) _nextToPrepare = 0;
+        ProductList[_nextToPrepare++]->SavedForm()->Json();
+    }
+}
+
 void WorldMap::EnablePreview() {
     for (const auto& area : GetComponentsInChildren<WorldMapArea>()) area->EnablePreview();
 }

@@ -43,12 +43,17 @@ public:
     void LoadMap();
     /// Saves the areas, and writes the ground products into the level's record, which the caller saves.
     void SaveMap();
+    /// Makes the saved text of the next few products on the ground, in turn, so that a moment finds most of it made.
+    void PrepareSave(int count);
 
     // For authoring: shows each block's default phase.
     void EnablePreview();
     void DisablePreview();
 
     static void Describe(TypeBuilder<WorldMap>& type);
+
+private:
+    int _nextToPrepare = 0;
 };
 
 }  // namespace Tavo::Game

@@ -64,7 +64,7 @@ void WorldMapArea::Refresh() {
 }
 
 void WorldMapArea::SaveMap() {
-    for (const auto& block : BlockList) block->Info->Store();
+    for (const auto& block : BlockList) block->Info->StoreChanged();
     // This saves the area's own record, when its mask has changed.
     TextureManager->SaveTex();
 }

@@ -1,5 +1,7 @@
 #include "game/farm/map/WorldMapBlockInfo.h"
 
+#include <bit>
+
 #include "engine/reflect/TypeBuilder.h"
 #include "game/farm/buildings/BuildingBase.h"
 #include "game/farm/products/Product.h"
@@ -25,6 +27,19 @@ void WorldMapBlockInfo::NextPhase() {
     CutProgress = 0;
     GrowTimer = 0;
     GetPlant = false;
+}
+
+WorldMapBlockInfo::StoredForm WorldMapBlockInfo::StoredMembers() const {
+    return {Key,      CurrentPhase,
+            Lock,     std::bit_cast<std::uint32_t>(CutProgress),
+            SeedType, std::bit_cast<std::uint32_t>(GrowTimer),
+            GetPlant};
+}
+
+void WorldMapBlockInfo::StoreChanged() {
+    if (_stored && *_stored == StoredMembers()) return;
+    Store();
+    _stored = StoredMembers();
 }
 
 void WorldMapBlockInfo::Describe(TypeBuilder<WorldMapBlockInfo>& type) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "game/core/save/SaveInfoDic.h"
 #include "game/farm/phases/WorldBlockPhaseType.h"
@@ -40,8 +42,19 @@ public:
     void Init(const WorldMapBlockData& data);
     /// Forgets what belongs to the phase that is left. The seed stays.
     void NextPhase();
+    /// Writes the record to the store without flushing, unless it stands as this call last wrote it: most of the map
+    /// is still from one moment to the next, and its JSON costs more than this look.
+    void StoreChanged();
 
     static void Describe(TypeBuilder<WorldMapBlockInfo>& type);
+
+private:
+    /// What the record's JSON is made of, with floats by their bits, so that not-a-number equals itself.
+    using StoredForm = std::tuple<std::string, WorldBlockPhaseType, bool, std::uint32_t, std::optional<std::string>,
+                                  std::uint32_t, bool>;
+    StoredForm StoredMembers() const;
+
+    std::optional<StoredForm> _stored;
 };
 
 }  // namespace Tavo::Game

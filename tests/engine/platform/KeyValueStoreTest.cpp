@@ -298,10 +298,12 @@ TEST_F(KeyValueStoreTest, AReadOnlyFolderIsStillRead) {
     if (isRoot && seteuid(65534) != 0) GTEST_SKIP() << "There is no other user to be.";
     Store::Open(Folder.Path());
     EXPECT_EQ(Store::GetInt("coins"), 42);
-    EXPECT_THAT(Log.Errors(), ElementsAre(HasSubstr("not being saved")));
+    EXPECT_THAT(Log.Errors(), ElementsAre()) << "the first commit says what it could not do";
 
     Store::SetInt("coins", 43);
     Store::Flush();
+    Store::Flush();
+    EXPECT_THAT(Log.Errors(), ElementsAre(HasSubstr("It will be tried again")));
     ASSERT_TRUE(!isRoot || seteuid(0) == 0);
     fs::permissions(Folder.Path(), fs::perms::owner_all);
     Store::Open(Folder.Path());

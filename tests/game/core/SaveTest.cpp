@@ -1,7 +1,10 @@
 #include <csignal>
 #include <optional>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/platform/store/KeyValueStore.h"
@@ -203,6 +206,57 @@ TEST(Relaunch, AfterACrashFindsTheLastMomentThatADiskWithRoomAgainTook) {
     Visit(data, [] {
         EXPECT_EQ(SaveManager::Ins()->Coin, 105) << "the 100 that the small game starts with, and 5";
         EXPECT_EQ(EntityBase::CurrentLevelInfo()->SelectSeedType, "Corn") << "kept with the moment, not by quitting";
+    });
+}
+
+/// Gives up the power to write where a folder's mode forbids it, which root has, for this thread and the processes and
+/// threads that it starts. False when that cannot be done.
+bool KeepFolderModes() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct capabilities[_LINUX_CAPABILITY_U32S_3]{};
+    if (syscall(SYS_capget, &header, capabilities) != 0) return false;
+    capabilities[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
+    return syscall(SYS_capset, &header, capabilities) == 0;
+}
+
+TEST(Relaunch, AfterACrashFindsTheFirstMomentThatAFolderWritableAgainTook) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(KeepFolderModes());
+    const Testing::TempFolder data;
+    static fs::path folder;
+    folder = data.Path();
+    static const auto setWritable = [](bool writable) {
+        fs::permissions(folder, writable ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_exec);
+    };
+    Visit(data, [] {});
+    setWritable(false);
+    if (std::error_code made; fs::create_directory(folder / "probe", made) || !made) {
+        setWritable(true);
+        GTEST_SKIP() << "This file system lets a folder be written whatever its mode says.";
+    }
+
+    Visit(
+        data,
+        [] {
+            RunGameFrames(150);  // Three seconds of moments that fail.
+            EXPECT_EQ(Logger::ErrorCount(), 1);
+
+            // Play goes on, and the first commit that the folder takes holds the whole of its own frame.
+            setWritable(true);
+            bool isCommitting = false;
+            Frame::Subscribe(FrameStage::Saving, [&] { isCommitting = KeyValueStore::IsCommitDue(); });
+            for (int frame = 1; !isCommitting; ++frame) {
+                ASSERT_LE(frame, 30) << "a failed commit is tried again 30 frames later";
+                SaveManager::Ins()->Coin.SetValue(200 + frame);
+                EntityBase::CurrentLevelInfo()->SelectSeedType = fmt::format("Seed{}", frame);
+                RunGameFrames(1);
+            }
+        },
+        1);
+    Visit(data, [] {
+        const int frame = static_cast<int>(SaveManager::Ins()->Coin.Value() - 200);
+        EXPECT_GT(frame, 0);
+        EXPECT_EQ(EntityBase::CurrentLevelInfo()->SelectSeedType, fmt::format("Seed{}", frame));
     });
 }
 

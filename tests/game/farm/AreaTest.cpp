@@ -1,4 +1,5 @@
 #include "engine/physics/3d/Collider.h"
+#include "engine/platform/store/KeyValueStore.h"
 #include "framework/data/json/JsonMapper.h"
 #include "game/core/level/LevelSaveInfo.h"
 #include "game/farm/map/TextureManager.h"
@@ -137,6 +138,22 @@ TEST_F(Area, AreaAndBlockRecordsHaveTheirStoredForms) {
             R"("CurrentPhase":10,"Lock":false,"CutProgress":0.0,"SeedType":null,"GrowTimer":0.0,"GetPlant":false)"));
     EXPECT_THAT(json, testing::HasSubstr("\"Key\":\"" + key + "\""));
     EXPECT_THAT(json, testing::Not(testing::HasSubstr("Data")));
+
+    // A moment writes a block's record only when it has changed, and then every change.
+    const auto stored = [&] {
+        block->Info->StoreChanged();
+        return KeyValueStore::GetString("Furrow." + block->Info->SaveKey);
+    };
+    EXPECT_EQ(stored(), json);
+    for (const auto& change : std::initializer_list<std::function<void(WorldMapBlockInfo&)>>{
+             [](auto& info) { info.CutProgress = 0.5f; }, [](auto& info) { info.GrowTimer = 2.5f; },
+             [](auto& info) { info.SeedType = ""; }, [](auto& info) { info.GetPlant = true; },
+             [](auto& info) { info.Lock = true; }, [](auto& info) { info.CurrentPhase = WorldBlockPhaseType::Plow; }}) {
+        const std::string before = stored();
+        change(*block->Info);
+        EXPECT_NE(stored(), before);
+        EXPECT_EQ(stored(), Data::Json::JsonMapper::ToJson(block->Info));
+    }
 
     // Each product keeps its text from one moment to the next, for as long as it lies in one place.
     ProductData product("Hay", {1.5f, 0, -2.25f});

@@ -29,12 +29,16 @@ StoredEntries PrefsFile::Load() {
         } catch (const DamagedFileError& damage) {
             values = Recover(damage.what());
         }
-        _isLoaded = true;
+    } catch (const std::runtime_error& error) {
+        Logger::Error(fmt::format("Cannot read {}: {}. Progress is not being saved.", _file.string(), error.what()));
+        return values;
+    }
+    _isLoaded = true;
+    try {
         Writer();
         BackUp();
-    } catch (const std::runtime_error& error) {
-        Logger::Error(fmt::format("Cannot {} {}: {}. Progress is not being saved.", _isLoaded ? "write" : "read",
-                                  _file.string(), error.what()));
+    } catch (const std::runtime_error&) {
+        // A folder that cannot be written now may be later: every commit tries again, and the first to fail says why.
     }
     return values;
 }

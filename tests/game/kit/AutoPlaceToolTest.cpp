@@ -49,45 +49,43 @@ TEST_F(AutoPlaceToolTest, LayoutsVisitTheCellsInTheirOwnOrder) {
 TEST_F(AutoPlaceToolTest, ObjectsLeftOverWhenTheCellsRunOutKeepTheirNamesAndPlaces) {
     struct Case {
         Vector2Int Grid;
-        void (AutoPlaceTool::*Layout)();
+        std::vector<void (AutoPlaceTool::*)()> Layouts;
         const char* Expected;
     };
     // A single row is walked out and back by both border walks, so its cells are handed out twice.
-    for (const auto& [grid, layout, expected] :
-         {Case{{2, 2}, &AutoPlaceTool::PlaceGridRow, "1 - (0,1)|2 - (1,1)|3 - (0,0)|4 - (1,0)|Spare|Spare|Spare|"},
-          Case{{2, 2}, &AutoPlaceTool::PlaceGridColumn, "1 - (0,1)|2 - (0,0)|3 - (1,1)|4 - (1,0)|Spare|Spare|Spare|"},
+    for (const auto& [grid, layouts, expected] :
+         {Case{{2, 2}, {&AutoPlaceTool::PlaceGridRow}, "1 - (0,1)|2 - (1,1)|3 - (0,0)|4 - (1,0)|Spare|Spare|Spare|"},
+          Case{{2, 2}, {&AutoPlaceTool::PlaceGridColumn}, "1 - (0,1)|2 - (0,0)|3 - (1,1)|4 - (1,0)|Spare|Spare|Spare|"},
           Case{{3, 3},
-               &AutoPlaceTool::PlaceBorder,
+               {&AutoPlaceTool::PlaceBorder},
                "1 - (0,2)|2 - (1,2)|3 - (2,2)|4 - (0,1)|5 - (2,1)|6 - (0,0)|7 - (1,0)|"},
           Case{{3, 1},
-               &AutoPlaceTool::PlaceBorderClockwise,
-               "1 - (0,0)|2 - (1,0)|3 - (2,0)|4 - (2,0)|5 - (1,0)|6 - (0,0)|Spare|"},
-          Case{{3, 1},
-               &AutoPlaceTool::PlaceBorderAntiClockwise,
+               {&AutoPlaceTool::PlaceBorderClockwise, &AutoPlaceTool::PlaceBorderAntiClockwise},
                "1 - (0,0)|2 - (1,0)|3 - (2,0)|4 - (2,0)|5 - (1,0)|6 - (0,0)|Spare|"},
           Case{{2, 2},
-               &AutoPlaceTool::SnapToGrid,
+               {&AutoPlaceTool::SnapToGrid},
                "1 - (1,1)|2 - (1,1)|3 - (1,1)|4 - (1,1)|5 - (1,1)|6 - (1,1)|7 - (1,1)|"},
-          Case{{0, 3}, &AutoPlaceTool::PlaceGridRow, "Spare|Spare|Spare|Spare|Spare|Spare|Spare|"}}) {
-        const auto tool = Spawn<AutoPlaceTool>();
-        tool->GridSize = grid;
-        List<Ref<Transform>> objects;
-        for (int i = 0; i < 7; ++i) {
-            const Ref<Transform> object = SceneObject::Create("Spare", tool->GetTransform())->GetTransform();
-            object->SetPosition({100, 0, static_cast<float>(i) + 100});
-            objects.Add(object);
+          Case{{0, 3}, {&AutoPlaceTool::PlaceGridRow}, "Spare|Spare|Spare|Spare|Spare|Spare|Spare|"}}) {
+        for (const auto layout : layouts) {
+            const auto tool = Spawn<AutoPlaceTool>();
+            tool->GridSize = grid;
+            List<Ref<Transform>> objects;
+            for (int i = 0; i < 7; ++i) {
+                const Ref<Transform> object = SceneObject::Create("Spare", tool->GetTransform())->GetTransform();
+                object->SetPosition({100, 0, static_cast<float>(i) + 100});
+                objects.Add(object);
+            }
+            (*tool.*layout)();
+            std::string names;
+            for (const auto& object : objects) {
+                names += object->GetSceneObject()->Name() + "|";
+                if (object->GetSceneObject()->Name() == "Spare")
+                    EXPECT_EQ(object->Position().X, 100) << "an object that got no cell was moved";
+                else
+                    EXPECT_EQ(object->Position().Y, 0) << "a placed object lies on the ground";
+            }
+            EXPECT_EQ(names, expected) << grid.X << " by " << grid.Y;
         }
-
-        (*tool.*layout)();
-        std::string names;
-        for (const auto& object : objects) {
-            names += object->GetSceneObject()->Name() + "|";
-            if (object->GetSceneObject()->Name() == "Spare")
-                EXPECT_EQ(object->Position().X, 100) << "an object that got no cell was moved";
-            else
-                EXPECT_EQ(object->Position().Y, 0) << "a placed object lies on the ground";
-        }
-        EXPECT_EQ(names, expected) << grid.X << " by " << grid.Y;
     }
 }
 

@@ -113,7 +113,7 @@ bool Bot::Visit(const Type& buildingClass) {
     if (!building) return false;
     const Vector2 place = Farm::PlaceOf(*building);
     const float lotRadius = Farm::CellSizeOf(*building->Block->Area).Magnitude() / 2;
-    if (DistanceTo(place) < lotRadius + Farm::TrainReach()) BackAwayFrom(place, lotRadius);
+    if (DistanceTo(place) < lotRadius + Farm::BodyReach()) BackAwayFrom(place, lotRadius);
     _driver.DriveTo(place);
     return Farm::IsTrainAt(*building);
 }
@@ -126,7 +126,7 @@ void Bot::BackAwayFrom(Vector2 place, float radius) {
     for (const auto& area : Farm::Areas())
         middle += Farm::OnGround(area->Position()) / static_cast<float>(Farm::Areas().Count());
     const Vector2 away = middle == place ? Vector2(1, 0) : (middle - place).Normalized();
-    _driver.DriveTo(place + away * (radius + Farm::TrainReach() + 1));
+    _driver.DriveTo(place + away * (radius + Farm::BodyReach() + 1));
     _driver.Wait(TriggerInterval);
 }
 

@@ -1,4 +1,6 @@
 #include "engine/assets/Resources.h"
+#include "engine/physics/3d/ColliderShapes.h"
+#include "engine/physics/3d/Physics.h"
 #include "engine/platform/system/Haptics.h"
 #include "engine/platform/window/Screen.h"
 #include "engine/reflect/Registry.h"
@@ -10,6 +12,7 @@
 #include "framework/runtime/particles/ParticleSpawner.h"
 #include "game/Startup.h"
 #include "game/core/app/AppManager.h"
+#include "game/core/level/Level.h"
 #include "game/core/save/SaveManager.h"
 #include "game/core/view/CameraManager.h"
 #include "game/farm/pages/UIGame.h"
@@ -18,6 +21,7 @@
 #include "game/farm/products/ProductInfo.h"
 #include "game/farm/products/ProductManager.h"
 #include "game/farm/products/ProductTypeData.h"
+#include "game/kit/controls/PlayerControlOmnidirectional.h"
 #include "game/kit/player/Player.h"
 #include "game/kit/player/PlayerState.h"
 #include "game/ui/pages/UIController.h"
@@ -154,6 +158,35 @@ TEST_F(ShippedInterfaceTest, TheViewStaysAsTheTrainCrossesTheYard) {
         UIController::Ins()->HideAllPage();
         UIController::Ins()->Show<UIGame>();
     }
+}
+
+// A train beside one pad, pressed against a divider and turned any way, even crosswise with its wagon through the
+// rails, covers no other pad.
+TEST_F(ShippedInterfaceTest, TheDividersKeepATrainBesideOnePadOffTheNext) {
+    const auto train = EntityBase::Player()->GetTransform();
+    const auto body = train->Find("Body")->GetComponent<BoxCollider>();
+    ASSERT_TRUE(body);
+    const LayerMask pads = LayerMask::Of(Layers::NameToLayer("Pad"));
+    const float top = EntityBase::Player()->Control.As<PlayerControlOmnidirectional>()->ClampMaxPos.Z;
+    std::array<Ref<Collider>, 8> met;
+    int dividers = 0;
+    for (const auto& divider : EntityBase::CurrentLevel()->GetComponentsInChildren<Collider>()) {
+        const Bounds bounds = divider->Bounds();
+        if (divider->GetSceneObject()->Layer() != Layers::NameToLayer("Fence") || bounds.Max().Z < 0) continue;
+        ++dividers;
+        for (const float x : {bounds.Min().X - 0.01f, bounds.Max().X + 0.01f})
+            for (float z = bounds.Min().Z; z <= top; z += 0.2f)
+                for (float heading = 0; heading < 360; heading += 10) {
+                    train->SetPosition({x, 0, z});
+                    train->SetRotation(Quaternion::Euler(0, heading, 0));
+                    const int count = Physics::OverlapBox(train->TransformPoint(body->Center()), body->Size() / 2,
+                                                          train->Rotation(), met, pads);
+                    for (int i = 0; i < count; ++i)
+                        EXPECT_EQ(x < bounds.Center.X, met[i]->Bounds().Center.X < bounds.Center.X)
+                            << "at " << x << ", " << z << ", heading " << heading << ": " << met[i]->HierarchyPath();
+                }
+    }
+    EXPECT_EQ(dividers, 4);
 }
 
 TEST_F(ShippedInterfaceTest, EachSpawnedEffectPulsesOnceAndGoesBackToItsPool) {

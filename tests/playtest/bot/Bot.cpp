@@ -113,12 +113,12 @@ bool Bot::Visit(const Type& buildingClass) {
     if (!building) return false;
     const Vector2 place = Farm::PlaceOf(*building);
     const float lotRadius = Farm::CellSizeOf(*building->Block->Area).Magnitude() / 2;
-    if (DistanceTo(place) < lotRadius + Farm::TrainReach()) BackAwayFrom(place, lotRadius);
+    if (Farm::IsTrainAt(*building)) BackAwayFrom(place, lotRadius, Farm::BodyReach());
     _driver.DriveTo(place);
     return Farm::IsTrainAt(*building);
 }
 
-void Bot::BackAwayFrom(Vector2 place, float radius) {
+void Bot::BackAwayFrom(Vector2 place, float radius, float reach) {
     // A building ignores a train that is back sooner.
     constexpr double TriggerInterval = 0.5;
     // Toward the middle of the farm, where there is sure to be room.
@@ -126,7 +126,7 @@ void Bot::BackAwayFrom(Vector2 place, float radius) {
     for (const auto& area : Farm::Areas())
         middle += Farm::OnGround(area->Position()) / static_cast<float>(Farm::Areas().Count());
     const Vector2 away = middle == place ? Vector2(1, 0) : (middle - place).Normalized();
-    _driver.DriveTo(place + away * (radius + Farm::TrainReach() + 1));
+    _driver.DriveTo(place + away * (radius + reach + 1));
     _driver.Wait(TriggerInterval);
 }
 
@@ -188,7 +188,7 @@ void Bot::Do(const Chore& chore, const Driver::Condition& mustStop) {
     if (_fruitlessPasses == 0) {
         SweepLane(chore, nearest, until);
     } else {
-        if (_fruitlessPasses > 1) BackAwayFrom(nearest, chore.Reach);
+        if (_fruitlessPasses > 1) BackAwayFrom(nearest, chore.Reach, Farm::TrainReach());
         _driver.DriveTo(nearest, until);
     }
 

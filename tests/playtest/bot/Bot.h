@@ -37,8 +37,9 @@ private:
     /// One pass over the area; after a fruitless one it goes straight for what is left.
     void Do(const Chore& chore, const Driver::Condition& mustStop);
     void SweepLane(const Chore& chore, Vector2 spot, const Driver::Condition& until);
-    /// Blocks and products notice only an entry, so a train that stands on one must leave it first.
-    void BackAwayFrom(Vector2 place, float radius);
+    /// Blocks and products notice only an entry, so a train that stands on one must leave it first. `reach` is how far
+    /// from the train's position the volume that they meet reaches: its engine's for fields, its whole body's for pads.
+    void BackAwayFrom(Vector2 place, float radius, float reach);
 
     Session& _session;
     Driver _driver;

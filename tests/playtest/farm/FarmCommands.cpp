@@ -20,7 +20,7 @@ namespace {
 
 bool IsHeldByBuildingAt(Vector2 point) {
     return !Farm::CanSteer() && std::ranges::any_of(Farm::Buildings(), [&](const auto& building) {
-        const float reach = Farm::TrainReach() + Farm::CellSizeOf(*building->Block->Area).Magnitude() / 2;
+        const float reach = Farm::BodyReach() + Farm::CellSizeOf(*building->Block->Area).Magnitude() / 2;
         return Farm::IsTrainAt(*building) && Vector2::Distance(Farm::PlaceOf(*building), point) <= reach;
     });
 }

@@ -5,6 +5,7 @@
 
 #include "engine/base/maths/Ray.h"
 #include "engine/physics/3d/Collider.h"
+#include "game/core/level/Level.h"
 #include "game/farm/buildings/BuildingBase.h"
 #include "game/farm/map/WorldMapArea.h"
 #include "game/farm/map/WorldMapBlock.h"
@@ -33,17 +34,14 @@ List<Rect> Obstacles() {
     };
     for (const auto& building : Farm::Buildings())
         add(Farm::PlaceOf(*building), Farm::CellSizeOf(*building->Block->Area));
-    // Locked land is solid to the train's own position already.
+    // Locked land and the fences of the yard are solid to the train's own position already.
     const auto control = EntityBase::Player()->Control.As<PlayerControlOmnidirectional>();
     const LayerMask solid = control ? control->SolidLayer : LayerMask();
-    for (const auto& area : Farm::Areas()) {
-        if (area->IsUnlock() || !area->LockObj) continue;
-        for (const auto& fence : area->LockObj->GetComponentsInChildren<Collider>()) {
-            if (!solid.Contains(fence->GetSceneObject()->Layer())) continue;
-            const Bounds bounds = fence->Bounds();
-            const Vector2 size = Farm::OnGround(bounds.Size());
-            obstacles.Add({Farm::OnGround(bounds.Center) - size / 2, size});
-        }
+    for (const auto& fence : EntityBase::CurrentLevel()->GetComponentsInChildren<Collider>()) {
+        if (!solid.Contains(fence->GetSceneObject()->Layer()) || !fence->Enabled()) continue;
+        const Bounds bounds = fence->Bounds();
+        const Vector2 size = Farm::OnGround(bounds.Size());
+        obstacles.Add({Farm::OnGround(bounds.Center) - size / 2, size});
     }
     return obstacles;
 }

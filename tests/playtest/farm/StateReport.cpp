@@ -97,6 +97,9 @@ void PutFarm(Report& report) {
     report.Put("buildings", [&] {
         for (const auto& building : Farm::Buildings()) report.Put(building->GetType().Name(), Farm::PlaceOf(*building));
     });
+    report.PutEach("at", Farm::Buildings(), [&](const Ref<BuildingBase>& building) {
+        if (Farm::IsTrainAt(*building)) report.Put(building->GetType().Name());
+    });
 }
 
 /// The process's resident memory now, in megabytes.

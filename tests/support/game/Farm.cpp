@@ -41,6 +41,17 @@ float Farm::TrainReach() {
     return Vector2::Distance(OnGround(bounds.Center), TrainPosition()) + std::max(bounds.Extents.X, bounds.Extents.Z);
 }
 
+float Farm::BodyReach() {
+    float reach = 0;
+    for (const auto& collider : EntityBase::Player()->GetComponentsInChildren<Collider>()) {
+        const Bounds bounds = collider->Bounds();
+        for (const float x : {bounds.Min().X, bounds.Max().X})
+            for (const float z : {bounds.Min().Z, bounds.Max().Z})
+                reach = std::max(reach, Vector2::Distance({x, z}, TrainPosition()) + bounds.Max().Y);
+    }
+    return reach;
+}
+
 int Farm::Load() { return Train()->ProductList->Count(); }
 
 Decimal Farm::Coins() { return SaveManager::Ins()->Coin.Value(); }

@@ -35,6 +35,9 @@ bool CanSteer();
 Vector2 TrainPosition();
 /// How far from that its collider can reach, whichever way it faces.
 float TrainReach();
+/// How far from that the train covers the ground in the game's view, whichever way it faces: its far end, and as far
+/// again as it is high, for the camera's slant.
+float BodyReach();
 int Load();
 Decimal Coins();
 

@@ -62,7 +62,6 @@ void WorldMap::Refresh() {
 void WorldMap::LoadMap() {
     // A level that is started again still lists the products of its last run, which are back in the pool.
     ProductList.Clear();
-    if (LastSaving == this) LastSaving = nullptr;
     for (const Shared<ProductData>& saved : CurrentLevelInfo()->SceneProductList) {
         const Ref<Product> product = Product::Restore(saved);
         if (!product) continue;
@@ -154,8 +153,6 @@ const std::string* WorldMap::SavedText(const List<Shared<ProductData>>& list) {
 }
 
 void WorldMap::PrepareSave(int count) {
-    // Once a moment has written the products, the next formats only those that changed since.
-    if (LastSaving == this) return;
     for (int done = 0; done < count && done < ProductList.Count(); ++done) {
         if (_nextToPrepare >= ProductList.Count()) _nextToPrepare = 0;
         ProductList[_nextToPrepare++]->SavedForm()->Json();

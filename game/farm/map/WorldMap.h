@@ -53,8 +53,7 @@ public:
     /// The JSON of that list is kept here as well, one product's text after another, and a product that has not
     /// changed since the last moment is neither visited nor formatted: only its text is copied.
     void SaveMap();
-    /// Makes the saved text of the next few products on the ground, in turn, so that the first moment after the
-    /// products were laid out finds most of it made. Later moments make only the texts of products that changed.
+    /// Makes the saved text of the next few products on the ground, in turn, so that a moment finds most of it made.
     void PrepareSave(int count);
 
     /// A product has moved, come, gone or been taken from the pool since the last moment. `notedIn` is the product's

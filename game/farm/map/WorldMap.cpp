@@ -22,7 +22,10 @@ Ref<WorldMap> LastEnabled;
 /// The map whose products the last moment wrote, which alone may use its texts again.
 Ref<WorldMap> LastSaving;
 /// The products noted as changed since that moment, and then in order while the next is written.
-std::vector<ObjectId> Changed;
+std::vector<ObjectId>& Changed() {
+    static auto& changed = *new std::vector<ObjectId>;  // Never destroyed: a product may be disabled to the very end.
+    return changed;
+}
 /// Counts the moments, so that a product notes itself once for each without being visited.
 std::uint64_t Moment = 1;
 
@@ -81,8 +84,9 @@ void WorldMap::SaveMap() {
     const bool canReuse = LastSaving == this && IsSavedList(saved);
     LastSaving = nullptr;
     ++Moment;
-    std::ranges::sort(Changed);
-    const auto isChanged = [](ObjectId id) { return std::ranges::binary_search(Changed, id); };
+    std::vector<ObjectId>& changed = Changed();
+    std::ranges::sort(changed);
+    const auto isChanged = [&changed](ObjectId id) { return std::ranges::binary_search(changed, id); };
 
     List<Shared<ProductData>> next;
     next.Reserve(ProductList.Count());
@@ -116,7 +120,7 @@ void WorldMap::SaveMap() {
     std::swap(_saved, _saving);
     std::swap(_savedText, _savingText);
     _saving.clear();
-    Changed.clear();
+    changed.clear();
     LastSaving = this;
     for (const auto& area : AreaList) area->SaveMap();
 }
@@ -144,7 +148,7 @@ WorldMap::SavedProduct* WorldMap::FindSaved(ObjectId product, std::size_t& next)
 }
 
 void WorldMap::NoteChanged(const Product& product, std::uint64_t& notedIn) {
-    if (std::exchange(notedIn, Moment) != Moment) Changed.push_back(product.Identity());
+    if (std::exchange(notedIn, Moment) != Moment) Changed().push_back(product.Identity());
 }
 
 const std::string* WorldMap::SavedText(const List<Shared<ProductData>>& list) {

@@ -50,6 +50,16 @@ namespace Tavo::Game {
 void RegisterFarmTypes() {
     Data::Json::JsonMapper::RegisterExporter<ProductData>(
         [](const ProductData& data, Data::Json::JsonWriter& writer) { writer.WriteObjectVerbatim(data.Json()); });
+    // The products on the ground as the last moment wrote them are one text already; any other list is joined here.
+    Data::Json::JsonMapper::RegisterExporter<List<Shared<ProductData>>>(
+        [](const List<Shared<ProductData>>& list, Data::Json::JsonWriter& writer) {
+            if (const std::string* text = writer.PrettyPrint ? nullptr : WorldMap::SavedText(list))
+                return writer.WriteVerbatim(*text);
+            writer.WriteArrayStart();
+            for (const Shared<ProductData>& data : list)
+                data ? writer.WriteObjectVerbatim(data->Json()) : writer.Write(std::nullopt);
+            writer.WriteArrayEnd();
+        });
     Registry::Register<WorldMap, WorldMapArea, WorldMapBlock, TextureManager>();
     Registry::Register<BlockEmpty, BlockSeed, BlockGrass, BlockPlow, BlockOre, BlockBuilding, BlockPlant, BlockGain,
                        Plant, BlockPhaseSetting, EntityProgress>();

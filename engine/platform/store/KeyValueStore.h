@@ -24,8 +24,12 @@ void DeleteAll();
 
 /// Asks for the changes to be saved. Inside a frame that happens at its end, in one transaction, so that a save always
 /// shows the end of some frame. Outside a frame this is Commit.
+///
+/// A frame's end only copies the changes: a thread of the store's writes them beside the next frame, whose end waits
+/// for them if they have not yet landed. So a crash loses at most the frame that ended last and the one after it.
 void Flush();
-/// Whether the end of this frame commits: a flush has been asked for, and no failed commit is waiting for its retry.
+/// Whether the end of this frame commits: a flush has been asked for, no failed commit is waiting for its retry, and
+/// the last frame's commit had landed as this frame began. The answer holds for the whole frame.
 bool IsCommitDue();
 
 // For the frame loop.
@@ -35,7 +39,8 @@ bool IsCommitDue();
 void Open(const std::filesystem::path& folder);
 void BeginFrame();
 void EndFrame();
-/// Saves the changes at once and waits for the disk. What fails to save is tried again at the end of later frames.
+/// Saves the changes at once and waits for the disk, after any commit of a frame still being written. What fails to
+/// save is tried again at the end of later frames.
 void Commit();
 /// Commits, gives the folder up and forgets the values.
 void Close();

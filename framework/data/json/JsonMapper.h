@@ -54,7 +54,8 @@ T ToObject(TSource&& json) {
 /// Whether an attribute of this class leaves its member out.
 bool CheckIgnore(const Type& attribute);
 
-// Custom forms go before the built-in ones. They are not locked, so they belong to start-up.
+// Custom forms go before the built-in ones, a list's or a dictionary's walk included. They are not locked, so they
+// belong to start-up.
 void RegisterExporter(const Type& type, ExporterFunc exporter);
 void RegisterImporter(const Type& json, const Type& target, ImporterFunc importer);
 void UnRegisterExporters();

@@ -56,9 +56,10 @@ void SaveManager::KeepMoment() {
     constexpr int ProductsPreparedPerFrame = 100;
     if (const Ref<WorldMap> map = CurrentLevel() ? WorldMap::Ins() : nullptr)
         map->PrepareSave(ProductsPreparedPerFrame);
-    // The frame after this one would leave the last moment more than a second behind.
+    // The frame after the next would leave the last moment more than a second behind: the commit lands by the end of
+    // the next frame.
     const double now = Time::UnscaledElapsed();
-    if (now - _lastMoment + Time::UnscaledDeltaTime() >= MomentInterval) SaveData::Save();
+    if (now - _lastMoment + 2 * Time::UnscaledDeltaTime() >= MomentInterval) SaveData::Save();
     // Whatever asked for this commit, it holds all of the game, or what it holds would not add up.
     if (!KeyValueStore::IsCommitDue()) return;
     _lastMoment = now;

@@ -27,6 +27,9 @@ Ref<Product> Product::Restore(const Shared<ProductData>& saved) {
 }
 
 void Product::Init() {
+    // Taken from the pool, it may be of another run or level: the map makes its saved text afresh.
+    WatchTransform(true);
+    NoteChange();
     DisableGetTrigger();
     TypeData = ProductSetting::Ins()->DataDic[Type];
 }
@@ -79,10 +82,23 @@ void Product::CancelFlight() {
     if (const auto flight = std::exchange(_flight, nullptr)) Velora::SetOnStop(flight, nullptr)->Stop();
 }
 
+void Product::OnCreated() {
+    EntityBase::OnCreated();
+    WatchTransform(true);
+}
+
+void Product::OnEnabled() {
+    EntityBase::OnEnabled();
+    NoteChange();
+}
+
 void Product::OnDisabled() {
     EntityBase::OnDisabled();
     CancelFlight();
+    NoteChange();
 }
+
+void Product::NoteChange() { WorldMap::NoteChanged(*this, _changeNotedIn); }
 
 List<std::string> Product::GetProductTypeList() { return ProductTypeData::GetProductTypeList(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "framework/runtime/physics/ContactListeners.h"
@@ -42,6 +43,8 @@ public:
 
     static List<std::string> GetProductTypeList();
 
+    void OnCreated() override;
+    void OnEnabled() override;
     void OnDisabled() override;
 
     static void Describe(TypeBuilder<Product>& type);
@@ -49,11 +52,17 @@ public:
     /// What the save keeps of it on the ground, the same object for as long as it lies in one place.
     Shared<ProductData> SavedForm();
 
+protected:
+    void OnTransformMoved() override { NoteChange(); }
+
 private:
     void CancelFlight();
+    /// Tells the map, once until its next moment, that what it saved of this product may be out of date.
+    void NoteChange();
 
     Ref<Velora::TweenAnimation> _flight;
     Shared<ProductData> _savedForm;
+    std::uint64_t _changeNotedIn = 0;
 };
 
 }  // namespace Tavo::Game

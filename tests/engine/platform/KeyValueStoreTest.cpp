@@ -1,5 +1,6 @@
 #include "engine/platform/store/KeyValueStore.h"
 
+#include <atomic>
 #include <csignal>
 #include <map>
 #include <random>
@@ -182,6 +183,7 @@ TEST_F(KeyValueStoreTest, FlushInsideAFrameWaitsForItsEnd) {
         Store::Flush();
         Store::SetInt("coins", 1);
         Store::EndFrame();
+        RunFrames(1);  // By whose end the first frame's commit has landed.
         Store::BeginFrame();
         Store::SetInt("coins", 2);
         Store::Flush();
@@ -189,6 +191,33 @@ TEST_F(KeyValueStoreTest, FlushInsideAFrameWaitsForItsEnd) {
     waitpid(Fork(dieInSecondFrame), nullptr, 0);
     Store::Open(Folder.Path());
     EXPECT_EQ(Store::GetInt("coins"), 1);
+}
+
+// Frames hand their commits to the store's own thread, while other threads go on writing and reading in memory.
+TEST_F(KeyValueStoreTest, ValuesWrittenFromOtherThreadsReachTheFile) {
+    constexpr int Writes = 3000;
+    Store::Open(Folder.Path());
+    std::atomic<int> running = 2;
+    const auto write = [&](const std::string& key) {
+        for (int value = 1; value <= Writes; ++value) {
+            Store::SetString(key, std::string(value % 300, 'x'));
+            Store::SetInt(key + " count", value);
+            Store::Flush();
+            if (Store::GetInt(key + " count") < value) ADD_FAILURE() << key << " read back less than it wrote";
+        }
+        --running;
+    };
+    std::thread first(write, "first");
+    std::thread second(write, "second");
+    for (int frame = 0; running > 0 || frame < 3; ++frame) RunFrames(1);
+    first.join();
+    second.join();
+    Store::Close();
+    Store::Open(Folder.Path());
+    for (const std::string key : {"first", "second"}) {
+        EXPECT_EQ(Store::GetInt(key + " count"), Writes);
+        EXPECT_EQ(Store::GetString(key), std::string(Writes % 300, 'x'));
+    }
 }
 
 TEST_F(KeyValueStoreTest, ALongPlayCopiesItsLogIntoTheFileBetweenFrames) {

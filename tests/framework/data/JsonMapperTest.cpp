@@ -217,9 +217,12 @@ TEST(JsonMapper, CustomFormsGoFirstUntilTheyAreRemoved) {
     RegisterExporter<Vector3>([](const Vector3& vector, JsonWriter& writer) { writer.Write(vector.Y); });
     RegisterImporter<float, Vector3>([](float y) { return Vector3(0, y, 0); });
     ExpectForm(Vector3(0, 2, 0), "2.0");
+    RegisterExporter<List<int>>([](const List<int>& list, JsonWriter& writer) { writer.Write(list.Count()); });
+    EXPECT_EQ(ToJson(List<List<int>>{{1, 2}}), "[2]") << "a list's form goes before its walk";
     UnRegisterExporters();
     UnRegisterImporters();
     ExpectForm(Vector3(0, 2, 0), R"("0,2,0")");
+    EXPECT_EQ(ToJson(List<List<int>>{{1, 2}}), "[[1,2]]");
     EXPECT_THROW(ToObject<List<Vector3>>("[2.0]"), JsonException);
 }
 

@@ -251,6 +251,7 @@ TEST(Relaunch, AfterACrashFindsTheFirstMomentThatAFolderWritableAgainTook) {
                 EntityBase::CurrentLevelInfo()->SelectSeedType = fmt::format("Seed{}", frame);
                 RunGameFrames(1);
             }
+            RunGameFrames(1);  // By whose end that commit has landed.
         },
         1);
     Visit(data, [] {

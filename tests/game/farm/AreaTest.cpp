@@ -118,6 +118,39 @@ TEST_F(Area, SaveWithUnknownNamesKeepsTheRest) {
     EXPECT_FALSE(sown->HasSeed());
 }
 
+// A save copies the text of the products that stayed put since the last one: those that moved, went or came must not
+// keep the last save's.
+TEST_F(Area, EachSaveHoldsTheGroundAsItStandsThen) {
+    Play();
+    const auto spawn = [](Vector3 position) {
+        const auto product = WorldMap::Ins()->ProductList.Add(Game::Product::Spawn(TypeNamed("Hay")->Template));
+        product->SetPosition(position);
+    };
+    const auto ground = [] {
+        std::string text;
+        for (const auto& product : WorldMap::Ins()->ProductList)
+            text += (text.empty() ? "" : ",") + product->SavedForm()->Json();
+        return R"("SceneProductList":[)" + text + "],";
+    };
+    const auto stored = [] { return KeyValueStore::GetString("Furrow.LevelSaveInfo_1"); };
+    for (int i = 0; i < 4; ++i) spawn({static_cast<float>(i), 0, -8});
+    Suspend();
+    EXPECT_THAT(stored(), testing::HasSubstr(ground()));
+
+    List<Ref<Game::Product>>& products = WorldMap::Ins()->ProductList;
+    products[1]->SetPosition({5, 0, -9});
+    products.Front()->Trans->Parent()->Translate({0, 0, 1});
+    products[2]->DeSpawn();
+    spawn({7, 0, -7});
+    Suspend();
+    EXPECT_THAT(stored(), testing::HasSubstr(ground()));
+    EXPECT_THAT(stored(), testing::HasSubstr(R"({"Type":"Hay","Position":"5,0,-8"})")) << "moved with its parent";
+
+    EntityBase::CurrentLevelInfo()->SceneProductList = {MakeShared<ProductData>("Corn", Vector3(1, 0, 2)), nullptr};
+    EntityBase::CurrentLevelInfo()->Save();
+    EXPECT_THAT(stored(), testing::HasSubstr(R"("SceneProductList":[{"Type":"Corn","Position":"1,0,2"},null],)"));
+}
+
 TEST_F(Area, AreaAndBlockRecordsHaveTheirStoredForms) {
     Launch();
     const Shared<WorldMapAreaInfo>& area = Field()->Info;

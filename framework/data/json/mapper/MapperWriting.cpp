@@ -168,10 +168,10 @@ void WriteValue(ValueRef value, JsonWriter& writer, int depth) {
     CheckDepth(depth, type);
 
     if (TryWriteAs<std::string, float, double, int, bool, std::int64_t>(type, value, writer)) return;
+    if (TryExport(ConversionTables::Custom(), value, writer)) return;
     if (type.IsList()) return WriteList(value, writer, depth);
     if (type.IsDictionary()) return WriteDictionary(value, writer, depth);
-    if (TryExport(ConversionTables::Custom(), value, writer) || TryExport(ConversionTables::Base(), value, writer))
-        return;
+    if (TryExport(ConversionTables::Base(), value, writer)) return;
     if (type.Kind() == TypeKind::Enum) return WriteEnum(value, writer);
     WriteMembers(value, writer, depth);
 }

@@ -44,6 +44,13 @@ protected:
         Store::Close();
     }
 
+    /// Files of this process can grow no more while the disk is full.
+    static void SetDiskFull(bool isFull) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{isFull ? 0 : RLIM_INFINITY, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
     static void RunFrames(int count) {
         for (int frame = 0; frame < count; ++frame) {
             Store::BeginFrame();
@@ -302,14 +309,11 @@ TEST_F(KeyValueStoreTest, AFullDiskIsLoggedOnceAndTheSaveIsTriedAgain) {
     SaveCoins(1);
     const auto fillDiskThenFreeIt = [&] {
         Store::Open(Folder.Path());
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{0, RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &limit);
+        SetDiskFull(true);
         Store::SetInt("coins", 2);
         Store::Flush();
         RunFrames(100);
-        limit.rlim_cur = RLIM_INFINITY;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        SetDiskFull(false);
         RunFrames(100);
         _exit(static_cast<int>(Log.Errors().size()));
     };
@@ -329,9 +333,7 @@ TEST_F(KeyValueStoreTest, AFrameWhoseCommitFailsIsSavedWholeByTheRetry) {
         Store::SetString("changed", "1");
         Store::SetString("back", "1");
         Store::Commit();
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{0, RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &limit);
+        SetDiskFull(true);
         Store::BeginFrame();
         Store::DeleteKey("deleted");
         Store::SetString("changed", "2");
@@ -344,8 +346,7 @@ TEST_F(KeyValueStoreTest, AFrameWhoseCommitFailsIsSavedWholeByTheRetry) {
         Store::SetString("back", "3");
         Store::DeleteKey("new and gone");
         Store::EndFrame();
-        limit.rlim_cur = RLIM_INFINITY;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        SetDiskFull(false);
         RunFrames(40);
         _exit(static_cast<int>(Log.Errors().size()));
     };

@@ -44,6 +44,13 @@ protected:
         Store::Close();
     }
 
+    /// Files of this process can grow no more while the disk is full.
+    static void SetDiskFull(bool isFull) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{isFull ? 0 : RLIM_INFINITY, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
     static void RunFrames(int count) {
         for (int frame = 0; frame < count; ++frame) {
             Store::BeginFrame();
@@ -302,14 +309,11 @@ TEST_F(KeyValueStoreTest, AFullDiskIsLoggedOnceAndTheSaveIsTriedAgain) {
     SaveCoins(1);
     const auto fillDiskThenFreeIt = [&] {
         Store::Open(Folder.Path());
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{0, RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &limit);
+        SetDiskFull(true);
         Store::SetInt("coins", 2);
         Store::Flush();
         RunFrames(100);
-        limit.rlim_cur = RLIM_INFINITY;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        SetDiskFull(false);
         RunFrames(100);
         _exit(static_cast<int>(Log.Errors().size()));
     };
@@ -318,6 +322,41 @@ TEST_F(KeyValueStoreTest, AFullDiskIsLoggedOnceAndTheSaveIsTriedAgain) {
     EXPECT_EQ(WEXITSTATUS(status), 1) << "errors logged";
     Store::Open(Folder.Path());
     EXPECT_EQ(Store::GetInt("coins"), 2);
+}
+
+// A frame's commit fails on the store's own thread while the next frame changes some of its keys and leaves others.
+TEST_F(KeyValueStoreTest, AFrameWhoseCommitFailsIsSavedWholeByTheRetry) {
+    const auto failOneFrame = [&] {
+        Store::Open(Folder.Path());
+        Store::SetString("kept", "1");
+        Store::SetString("deleted", "1");
+        Store::SetString("changed", "1");
+        Store::SetString("back", "1");
+        Store::Commit();
+        SetDiskFull(true);
+        Store::BeginFrame();
+        Store::DeleteKey("deleted");
+        Store::SetString("changed", "2");
+        Store::DeleteKey("back");
+        Store::SetString("new", "2");
+        Store::SetString("new and gone", "2");
+        Store::Flush();
+        Store::EndFrame();
+        Store::BeginFrame();
+        Store::SetString("back", "3");
+        Store::DeleteKey("new and gone");
+        Store::EndFrame();
+        SetDiskFull(false);
+        RunFrames(40);
+        _exit(static_cast<int>(Log.Errors().size()));
+    };
+    int status = 0;
+    waitpid(Fork(failOneFrame), &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "errors logged";
+    Store::Open(Folder.Path());
+    const std::map<std::string, std::string> expected{{"kept", "1"}, {"deleted", "absent"}, {"changed", "2"},
+                                                      {"back", "3"}, {"new", "2"},          {"new and gone", "absent"}};
+    for (const auto& [key, value] : expected) EXPECT_EQ(Store::GetString(key, "absent"), value) << key;
 }
 
 TEST_F(KeyValueStoreTest, AReadOnlyFolderIsStillRead) {

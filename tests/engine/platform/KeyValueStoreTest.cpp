@@ -37,6 +37,18 @@ protected:
         _exit(0);
     }
 
+    /// Runs the work in a child that gives the number of errors it logged as its status, and waits for it.
+    template <typename TWork>
+    int ErrorsLoggedBy(TWork work) {
+        int status = 0;
+        waitpid(Fork([&] {
+                    work();
+                    _exit(static_cast<int>(Log.Errors().size()));
+                }),
+                &status, 0);
+        return WEXITSTATUS(status);
+    }
+
     void SaveCoins(int coins) {
         Store::Open(Folder.Path());
         Store::SetInt("coins", coins);
@@ -315,11 +327,8 @@ TEST_F(KeyValueStoreTest, AFullDiskIsLoggedOnceAndTheSaveIsTriedAgain) {
         RunFrames(100);
         SetDiskFull(false);
         RunFrames(100);
-        _exit(static_cast<int>(Log.Errors().size()));
     };
-    int status = 0;
-    waitpid(Fork(fillDiskThenFreeIt), &status, 0);
-    EXPECT_EQ(WEXITSTATUS(status), 1) << "errors logged";
+    EXPECT_EQ(ErrorsLoggedBy(fillDiskThenFreeIt), 1);
     Store::Open(Folder.Path());
     EXPECT_EQ(Store::GetInt("coins"), 2);
 }
@@ -348,11 +357,8 @@ TEST_F(KeyValueStoreTest, AFrameWhoseCommitFailsIsSavedWholeByTheRetry) {
         Store::EndFrame();
         SetDiskFull(false);
         RunFrames(40);
-        _exit(static_cast<int>(Log.Errors().size()));
     };
-    int status = 0;
-    waitpid(Fork(failOneFrame), &status, 0);
-    EXPECT_EQ(WEXITSTATUS(status), 1) << "errors logged";
+    EXPECT_EQ(ErrorsLoggedBy(failOneFrame), 1);
     Store::Open(Folder.Path());
     const std::map<std::string, std::string> expected{{"kept", "1"}, {"deleted", "absent"}, {"changed", "2"},
                                                       {"back", "3"}, {"new", "2"},          {"new and gone", "absent"}};

@@ -1,6 +1,9 @@
 #include "game/farm/train/Train.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
 #include <utility>
 
 #include "engine/reflect/TypeBuilder.h"
@@ -8,6 +11,7 @@
 #include "game/core/level/LevelSaveInfo.h"
 #include "game/farm/map/WorldMapArea.h"
 #include "game/farm/map/WorldMapBlock.h"
+#include "game/farm/phases/WorldMapBlockPhaseBase.h"
 #include "game/farm/products/Product.h"
 #include "game/farm/products/ProductData.h"
 #include "game/farm/products/ProductTypeData.h"
@@ -149,9 +153,26 @@ void Train::OnLateFrame() {
 void Train::RefreshSigns() {
     if (Arrow) {
         Arrow->GetSceneObject()->SetActive(bool(ArrowTarget));
-        if (ArrowTarget) Arrow->SetForward(ArrowTarget->Position() - Position());
+        if (ArrowTarget) Arrow->SetForward(ArrowPoint() - Position());
     }
     if (FullTip) FullTip->SetActive(IsCapacityFull());
+}
+
+Vector3 Train::ArrowPoint() const {
+    const Vector3 target = ArrowTarget->Position();
+    if (!CurrentArea) return target;
+    const Vector3 centre = CurrentArea->Position();
+    const Vector2 half = CurrentArea->AreaSize / 2;
+    if (std::abs(target.X - centre.X) > half.X || std::abs(target.Z - centre.Z) > half.Y) return target;
+
+    Vector3 nearest = target;
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (const auto& block : CurrentArea->BlockList) {
+        if (!block->PhaseInstance || block->PhaseInstance->IsComplete()) continue;
+        const float distance = (block->Position() - Position()).SqrMagnitude();
+        if (distance < nearestDistance) std::tie(nearest, nearestDistance) = std::pair(block->Position(), distance);
+    }
+    return nearest;
 }
 
 void Train::WorkCurrentBlock() {

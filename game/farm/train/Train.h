@@ -26,7 +26,7 @@ class Train : public EntityBase {
 public:
     using ProductFilter = bool (*)(const ProductTypeData&);
 
-    Ref<Transform> Arrow;        ///< Its z is turned to `ArrowTarget`; optional.
+    Ref<Transform> Arrow;        ///< Its z is turned to `ArrowTarget` (see `ArrowPoint`); optional.
     Ref<SceneObject> UpgradeFx;  ///< An effect's template.
     Ref<Transform> ToolRoot;     ///< The point from which the nearest block is found.
     Ref<SceneObject> FullTip;    ///< Shown while the load is full.
@@ -78,6 +78,9 @@ public:
 
 private:
     void RefreshSigns();
+    /// `ArrowTarget`'s position; but in the area that it marks, once the train is working there, the nearest of that
+    /// area's blocks whose work is not done, so that the arrow leads to what is left rather than to the middle.
+    Vector3 ArrowPoint() const;
     void WorkCurrentBlock();
     void OnBlockWorked(bool changed);
 

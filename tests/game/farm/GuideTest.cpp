@@ -1,5 +1,7 @@
 #include "game/farm/guide/Guide.h"
 
+#include <algorithm>
+
 #include "game/core/app/AppManager.h"
 #include "game/farm/buildings/BuildingStorage.h"
 #include "game/farm/guide/GuideCondition.h"
@@ -33,6 +35,36 @@ TEST_F(Tutorial, LeadsFromAFullTrainToTheStorage) {
     CallAt<BuildingStorage>();
     Guide::GuideStateDic.Clear();
     EXPECT_TRUE(sell->IsComplete()) << "as read from the store";
+}
+
+// In the field that a step marks, the arrow leads to the work that is left, wherever in the field that is.
+TEST_F(Tutorial, TheArrowLeadsToWhatIsLeftOfTheFieldThatTheTrainWorks) {
+    Play();
+    RunFrames();
+    const Ref<WorldMapArea> field = Field();
+    SetPhase(field, WorldBlockPhaseType::Plant);  // Without seed the train works none of it.
+    // Left: the south-east block, off the line from the north-east corner through the middle.
+    const Ref<WorldMapBlock> left = *std::ranges::max_element(
+        field->BlockList, {}, [](const auto& block) { return block->Position().X - block->Position().Z; });
+    const Vector3 corner = field->Position() + Vector3(field->AreaSize.X, 0, field->AreaSize.Y) * 0.4f;
+    struct Case {
+        const char* Where;
+        Vector3 Train;
+        Vector3 Target;
+    };
+    const Case cases[] = {
+        {"on the road, to the field", field->Position() + Vector3(0, 0, field->AreaSize.Y), field->Position()},
+        {"in the field, to what is left", corner, left->Position()},
+    };
+    for (const auto& [where, train, target] : cases) {
+        PutTrainAt(train);
+        // After the entry, which reads each block's progress from the mask.
+        for (const auto& block : field->BlockList) block->PhaseInstance->Progress = block == left ? 0.5f : 1;
+        RunFrames();
+        const Vector3 forward = Farm::Train()->Arrow->Forward();
+        const Vector3 wanted = (target - Farm::Train()->Position()).Normalized();
+        EXPECT_GT(Vector3::Dot(forward, wanted), 0.99f) << where;
+    }
 }
 
 // Each errand also ends when what it asks for is already so, whichever order the player did things in.

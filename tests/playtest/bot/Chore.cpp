@@ -82,7 +82,10 @@ Chore Chore::Of(const WorldMapArea& area) {
         chore.What = need;
         if (need == Kind::Work) {
             chore.Reach = ToolReach(area, block->PhaseInstance->PhaseType);
+            const int before = chore.Spots.Count();
             AddUnworkedPixels(*block, chore.Spots);
+            // A block whose record was lost starts over on a mask that is worked already: a pass reads it anew.
+            if (chore.Spots.Count() == before) chore.Spots.Add(Farm::OnGround(block->Position()));
         } else {
             chore.Reach = Farm::TrainReach();
             chore.Spots.Add(Farm::OnGround(block->Position()));

@@ -1,5 +1,7 @@
 #include "game/farm/pages/UIGame.h"
 
+#include <cmath>
+
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/texture/Texture2D.h"
 #include "engine/ui/graphics/Image.h"
@@ -36,7 +38,8 @@ void UIGame::ShowAreaProgress(Ref<WorldMapArea> area) {
 
     const float progress = area->GetAreaProgress();
     CutProgress->SetFillAmount(progress);
-    TextCutProgress->SetContent(PercentText(progress));
+    // The whole percent reached, so that a field that is not done never reads 100.
+    TextCutProgress->SetContent(PercentText(std::floor(progress * 100 + 0.001f) / 100));
     if (ImgMaskPreview) ImgMaskPreview->SetTexture(area->TextureManager->MaskTex);
     ImgProgressIcon->SetSprite(BlockPhaseSetting::Ins()->DataDic[area->BlockList.Front()->Info->CurrentPhase].Icon);
 }

@@ -3,12 +3,14 @@
 #include "engine/base/Numeric.h"
 #include "engine/platform/window/Screen.h"
 #include "engine/render/texture/Texture2D.h"
+#include "engine/ui/text/TextGraphic.h"
 #include "game/core/upgrade/UpgradeInfo.h"
 #include "game/farm/buildings/BuildingShop.h"
 #include "game/farm/crops/BlockGain.h"
 #include "game/farm/crops/BlockPlant.h"
 #include "game/farm/crops/Plant.h"
 #include "game/farm/map/TextureManager.h"
+#include "game/farm/pages/UIGame.h"
 #include "game/farm/products/ProductInfo.h"
 #include "game/farm/products/ProductManager.h"
 #include "game/farm/train/TrainToolBase.h"
@@ -229,6 +231,18 @@ TEST_F(FieldWork, WaitsForItsLastBlock) {
     EXPECT_EQ(Field()->GetAreaProgress(), 1);
     for (const auto& block : Field()->BlockList) EXPECT_EQ(block->IsInPhase(Phase::Plow), block != last);
     EXPECT_TRUE(last->IsInPhase(Phase::Plant)) << "only the phase of the first block that is done moves on";
+}
+
+// The game page shows a whole percent that a field has reached, so 100 only once it is done.
+TEST_F(FieldWork, ShowsAHundredPercentOnlyForAFieldThatIsDone) {
+    SetPhase(Field(), Phase::Plant);  // Without seed the train works none of it.
+    PutTrainAt(Field()->Position());
+    const Ref<WorldMapBlock> last = Field()->BlockList.Back();
+    for (const auto& [left, shown] : {std::pair{0.95f, "99%"}, {0.98f, "100%"}}) {
+        for (const auto& block : Field()->BlockList) block->PhaseInstance->Progress = block == last ? left : 1;
+        RunFrames();
+        EXPECT_EQ(UIGame::Ins()->TextCutProgress->Content(), shown) << left;
+    }
 }
 
 TEST_F(FieldWork, PlantsTheChosenSeedOnlyWithEnoughOfAny) {

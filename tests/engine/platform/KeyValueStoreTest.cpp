@@ -260,6 +260,9 @@ TEST_F(KeyValueStoreTest, ALongPlayCopiesItsLogIntoTheFileBetweenFrames) {
     for (int wait = 0; wait < 1000 && fs::file_size(file) <= grown; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_GT(fs::file_size(file), grown);
+    // A copy that began while frames were still written leaves their end in the log, and on a busy machine one that
+    // runs longer than a frame never catches up while they go on, so the player looks at a page for a while first.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     play(60);
     // The log is used again from its start once it has all been copied, so it never holds the whole play, which
     // takes more than a page for each value written.

@@ -49,6 +49,8 @@ Ref<Game::Product> SpawnCrop(int number) {
 }  // namespace
 
 void CrowdTheFarm(Playtest::Session& session, int scale) {
+    constexpr std::uint64_t CrowdSeed = 15;
+    Random::InitState(CrowdSeed);
     Playtest::Driver(session, 10).GetGoing();
     for (const auto& area : WorldMap::Ins()->AreaList) area->Info->Lock = false;
     WorldMap::Ins()->Refresh();

@@ -1,9 +1,14 @@
 // The whole game under load: a frame, a launch, and memory.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -23,6 +28,7 @@ namespace {
 
 constexpr int WarmFrames = 40;
 constexpr int MeasuredFrames = 400;
+constexpr int Replays = 3;
 
 double ThreadMilliseconds() {
     timespec now{};
@@ -33,13 +39,13 @@ double ThreadMilliseconds() {
 /// The game's own CPU time in each of the measured frames, and in what came after the drawing: the end-of-frame
 /// routines, the saving stage and the store's commit. Frames that committed are told apart.
 struct FrameTimes {
-    std::vector<double> Whole, Tail;
-    std::vector<bool> Commits;
+    std::array<double, MeasuredFrames> Whole{}, Tail{};
+    std::array<bool, MeasuredFrames> Commits{};
 
     double Share(double share) const {
-        std::vector<double> sorted = Whole;
+        std::array<double, MeasuredFrames> sorted = Whole;
         std::ranges::sort(sorted);
-        return sorted[static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1))];
+        return sorted[static_cast<std::size_t>(share * (MeasuredFrames - 1))];
     }
 };
 
@@ -59,19 +65,45 @@ FrameTimes MeasureFrames(int scale) {
     Mow(session, WarmFrames + MeasuredFrames, [&] {
         Graphics::RenderFrame();
         const double before = std::exchange(last, ownMilliseconds());
-        if (frame++ < WarmFrames) return;
-        times.Whole.push_back(last - before);
-        times.Tail.push_back(last - drawn);
-        times.Commits.push_back(std::exchange(commits, false));
+        const int measured = frame++ - WarmFrames;
+        if (measured < 0) return;
+        times.Whole[measured] = last - before;
+        times.Tail[measured] = last - drawn;
+        times.Commits[measured] = std::exchange(commits, false);
     });
     return times;
 }
 
+/// The frames of `MeasureFrames` at each of `scales`, played `Replays` times, each time in a process of its own and
+/// the scales by turns. The crowd comes from one seed, so every play does the same work frame for frame, and a
+/// frame's least time over the plays is its own cost with little of the machine's other load in it. Whether a frame
+/// commits can differ by one frame between plays (a commit that is still being written puts the next one off), so a
+/// frame that committed in any play counts as committing, with the least time of the plays in which it did.
+std::vector<FrameTimes> LeastOfReplays(std::initializer_list<int> scales) {
+    std::vector<FrameTimes> least(scales.size());
+    for (int replay = 0; replay < Replays; ++replay) {
+        for (std::size_t index = 0; index < scales.size(); ++index) {
+            const int scale = scales.begin()[index];
+            const std::optional<FrameTimes> play = RunInChild<FrameTimes>([scale] { return MeasureFrames(scale); });
+            if (!play) throw std::runtime_error(fmt::format("A play of scale {} failed", scale));
+            FrameTimes& kept = least[index];
+            for (std::size_t frame = 0; frame < MeasuredFrames; ++frame) {
+                const bool isSame = play->Commits[frame] == kept.Commits[frame];
+                if (replay > 0 && !(isSame ? play->Whole[frame] < kept.Whole[frame] : play->Commits[frame])) continue;
+                kept.Whole[frame] = play->Whole[frame];
+                kept.Tail[frame] = play->Tail[frame];
+                kept.Commits[frame] = play->Commits[frame];
+            }
+        }
+    }
+    return least;
+}
+
 /// The extra time of the frames that committed, after the drawing, over that of the others: the median of each.
 double SaveMilliseconds() {
-    const FrameTimes times = MeasureFrames(1);
+    const FrameTimes times = LeastOfReplays({1})[0];
     std::vector<double> saving, other;
-    for (std::size_t i = 0; i < times.Tail.size(); ++i) (times.Commits[i] ? saving : other).push_back(times.Tail[i]);
+    for (std::size_t i = 0; i < MeasuredFrames; ++i) (times.Commits[i] ? saving : other).push_back(times.Tail[i]);
     if (saving.empty()) return NAN;
     const auto median = [](std::vector<double> values) {
         std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
@@ -82,9 +114,9 @@ double SaveMilliseconds() {
 
 /// The longest of the frames that committed.
 double LongestSavingFrame() {
-    const FrameTimes times = MeasureFrames(1);
+    const FrameTimes times = LeastOfReplays({1})[0];
     double longest = NAN;
-    for (std::size_t i = 0; i < times.Whole.size(); ++i)
+    for (std::size_t i = 0; i < MeasuredFrames; ++i)
         if (times.Commits[i]) longest = std::isnan(longest) ? times.Whole[i] : std::max(longest, times.Whole[i]);
     return longest;
 }
@@ -127,10 +159,10 @@ void MowBusyFarm(benchmark::State& state) {
 }
 BENCHMARK(MowBusyFarm)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-const Figure Frame("frame_p99_ms", [] { return MeasureFrames(1).Share(0.99); });
+const Figure Frame("frame_p99_ms", [] { return LeastOfReplays({1})[0].Share(0.99); });
 const Figure Growth("frame_growth_4x", [] {
-    return MeasureInChild([] { return MeasureFrames(4).Share(0.5); }) /
-           MeasureInChild([] { return MeasureFrames(1).Share(0.5); });
+    const std::vector<FrameTimes> least = LeastOfReplays({4, 1});
+    return least[0].Share(0.5) / least[1].Share(0.5);
 });
 const Figure Save("save_ms", SaveMilliseconds);
 const Figure SavingFrame("frame_saving_max_ms", LongestSavingFrame);

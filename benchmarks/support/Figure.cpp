@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -29,25 +30,26 @@ double SecondsOf(const std::function<void()>& work, int runs) {
 
 }  // namespace
 
-double MeasureInChild(const std::function<double()>& measure) {
-    void* page = mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (page == MAP_FAILED) return NAN;
-    double& shared = *new (page) double(NAN);
+bool RunInChild(void* result, std::size_t size, const std::function<void(void*)>& work) {
+    void* page = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (page == MAP_FAILED) return false;
 
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         dup2(STDERR_FILENO, STDOUT_FILENO);  // Standard output carries the figures and nothing else.
-        shared = measure();
+        work(page);
         ReleaseEngine();
         std::exit(EXIT_SUCCESS);
     }
     int status = -1;
     if (child > 0) waitpid(child, &status, 0);
-    const double value = status == 0 ? shared : NAN;
-    munmap(page, sizeof(double));
-    return value;
+    if (status == 0) std::memcpy(result, page, size);
+    munmap(page, size);
+    return status == 0;
 }
+
+double MeasureInChild(const std::function<double()>& measure) { return RunInChild(measure).value_or(NAN); }
 
 Figure::Figure(std::string_view name, std::function<double()> measure) {
     Figures()[name].push_back(std::move(measure));

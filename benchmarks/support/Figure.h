@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace Tavo::Bench {
 
@@ -17,6 +19,20 @@ struct Figure {
 
 /// Runs `measure` in a process of its own; not-a-number when that fails.
 double MeasureInChild(const std::function<double()>& measure);
+
+/// Runs `work` in a process of its own, which writes its result into the `size` bytes at `result`; false when that
+/// fails.
+bool RunInChild(void* result, std::size_t size, const std::function<void(void*)>& work);
+
+/// Runs `measure` in a process of its own and gives what it returned; nothing when that fails. The result comes back
+/// through shared memory, so it is of a type that is copied byte for byte.
+template <class Result>
+requires std::is_trivially_copyable_v<Result> std::optional<Result> RunInChild(const std::function<Result()>& measure) {
+    Result result;
+    if (!RunInChild(&result, sizeof result, [&](void* into) { *static_cast<Result*>(into) = measure(); }))
+        return std::nullopt;
+    return result;
+}
 
 /// Prints `name value` for each figure whose name begins so, by name. False when one could not be measured.
 bool PrintSummary(std::string_view prefix);

@@ -176,6 +176,18 @@ TEST_F(ShippedInterfaceTest, AnOrderThatTheBarnDoesNotCoverShakesItsRedCountAtAT
     }
 }
 
+// Sending the train to the start brings the title back, which must not read as a new game.
+TEST_F(ShippedInterfaceTest, TheTitleThatComesBackAfterRetrySaysTheFarmIsKept) {
+    EntityBase::Save()->Coin.SetValue(120);
+    Click(Page()->GetTransform()->Find("Retry")->GetComponent<Button>());
+    RunFrames(2);
+    ASSERT_EQ(PageName(), "UIReady");
+    EXPECT_EQ(EntityBase::Save()->Coin, 120);
+    std::vector<std::string> shown;
+    for (const auto& text : Page()->GetComponentsInChildren<TextGraphic>()) shown.push_back(text->Content());
+    EXPECT_THAT(shown, testing::Contains(testing::HasSubstr("farm is saved")));
+}
+
 TEST_F(ShippedInterfaceTest, TheBadgesUnderTheCoinsOpenTheBarnPage) {
     ProductManager::Ins()->AddProduct("Carrot", 3);
     RunSeconds(0.5f);

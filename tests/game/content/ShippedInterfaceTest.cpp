@@ -101,7 +101,7 @@ TEST_F(ShippedInterfaceTest, EveryPageFitsTheWidestAndTheTallestScreen) {
     }
 }
 
-// The rows' bars fill by level over the length of their tables, which differ.
+// The rows' bars fill by level over the length of their tables, which differ, so each bar is marked in as many steps.
 TEST_F(ShippedInterfaceTest, EachUpgradeRowTellsItsLastLevel) {
     Open("UIUpgrade");
     const auto rows = Page()->GetComponentsInChildren<UIUpgradeItem>();
@@ -111,6 +111,7 @@ TEST_F(ShippedInterfaceTest, EachUpgradeRowTellsItsLastLevel) {
         ASSERT_TRUE(limit) << row->Name();
         EXPECT_EQ(limit->GetComponent<TextGraphic>()->Content(), "of " + std::to_string(row->MaxLevel()))
             << row->Name();
+        EXPECT_EQ(row->GetTransform()->Find("Bar/Steps")->ChildCount(), row->MaxLevel()) << row->Name();
     }
 }
 

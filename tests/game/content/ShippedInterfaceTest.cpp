@@ -15,6 +15,9 @@
 #include "game/core/level/Level.h"
 #include "game/core/save/SaveManager.h"
 #include "game/core/view/CameraManager.h"
+#include "game/farm/orders/OrderData.h"
+#include "game/farm/orders/OrderInfo.h"
+#include "game/farm/orders/UIOrder.h"
 #include "game/farm/pages/UIGame.h"
 #include "game/farm/pages/UIProduct.h"
 #include "game/farm/pages/UIShop.h"
@@ -98,7 +101,7 @@ TEST_F(ShippedInterfaceTest, EveryPageFitsTheWidestAndTheTallestScreen) {
     }
 }
 
-// The rows' bars fill by level over the length of their tables, which differ.
+// The rows' bars fill by level over the length of their tables, which differ, so each bar is marked in as many steps.
 TEST_F(ShippedInterfaceTest, EachUpgradeRowTellsItsLastLevel) {
     Open("UIUpgrade");
     const auto rows = Page()->GetComponentsInChildren<UIUpgradeItem>();
@@ -108,6 +111,7 @@ TEST_F(ShippedInterfaceTest, EachUpgradeRowTellsItsLastLevel) {
         ASSERT_TRUE(limit) << row->Name();
         EXPECT_EQ(limit->GetComponent<TextGraphic>()->Content(), "of " + std::to_string(row->MaxLevel()))
             << row->Name();
+        EXPECT_EQ(row->GetTransform()->Find("Bar/Steps")->ChildCount(), row->MaxLevel()) << row->Name();
     }
 }
 
@@ -134,6 +138,55 @@ TEST_F(ShippedInterfaceTest, ASeedThatTheCoinsDoNotCoverShakesItsRedPriceAtATap)
     Click(item->BtnUnlock);
     RunFrames(2);
     EXPECT_TRUE(item->Data->Unlock);
+}
+
+// A tap on a grey Deliver says what is missing: the count that falls short turns red, and the button shakes its head.
+TEST_F(ShippedInterfaceTest, AnOrderThatTheBarnDoesNotCoverShakesItsRedCountAtATap) {
+    Open("UIOrder");
+    const auto item = UIOrder::Ins()->OrderList->ItemList[0];
+    const Shared<OrderInfo> slot = item->Data;
+    ASSERT_FALSE(slot->IsComplete());
+    const auto deliver = item->BtnGetReward->GetTransform();
+    const auto count = item->TextCurrentCount;
+    const Color ink = count->Color();
+    const auto shaken = [](const Ref<UIOrderItem>& card) {
+        return std::abs(Mathf::DeltaAngle(card->BtnGetReward->GetTransform()->LocalEulerAngles().Z, 0)) > 0.01f ||
+               card->TextCurrentCount->GetTransform()->LocalScale().X > 1.001f;
+    };
+
+    Click(item->BtnGetReward);
+    RunSeconds(0.1f);
+    EXPECT_GT(std::abs(Mathf::DeltaAngle(deliver->LocalEulerAngles().Z, 0)), 2);
+    EXPECT_GT(count->Color().R, ink.R + 0.3f);
+    EXPECT_GT(count->GetTransform()->LocalScale().X, 1.1f);
+    EXPECT_FALSE(slot->IsGetReward);
+
+    RunSeconds(1);
+    EXPECT_FALSE(shaken(item));
+    EXPECT_EQ(count->Color(), ink);
+
+    // A tap that delivers shakes no card: the page has been filled again by then.
+    ProductInfo::GetInfo(slot->OrderData()->TargetType)->Count = slot->OrderData()->RequireCount;
+    item->Refresh(false);
+    Click(item->BtnGetReward);
+    EXPECT_TRUE(slot->IsGetReward);
+    RunSeconds(0.1f);
+    for (const auto& card : UIOrder::Ins()->OrderList->ItemList) {
+        EXPECT_FALSE(shaken(card)) << card->Index;
+        EXPECT_EQ(card->TextCurrentCount->Color(), ink) << card->Index;
+    }
+}
+
+// Sending the train to the start brings the title back, which must not read as a new game.
+TEST_F(ShippedInterfaceTest, TheTitleThatComesBackAfterRetrySaysTheFarmIsKept) {
+    EntityBase::Save()->Coin.SetValue(120);
+    Click(Page()->GetTransform()->Find("Retry")->GetComponent<Button>());
+    RunFrames(2);
+    ASSERT_EQ(PageName(), "UIReady");
+    EXPECT_EQ(EntityBase::Save()->Coin, 120);
+    std::vector<std::string> shown;
+    for (const auto& text : Page()->GetComponentsInChildren<TextGraphic>()) shown.push_back(text->Content());
+    EXPECT_THAT(shown, testing::Contains(testing::HasSubstr("farm is saved")));
 }
 
 TEST_F(ShippedInterfaceTest, TheBadgesUnderTheCoinsOpenTheBarnPage) {

@@ -10,7 +10,7 @@ enum class FrameStage {
     Simulation,     ///< In each physics step, after `OnPhysicsStep`: solving, then contacts.
     Animation,      ///< After `OnFrame` and the routines, before `OnLateFrame`: animators and agents.
     Cameras,        ///< After `OnLateFrame`.
-    Effects,        ///< Particles, trails and sound, which follow what has moved.
+    Effects,        ///< Particles, trails, sound and labels kept in view, which follow what has moved.
     Layout,
     Drawing,  ///< Before the end-of-frame routines and the deferred destruction.
     Saving,   ///< After the deferred destruction, just before the store's commit: what is written here goes with it.

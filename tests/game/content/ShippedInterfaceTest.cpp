@@ -4,8 +4,11 @@
 #include "engine/platform/system/Haptics.h"
 #include "engine/platform/window/Screen.h"
 #include "engine/reflect/Registry.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/frame/Tasks.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/KeepInView.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/text/TextGraphic.h"
@@ -208,6 +211,80 @@ TEST_F(ShippedInterfaceTest, TheViewStaysAsTheTrainCrossesTheYard) {
         train->SetPosition({x, 0, 0});
         RunFrames(3);
         EXPECT_EQ(EntityBase::Camera()->CurrentKey, "Game") << x;
+        UIController::Ins()->HideAllPage();
+        UIController::Ins()->Show<UIGame>();
+    }
+}
+
+/// Where a rectangle shows on the screen, in pixels from the bottom left: through the camera if it stands in the world.
+Rect OnScreen(const RectTransform& rect, const Camera* camera = nullptr) {
+    Vector2 low(1e9f, 1e9f);
+    Vector2 high(-1e9f, -1e9f);
+    for (const Vector3& corner : rect.WorldCorners()) {
+        const Vector2 at = camera ? camera->WorldToScreenPoint(corner).XY() : corner.XY();
+        low = Vector2::Min(low, at);
+        high = Vector2::Max(high, at);
+    }
+    return Rect::MinMaxRect(low.X, low.Y, high.X, high.Y);
+}
+
+// The yard is wider than a portrait view that follows the train along it, so that wherever the train stood some name
+// or price at the view's sides was cut by the screen's edge.
+TEST_F(ShippedInterfaceTest, FromTheYardEveryNameAndPriceInViewShowsWholeApartAndClearOfTheTopBar) {
+    const auto train = EntityBase::Player()->GetTransform();
+    const auto camera = Camera::Main();
+    List<Ref<RectTransform>> labels;
+    for (const auto& canvas : EntityBase::CurrentLevel()->GetComponentsInChildren<Canvas>(true))
+        if (canvas->Mode == CanvasMode::World) labels.Add(canvas->GetRectTransform());
+    ASSERT_GT(labels.Count(), 5);
+    const auto isDrawn = [](const RectTransform& label) {
+        const auto group = label.GetComponent<CanvasGroup>();
+        return !group || group->Alpha() > 0;
+    };
+    // Where it was put, which is what it names.
+    const auto home = [](const RectTransform& label) {
+        const auto keeper = label.GetComponent<KeepInView>();
+        return label.Position() - label.Right() * (keeper ? keeper->Shift() : 0);
+    };
+
+    for (const std::string crop : {"Carrot", "Tomato", "Corn", "Eggplant", "Pumpkin"})
+        ProductManager::Ins()->AddProduct(crop, 1);
+    for (const auto& [width, height] : {std::pair{720, 1280}, {600, 1300}, {960, 1280}, {1280, 720}}) {
+        Screen::SetSize(width, height);
+        train->SetPosition({0, 0, -4.5f});
+        RunFrames(12, 0.1f);
+        ASSERT_EQ(Page()->GetTransform()->Find("Stock")->GetComponentsInChildren<UIProductItem>().Count(), 5);
+        const Rect screen(0, 0, static_cast<float>(width), static_cast<float>(height));
+        // At its fullest: the badges of every crop in the barn, and the gauge of the work in hand.
+        List<Rect> bar;
+        for (const auto& widget :
+             {UIController::Ins()->GetTransform()->Find("Wallet"), Page()->GetTransform()->Find("Load"),
+              Page()->GetTransform()->Find("Storage"), Page()->GetTransform()->Find("Retry"),
+              Page()->GetTransform()->Find("Stock"), Page()->GetTransform()->Find("Job")})
+            for (const auto& graphic : widget->GetComponentsInChildren<Graphic>(true))
+                bar.Add(OnScreen(*graphic->GetRectTransform()));
+
+        for (const float z : {-6.0f, -4.5f, 1.0f})
+            for (float x = -17; x <= 17; ++x) {
+                SCOPED_TRACE(testing::Message() << width << "x" << height << ", train at " << x << ", " << z);
+                train->SetPosition({x, 0, z});
+                RunFrames(12, 0.1f);
+                List<Rect> shown;
+                for (const auto& label : labels) {
+                    if (!label->GetSceneObject()->ActiveInHierarchy()) continue;
+                    const Vector3 named = camera->WorldToViewportPoint(home(*label));
+                    const bool isWellInView = named.X > 0.15f && named.X < 0.85f && named.Y > 0.1f && named.Y < 0.9f;
+                    EXPECT_TRUE(isDrawn(*label) || !isWellInView) << label->HierarchyPath() << " is well in view";
+                    const Rect drawn = OnScreen(*label, camera.Get());
+                    if (!isDrawn(*label) || !drawn.Overlaps(screen)) continue;
+                    EXPECT_EQ(Rect::Intersection(drawn, screen), drawn) << label->HierarchyPath() << " is cut";
+                    for (const Rect& piece : bar)
+                        EXPECT_FALSE(drawn.Overlaps(piece)) << label->HierarchyPath() << " is under the top bar";
+                    for (const Rect& other : shown)
+                        EXPECT_FALSE(drawn.Overlaps(other)) << label->HierarchyPath() << " covers another";
+                    shown.Add(drawn);
+                }
+            }
         UIController::Ins()->HideAllPage();
         UIController::Ins()->Show<UIGame>();
     }

@@ -1,6 +1,8 @@
 #include "game/farm/map/TextureManager.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "engine/base/Numeric.h"
 #include "engine/base/text/Base64.h"
@@ -115,6 +117,24 @@ void TextureManager::Draw(int x, int y, int radius, const Color& color) {
 float TextureManager::WorkedShare(int blockX, int blockY) const {
     return static_cast<float>(_workedPixels[blockX + blockY * Area->MapSize.X]) /
            static_cast<float>(BlockTexSize.X * BlockTexSize.Y);
+}
+
+std::optional<Vector3> TextureManager::NearestUntouched(int blockX, int blockY, Vector3 from) const {
+    const Vector3 centre = Area->Position();
+    const Vector2 size = Area->AreaSize;
+    const Vector2 pixel(size.X / static_cast<float>(_batch->Width), size.Y / static_cast<float>(_batch->Height));
+    const Vector2 corner(centre.X - size.X / 2, centre.Z - size.Y / 2);
+    std::optional<Vector3> nearest;
+    float nearestDistance = 0;
+    for (int y = blockY * BlockTexSize.Y; y < (blockY + 1) * BlockTexSize.Y; ++y)
+        for (int x = blockX * BlockTexSize.X; x < (blockX + 1) * BlockTexSize.X; ++x) {
+            if (GetPixel(x, y).A == 0) continue;
+            const Vector3 place(corner.X + (static_cast<float>(x) + 0.5f) * pixel.X, centre.Y,
+                                corner.Y + (static_cast<float>(y) + 0.5f) * pixel.Y);
+            const float distance = Vector2(place.X - from.X, place.Z - from.Z).SqrMagnitude();
+            if (!nearest || distance < nearestDistance) std::tie(nearest, nearestDistance) = std::pair(place, distance);
+        }
+    return nearest;
 }
 
 Color32 TextureManager::GetPixel(int x, int y) const { return MaskPixels[x + y * _batch->Width]; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/base/maths/Color32.h"
@@ -53,6 +54,9 @@ public:
 
     /// The share of that block's pixels that are clear.
     float WorkedShare(int blockX, int blockY) const;
+    /// The middle of that block's untouched pixel that is nearest to a point, on the ground at the area's height; none
+    /// once every pixel of the block is worked.
+    std::optional<Vector3> NearestUntouched(int blockX, int blockY, Vector3 from) const;
 
 private:
     Color32 GetPixel(int x, int y) const;

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <tuple>
 #include <utility>
 
 #include "engine/reflect/TypeBuilder.h"
 #include "framework/extension/collections/ListExtension.h"
 #include "game/core/level/LevelSaveInfo.h"
+#include "game/farm/map/TextureManager.h"
 #include "game/farm/map/WorldMapArea.h"
 #include "game/farm/map/WorldMapBlock.h"
+#include "game/farm/phases/GroundPhases.h"
 #include "game/farm/phases/WorldMapBlockPhaseBase.h"
 #include "game/farm/products/Product.h"
 #include "game/farm/products/ProductData.h"
@@ -168,9 +171,15 @@ Vector3 Train::ArrowPoint() const {
     Vector3 nearest = target;
     float nearestDistance = std::numeric_limits<float>::infinity();
     for (const auto& block : CurrentArea->BlockList) {
-        if (!block->PhaseInstance || block->PhaseInstance->IsComplete()) continue;
-        const float distance = (block->Position() - Position()).SqrMagnitude();
-        if (distance < nearestDistance) std::tie(nearest, nearestDistance) = std::pair(block->Position(), distance);
+        const Ref<WorldMapBlockPhaseBase> phase = block->PhaseInstance;
+        if (!phase || phase->IsComplete()) continue;
+        // Ground is worked pixel by pixel, and what is left of a block may lie at its edge, away from its middle.
+        const std::optional<Vector3> left =
+            phase.As<GroundPhase>() ? CurrentArea->TextureManager->NearestUntouched(block->X, block->Y, Position())
+                                    : std::nullopt;
+        const Vector3 point = left.value_or(block->Position());
+        const float distance = (point - Position()).SqrMagnitude();
+        if (distance < nearestDistance) std::tie(nearest, nearestDistance) = std::pair(point, distance);
     }
     return nearest;
 }

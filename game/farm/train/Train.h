@@ -78,8 +78,9 @@ public:
 
 private:
     void RefreshSigns();
-    /// `ArrowTarget`'s position; but in the area that it marks, once the train is working there, the nearest of that
-    /// area's blocks whose work is not done, so that the arrow leads to what is left rather than to the middle.
+    /// `ArrowTarget`'s position; but in the area that it marks, once the train is working there, the nearest of the
+    /// work that is left, so that the arrow leads to it rather than to the middle: of ground, the nearest untouched
+    /// pixel of a block not yet done, and of any other phase, the block.
     Vector3 ArrowPoint() const;
     void WorkCurrentBlock();
     void OnBlockWorked(bool changed);

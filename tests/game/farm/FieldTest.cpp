@@ -1,7 +1,10 @@
+#include <functional>
 #include <random>
 
 #include "engine/base/Numeric.h"
 #include "engine/platform/window/Screen.h"
+#include "engine/render/mesh/Mesh.h"
+#include "engine/render/renderers/MeshFilter.h"
 #include "engine/render/texture/Texture2D.h"
 #include "engine/ui/text/TextGraphic.h"
 #include "game/core/upgrade/UpgradeInfo.h"
@@ -144,40 +147,94 @@ TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {
     } while (wagon->ForceUpgrade());
 }
 
-TEST_F(FieldWork, APlainSloppySweepWithTheSmallestToolFinishesEveryArea) {
-    // Lanes a little more than the tool's own width apart, which wander; and at each end the player turns once the
-    // tool is just past the edge, some lanes sooner than others.
-    constexpr float WidestLanes = 3.3f, Wander = 0.3f, LeastOvershoot = 0.2f, MostOvershoot = 0.8f;
-    std::mt19937 random(1);
-    const auto between = [&](float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); };
-    const float toolFront =
-        Vector2::Distance(Farm::OnGround(Farm::Train()->CurrentTool->WorkPosition()), Farm::TrainPosition());
+/// How a person sweeps: lanes `Slack` wider than the tool apart, each a little off the last, and at each end a turn
+/// once the tool's front is past the edge by somewhere between the two overshoots.
+struct Steering {
+    const char* Style;
+    float Slack, LeastOvershoot, MostOvershoot;
+};
 
-    for (const auto& area : Farm::Areas()) {
-        if (area->BlockList.Front()->IsInPhase(Phase::Building)) continue;
-        SCOPED_TRACE(area->GetSceneObject()->Name());
-        area->Info->Lock = false;
-        area->Refresh();
-        const Phase phase = PhaseOfField(area);
-        const Shared<Texture2D> mask = area->TextureManager->MaskTex;
-        const auto hasMovedOn = [&] { return PhaseOfField(area) != phase || area->TextureManager->MaskTex != mask; };
+/// With every size of tool, the widest lanes that a sloppy player drives finish every area in each of its phases.
+class SweepBySize : public FieldWork, public testing::WithParamInterface<int> {
+protected:
+    /// The length of the beam that carries the tool's units, which is as wide as it looks, once it has sprung out.
+    void MeasureTool() {
+        RunSeconds(0.5f);
+        const auto train = Farm::Train();
+        const Ref<Transform> beam = train->CurrentTool->CurrentToolData()->Target->GetTransform()->Find("Beam");
+        const Bounds bounds = beam->GetComponent<MeshFilter>()->SharedMesh()->Bounds();
+        _toolWidth = Vector3::Distance(beam->TransformPoint({bounds.Min().X, 0, 0}),
+                                       beam->TransformPoint({bounds.Max().X, 0, 0}));
+    }
 
+    /// Back and forth along x from the north edge, the last lane at the south edge at the furthest.
+    void SweepByHand(Ref<WorldMapArea> area, const Steering& sweep, const std::function<bool()>& isDone) {
+        const auto between = [&](float from, float to) {
+            return std::uniform_real_distribution<float>(from, to)(_random);
+        };
         const Rect ground = Farm::GroundOf(*area);
-        const int lanes = CeilTo(ground.Height / WidestLanes);
-        const float spacing = ground.Height / static_cast<float>(lanes);
+        const float spacing = _toolWidth + sweep.Slack;
+        const float toolFront =
+            Vector2::Distance(Farm::OnGround(Farm::Train()->CurrentTool->WorkPosition()), Farm::TrainPosition());
         float z = ground.YMax() - spacing / 2;
         PutTrainAt({ground.XMin() - toolFront, 0, z});
-        for (int lane = 0; lane < lanes && !hasMovedOn(); ++lane) {
-            const float inside = toolFront - between(LeastOvershoot, MostOvershoot);
+        for (int lane = 0, lanes = CeilTo(ground.Height / spacing); lane < lanes && !isDone(); ++lane) {
+            const float inside = toolFront - between(sweep.LeastOvershoot, sweep.MostOvershoot);
             const float x = lane % 2 == 0 ? ground.XMax() - inside : ground.XMin() + inside;
             DriveTo({x, z});
-            z = std::max(z - spacing + between(-Wander, Wander), ground.YMin());
+            z = std::max(z - spacing + between(-0.3f, 0.3f), ground.YMin());
             DriveTo({x, z});
         }
         LiftFinger();
-        EXPECT_TRUE(hasMovedOn()) << "left at " << Farm::ProgressOf(*area);
+        EXPECT_TRUE(isDone()) << sweep.Style << ", " << area->GetSceneObject()->Name() << " in "
+                              << static_cast<int>(PhaseOfField(area)) << " is left at " << Farm::ProgressOf(*area);
+        PutTrainAtStart();
+    }
+
+    std::mt19937 _random{1};
+    float _toolWidth = 0;
+};
+
+TEST_P(SweepBySize, FinishesEveryAreaInEachPhase) {
+    for (int level = 0; level < GetParam(); ++level) ASSERT_TRUE(Farm::Upgrades()[2]->ForceUpgrade());
+    EntityBase::Dispatch(GameEvent::Upgrade);
+    MeasureTool();  // Every tool hangs as many units on the same beam.
+    // Ground is worked in a disc that reaches well beside the tool, so a player drives lanes further apart than the
+    // tool is wide; crops go a block at a time, where the tool covers them.
+    const Steering atTheEdge{"turning with the tool at the edge", 1.4f, 0, 0};
+    const Steering pastTheEdge{"turning a little past it", 1.4f, 0.2f, 0.8f};
+    const Steering overCrops{"over crops", 0.6f, 0, 0.5f};
+    TypeNamed("CarrotSeed")->GrowDuration = 1;
+    CurrentSeed() = "CarrotSeed";
+
+    for (const auto& area : Farm::Areas()) {
+        if (area->BlockList.Front()->IsInPhase(Phase::Building)) continue;
+        area->Info->Lock = false;
+        area->Refresh();
+        // Grass and then the plow, or ore twice over.
+        for (const Steering* ground : {&atTheEdge, &pastTheEdge}) {
+            const Phase phase = PhaseOfField(area);
+            const Shared<Texture2D> mask = area->TextureManager->MaskTex;
+            SweepByHand(area, *ground,
+                        [&] { return PhaseOfField(area) != phase || area->TextureManager->MaskTex != mask; });
+        }
+        if (PhaseOfField(area) != Phase::Plant) continue;
+
+        Farm::Train()->ProductList->Init();
+        Carry("CarrotSeed", area->BlockList.Count());
+        // Nothing ripens until every block is sown, and a block that has ripened may be harvested on the way.
+        SweepByHand(area, overCrops, [&] {
+            return PhaseOfField(area) != Phase::Plant ||
+                   std::ranges::all_of(area->BlockList, [](const auto& block) { return block->Info->HasSeed(); });
+        });
+        RunSeconds(1.5f);
+        ASSERT_EQ(PhaseOfField(area), Phase::Gain);
+        SweepByHand(area, overCrops, [&] { return PhaseOfField(area) != Phase::Gain; });
+        for (const auto& crop : List(WorldMap::Ins()->ProductList)) crop->DeSpawn();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(WorkSizes, SweepBySize, testing::Range(0, 4));
 
 TEST_F(FieldWork, TrainCutsOnlyWhileItMoves) {
     PutTrainAt(Field()->Position());

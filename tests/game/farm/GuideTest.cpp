@@ -7,6 +7,7 @@
 #include "game/farm/guide/GuideCondition.h"
 #include "game/farm/guide/GuideKeyDefine.h"
 #include "game/farm/guide/UITutorialMask.h"
+#include "game/farm/map/TextureManager.h"
 #include "game/kit/stack/StackList.h"
 #include "tests/game/farm/FarmTest.h"
 
@@ -65,6 +66,31 @@ TEST_F(Tutorial, TheArrowLeadsToWhatIsLeftOfTheFieldThatTheTrainWorks) {
         const Vector3 wanted = (target - Farm::Train()->Position()).Normalized();
         EXPECT_GT(Vector3::Dot(forward, wanted), 0.99f) << where;
     }
+}
+
+// Of ground, what is left of a block may be a scrap at its edge, and the arrow leads there, not to the block's middle.
+TEST_F(Tutorial, TheArrowLeadsToTheScrapOfGroundThatIsLeft) {
+    Play();
+    RunFrames();
+    const Ref<WorldMapArea> field = Field();
+    const Ref<TextureManager> mask = field->TextureManager;
+    const Ref<WorldMapBlock> block = field->BlockList[field->MapSize.X + 1];
+    PutTrainAt(block->Position() - Vector3(1, 0, 0));
+
+    // All worked but for a scrap of nine pixels at the block's north-east corner, centred a pixel and a half in.
+    mask->Draw(0, 0, mask->MaskSize.X + mask->MaskSize.Y, Color(0, 0, 0, 0));
+    const int right = (block->X + 1) * mask->BlockTexSize.X - 2, top = (block->Y + 1) * mask->BlockTexSize.Y - 2;
+    mask->Draw(right, top, 2, Color(1, 1, 1, 1));
+    for (const auto& each : field->BlockList) each->Refresh();
+    ASSERT_FALSE(block->PhaseInstance->IsComplete());
+    RunFrames();
+
+    const Vector2 cell = Farm::CellSizeOf(*field), corner = Farm::GroundOf(*field).Min();
+    const Vector2 scrap(
+        corner.X + (static_cast<float>(right) + 0.5f) * cell.X / static_cast<float>(mask->BlockTexSize.X),
+        corner.Y + (static_cast<float>(top) + 0.5f) * cell.Y / static_cast<float>(mask->BlockTexSize.Y));
+    const Vector3 wanted = (Vector3(scrap.X, 0, scrap.Y) - Farm::Train()->Position()).Normalized();
+    EXPECT_GT(Vector3::Dot(Farm::Train()->Arrow->Forward(), wanted), 0.99f);
 }
 
 // Each errand also ends when what it asks for is already so, whichever order the player did things in.

@@ -30,14 +30,16 @@ constexpr int WarmFrames = 40;
 constexpr int MeasuredFrames = 400;
 constexpr int Replays = 3;
 
-double ThreadMilliseconds() {
+double WallMilliseconds() {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-/// The game's own CPU time in each of the measured frames, and in what came after the drawing: the end-of-frame
-/// routines, the saving stage and the store's commit. Frames that committed are told apart.
+/// The game's own time in each of the measured frames, and in what came after the drawing: the end-of-frame routines,
+/// the saving stage and the store's commit. It is the time outside the GL calls by the monotonic clock, so a wait for
+/// the store's writer counts, as it holds the frame up; a frame in which another process took the core counts more
+/// than its own, which the replays take out. Frames that committed are told apart.
 struct FrameTimes {
     std::array<double, MeasuredFrames> Whole{}, Tail{};
     std::array<bool, MeasuredFrames> Commits{};
@@ -56,7 +58,7 @@ FrameTimes MeasureFrames(int scale) {
     CrowdTheFarm(session, scale);
 
     FrameTimes times;
-    const auto ownMilliseconds = [] { return ThreadMilliseconds() - GlMilliseconds(); };
+    const auto ownMilliseconds = [] { return WallMilliseconds() - GlMilliseconds(); };
     double last = ownMilliseconds(), drawn = 0;
     bool commits = false;
     Frame::Subscribe(FrameStage::Drawing, [&] { drawn = ownMilliseconds(); });

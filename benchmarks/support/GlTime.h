@@ -2,10 +2,10 @@
 
 namespace Tavo::Bench {
 
-/// The time that this thread has spent inside GL calls since the process began, in milliseconds. A frame's own work
-/// is its thread's CPU time less the growth of this. It is read on the monotonic clock, which costs a twelfth of the
-/// thread's CPU clock, as a frame makes thousands of GL calls; with the rasteriser off, the driver seldom waits or
-/// is put off the processor inside a call, so the two clocks agree there.
+/// The time that this thread has spent inside GL calls since the process began, in milliseconds, on the monotonic
+/// clock. A frame's own time is that clock's growth less the growth of this: the thread's CPU clock would cost twelve
+/// times as much to read, as a frame makes thousands of GL calls, and it leaves out what the driver waits for, which
+/// the monotonic clock counts, so the two cannot be mixed.
 double GlMilliseconds();
 
 /// Whether the instanced draw call reaches the driver. Off, a frame still makes every GL call but skips the software

@@ -64,6 +64,38 @@ protected:
     void LiftFinger() {
         if (std::exchange(_isSteering, false)) Release();
     }
+
+    /// A plain, slightly sloppy back-and-forth sweep by touch: lanes a little more than the smallest tool's own width
+    /// apart, which wander; and at each end the player turns once the tool is just past the edge, some lanes sooner
+    /// than others. It ends once the area has moved on, or as many lanes later as a player takes to
+    /// notice, turning back at the far side; else after one pass over the area.
+    void SweepSloppily(Ref<WorldMapArea> area, std::mt19937& random, int lanesToNotice = 0) {
+        constexpr float WidestLanes = 3.3f, Wander = 0.3f, LeastOvershoot = 0.2f, MostOvershoot = 0.8f;
+        const auto between = [&](float from, float to) {
+            return std::uniform_real_distribution<float>(from, to)(random);
+        };
+        const float toolFront =
+            Vector2::Distance(Farm::OnGround(Farm::Train()->CurrentTool->WorkPosition()), Farm::TrainPosition());
+        const Phase phase = PhaseOfField(area);
+        const Shared<Texture2D> mask = area->TextureManager->MaskTex;
+        const auto hasMovedOn = [&] { return PhaseOfField(area) != phase || area->TextureManager->MaskTex != mask; };
+
+        const Rect ground = Farm::GroundOf(*area);
+        const int lanes = CeilTo(ground.Height / WidestLanes);
+        const float spacing = ground.Height / static_cast<float>(lanes);
+        float z = ground.YMax() - spacing / 2, step = -spacing;
+        PutTrainAt({ground.XMin() - toolFront, 0, z});
+        for (int lane = 0, late = 0; lane < lanes || late > 0; ++lane) {
+            if (hasMovedOn() && late++ == lanesToNotice) break;
+            const float inside = toolFront - between(LeastOvershoot, MostOvershoot);
+            const float x = lane % 2 == 0 ? ground.XMax() - inside : ground.XMin() + inside;
+            DriveTo({x, z});
+            if (late > 0 && (z + step < ground.YMin() || z + step > ground.YMax())) step = -step;
+            z = std::clamp(z + step + between(-Wander, Wander), ground.YMin(), ground.YMax());
+            DriveTo({x, z});
+        }
+        LiftFinger();
+    }
     bool _isSteering = false;
 
     static void Pass(Ref<WorldMapBlock> block) {
@@ -75,6 +107,7 @@ protected:
 TEST_F(FieldWork, GoesRoundFromGrassToGrass) {
     const int blocks = Field()->BlockList.Count();
     for (const auto& block : Field()->BlockList) block->PhaseInstance->CutProgressInterval = 0.3f;
+    Farm::Train()->Capacity = 2 * blocks;  // Less than the hay.
     Sweep(Field());
     ASSERT_EQ(PhaseOfField(), Phase::Plow);
     const int hay = Ground() + Farm::Load();
@@ -85,7 +118,7 @@ TEST_F(FieldWork, GoesRoundFromGrassToGrass) {
     ASSERT_EQ(PhaseOfField(), Phase::Plant);
 
     CurrentSeed() = "CarrotSeed";
-    Carry("CarrotSeed", blocks);
+    Carry("CarrotSeed", blocks * TypeNamed("CarrotSeed")->RequireSeedCount);
     for (const auto& block : Field()->BlockList) Enter(block);
     RunSeconds(TypeNamed("CarrotSeed")->GrowDuration / 2);
     EXPECT_NEAR(Farm::ProgressOf(*Field()), 0.5f, 0.01f);
@@ -101,7 +134,9 @@ TEST_F(FieldWork, GoesRoundFromGrassToGrass) {
 }
 
 TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {
-    // A field of each size, and a wagon of each size, each time with another seed.
+    // A field of each size, and a wagon of each size, each time with another seed. The mower's first stroke over the
+    // field that a harvest has just turned to grass throws up a whole disc's worth of hay, which lands as the last
+    // crops do.
     List<Ref<WorldMapArea>> fields;
     for (const auto& area : Farm::Areas()) {
         const auto& phases = area->BlockList.Front()->PhaseList;
@@ -111,8 +146,13 @@ TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {
             fields.Add(area);
     }
     ASSERT_EQ(fields.Count(), 2);
+    for (const auto& field : fields) {
+        field->Info->Lock = false;
+        field->Refresh();
+    }
     const List<Shared<ProductInfo>> seeds = ProductManager::Ins()->GetShopInfoList();
     const Shared<UpgradeInfo> wagon = Farm::Upgrades()[0];
+    std::mt19937 random(1);
 
     int round = 0;
     do {
@@ -139,11 +179,20 @@ TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {
                 std::ranges::all_of(field->BlockList, [](const auto& block) { return block->Info->HasSeed(); }));
             RunSeconds(2);
             ASSERT_EQ(PhaseOfField(field), Phase::Gain);
-            for (const auto& block : field->BlockList) Pass(block);
+
+            // The field turns to grass with its last crop, and the player mows on for a lane before noticing.
+            SweepSloppily(field, random, 1);
+            ASSERT_EQ(PhaseOfField(field), Phase::Grass);
             RunSeconds(1);
-            EXPECT_LE(Farm::Load() + Ground(), Farm::Train()->Capacity);
-            for (const auto& crop : List(WorldMap::Ins()->ProductList)) crop->DeSpawn();
+            const std::string crop = seed->TypeData->OutputTypeData()->Type;
+            EXPECT_EQ(std::ranges::count(LoadTypes(), crop), field->BlockList.Count() * seed->TypeData->OutputCount);
+            EXPECT_EQ(std::ranges::count(WorldMap::Ins()->ProductList, crop, &Game::Product::Type), 0)
+                << "left on the ground";
+            for (const auto& product : List(WorldMap::Ins()->ProductList)) product->DeSpawn();
         }
+        // The train's speed and tool grow along with its wagon, as they do in play.
+        for (const auto& upgrade : Farm::Upgrades())
+            if (upgrade != wagon) upgrade->ForceUpgrade();
     } while (wagon->ForceUpgrade());
 }
 
@@ -221,7 +270,7 @@ TEST_P(SweepBySize, FinishesEveryAreaInEachPhase) {
         if (PhaseOfField(area) != Phase::Plant) continue;
 
         Farm::Train()->ProductList->Init();
-        Carry("CarrotSeed", area->BlockList.Count());
+        Carry("CarrotSeed", area->BlockList.Count() * TypeNamed("CarrotSeed")->RequireSeedCount);
         // Nothing ripens until every block is sown, and a block that has ripened may be harvested on the way.
         SweepByHand(area, overCrops, [&] {
             return PhaseOfField(area) != Phase::Plant ||

@@ -145,7 +145,7 @@ void Bot::TendArea() {
     }
 
     const bool isPlowing = chore.What == Chore::Kind::Work && PhaseOf(*_area) == WorldBlockPhaseType::Plow;
-    // A harvest takes no more room than its seeds left, but spare seeds crowd out hay and ore.
+    // A harvest takes half the room that its seeds left, but spare seeds crowd out hay and ore.
     const bool isCluttered = chore.What == Chore::Kind::Work &&
                              Farm::Train()->CountProducts(ProductTypeData::IsSeed) * 2 > Farm::Train()->Capacity;
     if (!isPlowing && (IsFull() || isCluttered)) return Unload();

@@ -114,7 +114,9 @@ TEST_F(ShippedInterfaceTest, EachUpgradeRowTellsItsLastLevel) {
         ASSERT_TRUE(limit) << row->Name();
         EXPECT_EQ(limit->GetComponent<TextGraphic>()->Content(), "of " + std::to_string(row->MaxLevel()))
             << row->Name();
-        EXPECT_EQ(row->GetTransform()->Find("Bar/Steps")->ChildCount(), row->MaxLevel()) << row->Name();
+        const auto steps = row->GetTransform()->Find("Bar/Steps");
+        ASSERT_TRUE(steps) << row->Name();
+        EXPECT_EQ(steps->ChildCount(), row->MaxLevel()) << row->Name();
     }
 }
 

@@ -1,5 +1,6 @@
 #include <functional>
 #include <random>
+#include <utility>
 
 #include "engine/base/Numeric.h"
 #include "engine/platform/window/Screen.h"
@@ -253,6 +254,9 @@ TEST_P(SweepBySize, FinishesEveryAreaInEachPhase) {
     const Steering atTheEdge{"turning with the tool at the edge", 1.4f, 0, 0};
     const Steering pastTheEdge{"turning a little past it", 1.4f, 0.2f, 0.8f};
     const Steering overCrops{"over crops", 0.6f, 0, 0.5f};
+    // Every other size swaps them, so that the plow and the drill's second pass are driven to the edge too.
+    std::pair<const Steering*, const Steering*> grounds{&atTheEdge, &pastTheEdge};
+    if (GetParam() % 2 == 1) std::swap(grounds.first, grounds.second);
     TypeNamed("CarrotSeed")->GrowDuration = 1;
     CurrentSeed() = "CarrotSeed";
 
@@ -261,7 +265,7 @@ TEST_P(SweepBySize, FinishesEveryAreaInEachPhase) {
         area->Info->Lock = false;
         area->Refresh();
         // Grass and then the plow, or ore twice over.
-        for (const Steering* ground : {&atTheEdge, &pastTheEdge}) {
+        for (const Steering* ground : {grounds.first, grounds.second}) {
             const Phase phase = PhaseOfField(area);
             const Shared<Texture2D> mask = area->TextureManager->MaskTex;
             SweepByHand(area, *ground,

@@ -148,6 +148,9 @@ TEST_F(KeyValueStoreTest, AFrameReachesTheFileInTheOrderOfItsKeys) {
             }
             Store::Flush();
             Store::EndFrame();
+            // A frame that begins while the last one's commit is being written leaves its own to the next, which
+            // would make the two plays commit different frames: so each lands first.
+            Store::Commit();
         }
         Store::Close();
     };

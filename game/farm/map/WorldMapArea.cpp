@@ -86,10 +86,18 @@ void WorldMapArea::OnExit(Ref<Game::Player> player) {
     StopPaying();
 
     const Ref<Game::Train> train = player->Train();
-    if (train->CurrentArea != this) return;
-    train->OnExit(Ref(this));
+    const bool isCurrent = train->CurrentArea == this;
+    if (!isCurrent && Train != train) return;
     DisablePhysic();
     Train = nullptr;
+    // A neighbour that it entered since is its area, and stays so.
+    if (!isCurrent) return;
+    train->OnExit(Ref(this));
+
+    // Where a pad meets a field, the train can stand in both, and leave the one that it entered last while it is still
+    // in the other: that one is its area again, as though it had just come in, since it will not hear of an entry.
+    for (const auto& area : Map->AreaList)
+        if (area->Train == train) return area->OnEnter(player);
     Camera()->Switch("Game", player->Render->RenderTrans);
 }
 

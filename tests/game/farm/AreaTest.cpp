@@ -2,6 +2,7 @@
 #include "engine/platform/store/KeyValueStore.h"
 #include "framework/data/json/JsonMapper.h"
 #include "game/core/level/LevelSaveInfo.h"
+#include "game/farm/buildings/BuildingBase.h"
 #include "game/farm/map/TextureManager.h"
 #include "game/farm/products/ProductData.h"
 #include "tests/game/farm/FarmTest.h"
@@ -193,6 +194,38 @@ TEST_F(Area, AreaAndBlockRecordsHaveTheirStoredForms) {
     EXPECT_EQ(Data::Json::JsonMapper::ToJson(product), R"({"Type":"Hay","Position":"1.5,0,-2.25"})");
     product.Position.X = 1e-5f;
     EXPECT_EQ(Data::Json::JsonMapper::ToJson(product), R"({"Type":"Hay","Position":"1E-05,0,-2.25"})");
+}
+
+// Where a pad meets the corner of the home field, the train stands in both: a train that leaves the pad belongs to the
+// field again, and one that leaves the field for the pad leaves nothing in the field that thinks it is there.
+TEST_F(Area, ATrainInAFieldAndOnAPadBelongsToWhicheverItStillStandsIn) {
+    Play();
+    const Ref<WorldMapArea> pad = Farm::Building(TypeOf<BuildingUpgrade>())->Block->Area;
+    const Ref<WorldMapArea> field = Field();
+    const Rect ground = Farm::GroundOf(*field);
+    // Facing the field, with the wagon towards the pad, off the field's north-east corner.
+    const Vector3 inField(ground.XMax() + 0.7f, 0, ground.YMax() + 1), onBoth = inField + Vector3(0, 0, 1.1f);
+    EntityBase::Player()->SetForward({0, 0, -1});
+    PutTrainAt(inField);
+    ASSERT_EQ(Farm::Train()->CurrentArea, field);
+    GlideTo(onBoth);
+    ASSERT_EQ(Farm::Train()->CurrentArea, pad);
+
+    GlideTo(inField);
+    EXPECT_EQ(Farm::Train()->CurrentArea, field);
+    EXPECT_EQ(pad->Train, nullptr);
+    const float progress = Farm::ProgressOf(*field);
+    GlideTo(inField + Vector3(-1, 0, -2));
+    GlideTo({ground.XMin(), 0, ground.YMax() - 1});
+    EXPECT_GT(Farm::ProgressOf(*field), progress) << "the field is worked on";
+
+    // Onto the pad again, and off the field with it.
+    PutTrainAt(inField);
+    GlideTo(onBoth);
+    GlideTo(onBoth + Vector3(0, 0, 1));
+    EXPECT_EQ(Farm::Train()->CurrentArea, pad);
+    EXPECT_EQ(field->Train, nullptr);
+    EXPECT_FALSE(field->BlockList.Front()->Collider->Enabled());
 }
 
 }  // namespace

@@ -183,10 +183,15 @@ TEST_F(ShippedInterfaceTest, AnOrderThatTheBarnDoesNotCoverShakesItsRedCountAtAT
     }
 }
 
-// Sending the train to the start brings the title back, which must not read as a new game.
-TEST_F(ShippedInterfaceTest, TheTitleThatComesBackAfterRetrySaysTheFarmIsKept) {
+// Sending the train to the start brings the title back, which must not read as a new game, neither on the button
+// nor on the title.
+TEST_F(ShippedInterfaceTest, TheRetryButtonAndTheTitleThatItBringsBackSayTheFarmIsKept) {
     EntityBase::Save()->Coin.SetValue(120);
-    Click(Page()->GetTransform()->Find("Retry")->GetComponent<Button>());
+    const auto retry = Page()->GetTransform()->Find("Retry");
+    const std::string words = retry->Find("Words")->GetComponent<TextGraphic>()->Content();
+    EXPECT_THAT(words, testing::HasSubstr("start"));
+    EXPECT_THAT(words, testing::HasSubstr("farm is kept"));
+    Click(retry->GetComponent<Button>());
     RunFrames(2);
     ASSERT_EQ(PageName(), "UIReady");
     EXPECT_EQ(EntityBase::Save()->Coin, 120);

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/CanvasPainting.h"
 #include "engine/ui/canvas/CanvasScaler.h"
+#include "engine/ui/canvas/KeepClear.h"
 #include "engine/ui/canvas/KeepInView.h"
 #include "engine/ui/canvas/Mask.h"
 #include "engine/ui/controls/Button.h"
@@ -45,7 +46,7 @@ void Interface::Update() {
 }
 
 void RegisterUITypes() {
-    Registry::Register<RectTransform, Canvas, CanvasScaler, CanvasGroup, Mask, KeepInView>();
+    Registry::Register<RectTransform, Canvas, CanvasScaler, CanvasGroup, Mask, KeepInView, KeepClear>();
     Registry::Register<Image, RawImage, Text, RichText, Shadow, Outline>();
     Registry::Register<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, LayoutElement, ContentSizeFitter,
                        AspectRatioFitter>();

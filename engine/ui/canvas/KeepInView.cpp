@@ -6,6 +6,7 @@
 #include "engine/render/ActiveList.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/KeepClear.h"
 
 namespace Tavo::inline Engine {
 
@@ -59,10 +60,18 @@ void KeepInView::Keep() {
     }
     // One wider than the view fits nowhere, and sliding takes none over the top or the bottom.
     bool fits = (rightward == 0 || leftward == 0) && std::max(rightward, -leftward) <= Slide;
+    Vector2 low(1e9f, 1e9f);
+    Vector2 high(-1e9f, -1e9f);
     for (const Vector4& clip : clips) {
         const Vector4 slid = clip + perUnit * (rightward + leftward);
         fits = fits && std::abs(slid.Y) <= slid.W;
+        const Vector2 at =
+            camera->ViewportToScreenPoint(Vector3((Vector2(slid.X, slid.Y) / slid.W + Vector2::One()) * 0.5f)).XY();
+        low = Vector2::Min(low, at);
+        high = Vector2::Max(high, at);
     }
+    // The widgets over the view are as much its edge as its sides are.
+    fits = fits && !KeepClear::Covers(Rect::MinMaxRect(low.X, low.Y, high.X, high.Y));
     if (const float shift = fits ? rightward + leftward : 0; shift != _shift) {
         rect.SetPosition(rect.Position() + across * (shift - _shift));
         _shift = shift;

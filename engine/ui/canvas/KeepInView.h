@@ -8,8 +8,9 @@ class CanvasGroup;
 
 /// Draws a label that stands in the world only where its camera shows it whole: when its rectangle would cross the left
 /// or the right side of the view, it slides along its own width, off the place where it was put, up to `Slide`, and
-/// where that is not enough, or where it crosses the top or the bottom, it is not drawn. So a label at the edge of a
-/// view that pans with the player never shows cut; back in view, it goes back to its place.
+/// where that is not enough, or where it crosses the top or the bottom or a widget marked `KeepClear`, it is not drawn.
+/// So a label at the edge of a view that pans with the player never shows cut or covered; back in view, it goes back to
+/// its place.
 ///
 /// It works in every frame after the cameras have moved, and hides through a CanvasGroup on its object, which it adds
 /// if there is none.

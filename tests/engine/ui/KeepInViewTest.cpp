@@ -4,13 +4,16 @@
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
-#include "tests/support/EngineTest.h"
+#include "engine/ui/canvas/KeepClear.h"
+#include "engine/ui/graphics/Image.h"
+#include "tests/support/InterfaceTest.h"
 
 namespace Tavo::inline Engine {
 namespace {
 
-/// A label 2 units wide and 1 high, 10 ahead of a square view whose sides there stand 10 to the left and right.
-class KeepInViewTest : public Testing::EngineTest {
+/// A label 2 units wide and 1 high, 10 ahead of a square view whose sides there stand 10 to the left and right, so that
+/// on the screen of 100 pixels a unit is 5 pixels.
+class KeepInViewTest : public Testing::InterfaceTest {
 protected:
     KeepInViewTest() {
         Screen::SetSize(100, 100);
@@ -106,6 +109,43 @@ TEST_F(KeepInViewTest, ALabelGoesBackToItsPlaceInViewAndWhenItIsSwitchedOff) {
     ASSERT_FALSE(IsDrawn());
     Label->GetSceneObject()->SetActive(false);
     EXPECT_TRUE(IsDrawn());
+}
+
+// Widgets over the view, such as a top bar, are as much its edge as its sides are.
+TEST_F(KeepInViewTest, ALabelIsHiddenWhereItCrossesAWidgetThatItKeepsClearOfAndShowsAgainOnceClear) {
+    // A button from 60 to 80 pixels across and 40 to 60 up, in a widget that covers only through its graphics. A label
+    // goes by the interface as the frame before laid it out, so each case takes two frames.
+    const auto widget = SpawnAt<KeepClear>(SpawnCanvas(), {0, 0, 100, 100});
+    const auto button = SpawnAt<Image>(widget->GetTransform(), {60, 40, 20, 20});
+    // The label with its margin runs 6.25 pixels to each side of its centre, at 50 + 5 x.
+    for (const auto& [x, isDrawn] : {std::pair{0.0f, true},
+                                     {0.7f, true},
+                                     {1.0f, false},
+                                     {4.5f, false},
+                                     {6.5f, false},
+                                     {7.5f, true},
+                                     {2.0f, false}}) {
+        Label->GetTransform()->SetPosition({x, 0, 10});
+        RunFrames(2);
+        EXPECT_EQ(IsDrawn(), isDrawn) << "at " << x;
+        EXPECT_EQ(Label->Shift(), 0) << "at " << x;
+    }
+    Label->GetTransform()->SetPosition({2, 8, 10});
+    RunFrames(2);
+    EXPECT_TRUE(IsDrawn()) << "above the button";
+
+    Label->GetTransform()->SetPosition({2, 0, 10});
+    RunFrames(2);
+    ASSERT_FALSE(IsDrawn());
+    button->GetSceneObject()->SetActive(false);
+    RunFrames(2);
+    EXPECT_TRUE(IsDrawn()) << "once the button is gone";
+    button->GetSceneObject()->SetActive(true);
+    RunFrames(2);
+    ASSERT_FALSE(IsDrawn());
+    widget->SetEnabled(false);
+    RunFrames(2);
+    EXPECT_TRUE(IsDrawn()) << "once the widget no longer asks";
 }
 
 }  // namespace

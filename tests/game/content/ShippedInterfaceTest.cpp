@@ -18,6 +18,7 @@
 #include "game/core/level/Level.h"
 #include "game/core/save/SaveManager.h"
 #include "game/core/view/CameraManager.h"
+#include "game/farm/buildings/BuildingBase.h"
 #include "game/farm/orders/OrderData.h"
 #include "game/farm/orders/OrderInfo.h"
 #include "game/farm/orders/UIOrder.h"
@@ -182,10 +183,15 @@ TEST_F(ShippedInterfaceTest, AnOrderThatTheBarnDoesNotCoverShakesItsRedCountAtAT
     }
 }
 
-// Sending the train to the start brings the title back, which must not read as a new game.
-TEST_F(ShippedInterfaceTest, TheTitleThatComesBackAfterRetrySaysTheFarmIsKept) {
+// Sending the train to the start brings the title back, which must not read as a new game, neither on the button
+// nor on the title.
+TEST_F(ShippedInterfaceTest, TheRetryButtonAndTheTitleThatItBringsBackSayTheFarmIsKept) {
     EntityBase::Save()->Coin.SetValue(120);
-    Click(Page()->GetTransform()->Find("Retry")->GetComponent<Button>());
+    const auto retry = Page()->GetTransform()->Find("Retry");
+    const std::string words = retry->Find("Words")->GetComponent<TextGraphic>()->Content();
+    EXPECT_THAT(words, testing::HasSubstr("start"));
+    EXPECT_THAT(words, testing::HasSubstr("farm is kept"));
+    Click(retry->GetComponent<Button>());
     RunFrames(2);
     ASSERT_EQ(PageName(), "UIReady");
     EXPECT_EQ(EntityBase::Save()->Coin, 120);
@@ -218,12 +224,17 @@ TEST_F(ShippedInterfaceTest, TheViewStaysAsTheTrainCrossesTheYard) {
     }
 }
 
-/// Where a rectangle shows on the screen, in pixels from the bottom left: through the camera if it stands in the world.
-Rect OnScreen(const RectTransform& rect, const Camera* camera = nullptr) {
+/// Where a rectangle, grown by a margin of its own units, shows on the screen, in pixels from the bottom left: through
+/// the camera if it stands in the world.
+Rect OnScreen(const RectTransform& rect, const Camera* camera = nullptr, float margin = 0) {
     Vector2 low(1e9f, 1e9f);
     Vector2 high(-1e9f, -1e9f);
-    for (const Vector3& corner : rect.WorldCorners()) {
-        const Vector2 at = camera ? camera->WorldToScreenPoint(corner).XY() : corner.XY();
+    const Rect own = rect.Rect();
+    for (const Vector2 corner :
+         {own.Min() - Vector2(margin, margin), Vector2(own.XMin() - margin, own.YMax() + margin),
+          own.Max() + Vector2(margin, margin), Vector2(own.XMax() + margin, own.YMin() - margin)}) {
+        const Vector3 world = rect.TransformPoint(Vector3(corner));
+        const Vector2 at = camera ? camera->WorldToScreenPoint(world).XY() : world.XY();
         low = Vector2::Min(low, at);
         high = Vector2::Max(high, at);
     }
@@ -231,23 +242,36 @@ Rect OnScreen(const RectTransform& rect, const Camera* camera = nullptr) {
 }
 
 // The yard is wider than a portrait view that follows the train along it, so that wherever the train stood some name
-// or price at the view's sides was cut by the screen's edge.
-TEST_F(ShippedInterfaceTest, FromTheYardEveryNameAndPriceInViewShowsWholeApartAndClearOfTheTopBar) {
+// or price at the view's sides was cut by the screen's edge. From the fields below, the view shows the pads' row at the
+// top of the screen, where the names passed under the coins, the badges and the buttons.
+TEST_F(ShippedInterfaceTest, FromTheYardAndTheFieldsBelowEveryNameAndPriceInViewShowsWholeApartAndClearOfTheTopBar) {
     const auto train = EntityBase::Player()->GetTransform();
     const auto camera = Camera::Main();
     List<Ref<RectTransform>> labels;
     for (const auto& canvas : EntityBase::CurrentLevel()->GetComponentsInChildren<Canvas>(true))
         if (canvas->Mode == CanvasMode::World) labels.Add(canvas->GetRectTransform());
     ASSERT_GT(labels.Count(), 5);
+    // From a little beyond the outermost buildings, wherever they stand.
+    float west = 1e9f;
+    float east = -1e9f;
+    for (const auto& building : EntityBase::CurrentLevel()->GetComponentsInChildren<BuildingBase>()) {
+        west = std::min(west, building->GetTransform()->Position().X - 4);
+        east = std::max(east, building->GetTransform()->Position().X + 4);
+    }
+    ASSERT_LT(west, east);
     const auto isDrawn = [](const RectTransform& label) {
         const auto group = label.GetComponent<CanvasGroup>();
         return !group || group->Alpha() > 0;
     };
+    const auto keeperOf = [](const RectTransform& label) { return label.GetComponent<KeepInView>(); };
+    for (const auto& label : labels) ASSERT_TRUE(keeperOf(*label)) << label->HierarchyPath();
     // Where it was put, which is what it names.
-    const auto home = [](const RectTransform& label) {
-        const auto keeper = label.GetComponent<KeepInView>();
-        return label.Position() - label.Right() * (keeper ? keeper->Shift() : 0);
+    const auto home = [&](const RectTransform& label) {
+        return label.Position() - label.Right() * keeperOf(label)->Shift();
     };
+
+    // A page that a pad opens hides it, and its widgets with it.
+    const auto game = UIController::Ins()->GetPage<UIGame>()->GetTransform();
 
     for (const std::string crop : {"Carrot", "Tomato", "Corn", "Eggplant", "Pumpkin"})
         ProductManager::Ins()->AddProduct(crop, 1);
@@ -255,29 +279,34 @@ TEST_F(ShippedInterfaceTest, FromTheYardEveryNameAndPriceInViewShowsWholeApartAn
         Screen::SetSize(width, height);
         train->SetPosition({0, 0, -4.5f});
         RunFrames(12, 0.1f);
-        ASSERT_EQ(Page()->GetTransform()->Find("Stock")->GetComponentsInChildren<UIProductItem>().Count(), 5);
+        ASSERT_EQ(game->Find("Stock")->GetComponentsInChildren<UIProductItem>().Count(), 5);
         const Rect screen(0, 0, static_cast<float>(width), static_cast<float>(height));
-        // At its fullest: the badges of every crop in the barn, and the gauge of the work in hand.
-        List<Rect> bar;
-        for (const auto& widget :
-             {UIController::Ins()->GetTransform()->Find("Wallet"), Page()->GetTransform()->Find("Load"),
-              Page()->GetTransform()->Find("Storage"), Page()->GetTransform()->Find("Retry"),
-              Page()->GetTransform()->Find("Stock"), Page()->GetTransform()->Find("Job")})
-            for (const auto& graphic : widget->GetComponentsInChildren<Graphic>(true))
-                bar.Add(OnScreen(*graphic->GetRectTransform()));
 
-        for (const float z : {-6.0f, -4.5f, 1.0f})
-            for (float x = -17; x <= 17; ++x) {
+        // The road below the pads, the pads, and the rows of small plots with the lanes and the road between them.
+        for (const float z : {-20.0f, -18.0f, -16.0f, -14.0f, -12.0f, -10.0f, -8.0f, -6.0f, -4.5f, 1.0f})
+            for (float x = std::floor(west); x <= east; ++x) {
                 SCOPED_TRACE(testing::Message() << width << "x" << height << ", train at " << x << ", " << z);
                 train->SetPosition({x, 0, z});
                 RunFrames(12, 0.1f);
+                // At its fullest: the badges of every crop in the barn, and in a field the gauge of the work in hand.
+                List<Rect> bar;
+                for (const auto& widget :
+                     {UIController::Ins()->GetTransform()->Find("Wallet"), game->Find("Load"), game->Find("Storage"),
+                      game->Find("Retry"), game->Find("Stock"), game->Find("Job")})
+                    for (const auto& graphic : widget->GetComponentsInChildren<Graphic>())
+                        if (graphic->IsActiveAndEnabled()) bar.Add(OnScreen(*graphic->GetRectTransform()));
                 List<Rect> shown;
                 for (const auto& label : labels) {
                     if (!label->GetSceneObject()->ActiveInHierarchy()) continue;
                     const Vector3 named = camera->WorldToViewportPoint(home(*label));
-                    const bool isWellInView = named.X > 0.15f && named.X < 0.85f && named.Y > 0.1f && named.Y < 0.9f;
-                    EXPECT_TRUE(isDrawn(*label) || !isWellInView) << label->HierarchyPath() << " is well in view";
                     const Rect drawn = OnScreen(*label, camera.Get());
+                    // One that stands, with its margin, under the bar may hide; any other well in view must show.
+                    const Rect room = OnScreen(*label, camera.Get(), keeperOf(*label)->Margin);
+                    const bool isUnderTheBar =
+                        std::ranges::any_of(bar, [&](const Rect& piece) { return room.Overlaps(piece); });
+                    const bool isWellInView = named.X > 0.15f && named.X < 0.85f && named.Y > 0.1f && named.Y < 0.9f;
+                    EXPECT_TRUE(isDrawn(*label) || !isWellInView || isUnderTheBar)
+                        << label->HierarchyPath() << " is well in view";
                     if (!isDrawn(*label) || !drawn.Overlaps(screen)) continue;
                     EXPECT_EQ(Rect::Intersection(drawn, screen), drawn) << label->HierarchyPath() << " is cut";
                     for (const Rect& piece : bar)

@@ -8,6 +8,7 @@
 #include "engine/scene/frame/Tasks.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/KeepClear.h"
 #include "engine/ui/canvas/KeepInView.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Graphic.h"
@@ -243,7 +244,8 @@ Rect OnScreen(const RectTransform& rect, const Camera* camera = nullptr, float m
 
 // The yard is wider than a portrait view that follows the train along it, so that wherever the train stood some name
 // or price at the view's sides was cut by the screen's edge. From the fields below, the view shows the pads' row at the
-// top of the screen, where the names passed under the coins, the badges and the buttons.
+// top of the screen, where the names passed under the coins, the badges and the buttons, and the prices of the plots
+// below passed under the guide's banner.
 TEST_F(ShippedInterfaceTest, FromTheYardAndTheFieldsBelowEveryNameAndPriceInViewShowsWholeApartAndClearOfTheTopBar) {
     const auto train = EntityBase::Player()->GetTransform();
     const auto camera = Camera::Main();
@@ -288,11 +290,18 @@ TEST_F(ShippedInterfaceTest, FromTheYardAndTheFieldsBelowEveryNameAndPriceInView
                 SCOPED_TRACE(testing::Message() << width << "x" << height << ", train at " << x << ", " << z);
                 train->SetPosition({x, 0, z});
                 RunFrames(12, 0.1f);
-                // At its fullest: the badges of every crop in the barn, and in a field the gauge of the work in hand.
+                // At its fullest: the badges of every crop in the barn, and in a field the gauge of the work in hand;
+                // and the guide's banner at the bottom.
+                List<Ref<Transform>> widgets{UIController::Ins()->GetTransform()->Find("Wallet"),
+                                             game->Find("Load"),
+                                             game->Find("Storage"),
+                                             game->Find("Retry"),
+                                             game->Find("Stock"),
+                                             game->Find("Job")};
+                for (const auto& banner : EntityBase::CurrentLevel()->GetComponentsInChildren<KeepClear>())
+                    widgets.Add(banner->GetTransform());
                 List<Rect> bar;
-                for (const auto& widget :
-                     {UIController::Ins()->GetTransform()->Find("Wallet"), game->Find("Load"), game->Find("Storage"),
-                      game->Find("Retry"), game->Find("Stock"), game->Find("Job")})
+                for (const auto& widget : widgets)
                     for (const auto& graphic : widget->GetComponentsInChildren<Graphic>())
                         if (graphic->IsActiveAndEnabled()) bar.Add(OnScreen(*graphic->GetRectTransform()));
                 List<Rect> shown;

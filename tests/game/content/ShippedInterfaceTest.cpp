@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include "engine/assets/Resources.h"
 #include "engine/physics/3d/ColliderShapes.h"
 #include "engine/physics/3d/Physics.h"
@@ -214,7 +217,7 @@ TEST_F(ShippedInterfaceTest, TheBadgesUnderTheCoinsOpenTheBarnPage) {
 // A view that changed at each pad made the camera zoom in and out all along the yard.
 TEST_F(ShippedInterfaceTest, TheViewStaysAsTheTrainCrossesTheYard) {
     const auto train = EntityBase::Player()->GetTransform();
-    for (const float x : {-13.0f, -6.5f, 0.0f, 6.5f, 13.0f}) {
+    for (const float x : {-16.0f, -8.0f, 0.0f, 8.0f, 16.0f}) {
         train->SetPosition({x, 0, -3});
         RunFrames(3);
         train->SetPosition({x, 0, 0});
@@ -330,33 +333,60 @@ TEST_F(ShippedInterfaceTest, FromTheYardAndTheFieldsBelowEveryNameAndPriceInView
     }
 }
 
-// A train beside one pad, pressed against a divider and turned any way, even crosswise with its wagon through the
-// rails, covers no other pad.
-TEST_F(ShippedInterfaceTest, TheDividersKeepATrainBesideOnePadOffTheNext) {
+/// The pads of the yard from west to east, where they stand.
+std::vector<Vector3> Pads() {
+    std::vector<Vector3> pads;
+    for (const char* name : {"Trash", "Shop", "Storage", "Upgrade", "Order"})
+        pads.push_back(EntityBase::CurrentLevel()->GetTransform()->Find(std::string("Map/") + name)->Position());
+    return pads;
+}
+
+// Pads that stood closer than a train is long, with fences between them, took a U-turn from one to the next, and a
+// turn near them swung the wagon over a neighbour, which opened its page. A train anywhere on a pad, turned any way,
+// meets no other pad, and one driving along the road below them meets none.
+TEST_F(ShippedInterfaceTest, ATrainOnAPadTurnedAnyWayMeetsNoOtherAndOneOnTheRoadMeetsNone) {
     const auto train = EntityBase::Player()->GetTransform();
     const auto body = train->Find("Body")->GetComponent<BoxCollider>();
     ASSERT_TRUE(body);
-    const LayerMask pads = LayerMask::Of(Layers::NameToLayer("Pad"));
-    const float top = EntityBase::Player()->Control.As<PlayerControlOmnidirectional>()->ClampMaxPos.Z;
+    const LayerMask padLayer = LayerMask::Of(Layers::NameToLayer("Pad"));
+    const auto control = EntityBase::Player()->Control.As<PlayerControlOmnidirectional>();
+    const std::vector<Vector3> pads = Pads();
+    const float rim = 1.75f;  // Model/Building/Pad
     std::array<Ref<Collider>, 8> met;
-    int dividers = 0;
-    for (const auto& divider : EntityBase::CurrentLevel()->GetComponentsInChildren<Collider>()) {
-        const Bounds bounds = divider->Bounds();
-        if (divider->GetSceneObject()->Layer() != Layers::NameToLayer("Fence") || bounds.Max().Z < 0) continue;
-        ++dividers;
-        for (const float x : {bounds.Min().X - 0.01f, bounds.Max().X + 0.01f})
-            for (float z = bounds.Min().Z; z <= top; z += 0.2f)
+    const auto padsMet = [&](Vector3 at, float heading) {
+        train->SetPosition(at);
+        train->SetRotation(Quaternion::Euler(0, heading, 0));
+        const int count = Physics::OverlapBox(train->TransformPoint(body->Center()), body->Size() / 2,
+                                              train->Rotation(), met, padLayer);
+        std::set<int> which;
+        for (int i = 0; i < count; ++i) {
+            const float x = met[i]->Bounds().Center.X;
+            const auto nearest =
+                std::ranges::min_element(pads, {}, [x](const Vector3& pad) { return std::abs(pad.X - x); });
+            which.insert(static_cast<int>(nearest - pads.begin()));
+        }
+        return which;
+    };
+
+    for (int pad = 0; pad < static_cast<int>(pads.size()); ++pad) {
+        EXPECT_EQ(padsMet(pads[pad], 0), std::set{pad}) << "a train on pad " << pad << " is on it";
+        for (float dx = -rim; dx <= rim; dx += 0.25f)
+            for (float dz = -rim; dz <= rim; dz += 0.25f) {
+                const Vector3 at = pads[pad] + Vector3(dx, 0, dz);
+                if (dx * dx + dz * dz > rim * rim || at.Z > control->ClampMaxPos.Z) continue;
                 for (float heading = 0; heading < 360; heading += 10) {
-                    train->SetPosition({x, 0, z});
-                    train->SetRotation(Quaternion::Euler(0, heading, 0));
-                    const int count = Physics::OverlapBox(train->TransformPoint(body->Center()), body->Size() / 2,
-                                                          train->Rotation(), met, pads);
-                    for (int i = 0; i < count; ++i)
-                        EXPECT_EQ(x < bounds.Center.X, met[i]->Bounds().Center.X < bounds.Center.X)
-                            << "at " << x << ", " << z << ", heading " << heading << ": " << met[i]->HierarchyPath();
+                    const auto which = padsMet(at, heading);
+                    EXPECT_TRUE(which.empty() || which == std::set{pad})
+                        << "at " << at.X << ", " << at.Z << ", heading " << heading << " meets " << which.size();
                 }
+            }
     }
-    EXPECT_EQ(dividers, 4);
+
+    // Along the road, and wandering up to thirty degrees off it.
+    for (const float z : {-4.5f, -5.5f})
+        for (float x = control->ClampMinPos.X; x <= control->ClampMaxPos.X; x += 0.2f)
+            for (const float heading : {60.0f, 75.0f, 90.0f, 105.0f, 120.0f, 240.0f, 255.0f, 270.0f, 285.0f, 300.0f})
+                EXPECT_TRUE(padsMet({x, 0, z}, heading).empty()) << "at " << x << ", " << z << ", heading " << heading;
 }
 
 TEST_F(ShippedInterfaceTest, EachSpawnedEffectPulsesOnceAndGoesBackToItsPool) {

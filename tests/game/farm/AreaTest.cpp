@@ -200,11 +200,16 @@ TEST_F(Area, AreaAndBlockRecordsHaveTheirStoredForms) {
 // field again, and one that leaves the field for the pad leaves nothing in the field that thinks it is there.
 TEST_F(Area, ATrainInAFieldAndOnAPadBelongsToWhicheverItStillStandsIn) {
     Play();
+    // The workshop's pad stands above the north-west corner of the first locked field.
+    SetPrice(10, 10);
+    SetCoins(10);
+    CallAtLockedArea();
+    ASSERT_TRUE(LockedArea()->IsUnlock());
     const Ref<WorldMapArea> pad = Farm::Building(TypeOf<BuildingUpgrade>())->Block->Area;
-    const Ref<WorldMapArea> field = Field();
+    const Ref<WorldMapArea> field = LockedArea();
     const Rect ground = Farm::GroundOf(*field);
-    // Facing the field, with the wagon towards the pad, off the field's north-east corner.
-    const Vector3 inField(ground.XMax() + 0.7f, 0, ground.YMax() + 1), onBoth = inField + Vector3(0, 0, 1.1f);
+    // Facing the field, with the wagon towards the pad, off the field's north-west corner.
+    const Vector3 inField(ground.XMin() + 1, 0, ground.YMax() + 1), onBoth = inField + Vector3(0, 0, 1.1f);
     EntityBase::Player()->SetForward({0, 0, -1});
     PutTrainAt(inField);
     ASSERT_EQ(Farm::Train()->CurrentArea, field);
@@ -215,8 +220,8 @@ TEST_F(Area, ATrainInAFieldAndOnAPadBelongsToWhicheverItStillStandsIn) {
     EXPECT_EQ(Farm::Train()->CurrentArea, field);
     EXPECT_EQ(pad->Train, nullptr);
     const float progress = Farm::ProgressOf(*field);
-    GlideTo(inField + Vector3(-1, 0, -2));
-    GlideTo({ground.XMin(), 0, ground.YMax() - 1});
+    GlideTo(inField + Vector3(1, 0, -2));
+    GlideTo({ground.XMax(), 0, ground.YMax() - 1});
     EXPECT_GT(Farm::ProgressOf(*field), progress) << "the field is worked on";
 
     // Onto the pad again, and off the field with it.

@@ -389,6 +389,65 @@ TEST_F(ShippedInterfaceTest, ATrainOnAPadTurnedAnyWayMeetsNoOtherAndOneOnTheRoad
                 EXPECT_TRUE(padsMet({x, 0, z}, heading).empty()) << "at " << x << ", " << z << ", heading " << heading;
 }
 
+// A name that lay just south of its pad, on the side the train comes from, was hidden by the train that stood there.
+TEST_F(ShippedInterfaceTest, ATrainOnOrBesideAPadLeavesItsNameWholeAndInView) {
+    const auto train = EntityBase::Player()->GetTransform();
+    const auto body = train->Find("Body")->GetComponent<BoxCollider>();
+    const auto camera = Camera::Main();
+    const float top = EntityBase::Player()->Control.As<PlayerControlOmnidirectional>()->ClampMaxPos.Z;
+    List<Ref<RectTransform>> names;
+    for (const auto& canvas : EntityBase::CurrentLevel()->GetComponentsInChildren<Canvas>(true))
+        if (canvas->GetTransform()->Parent()->Name() == "Caption") names.Add(canvas->GetRectTransform());
+    ASSERT_EQ(names.Count(), 5);
+    const auto isDrawn = [](const RectTransform& label) {
+        const auto group = label.GetComponent<CanvasGroup>();
+        return !group || group->Alpha() > 0;
+    };
+
+    struct Stand {
+        float dx, dz, heading;
+    };
+    // On the pad, turned each way and nosed up to the top of the yard; from below, with its nose on the rim; and beside
+    // it on either hand, along the road's way and up towards the buildings.
+    const std::vector<Stand> stands{{0, 0, 0},     {0, 0, 90},         {0, 0, 180},        {0, 0, 270},   {0, 9, 0},
+                                    {0, -4.2f, 0}, {-3.4f, -0.5f, 90}, {3.4f, -0.5f, 270}, {-2.6f, 9, 0}, {2.6f, 9, 0}};
+    for (const auto& [width, height] : {std::pair{720, 1280}, {1280, 720}}) {
+        Screen::SetSize(width, height);
+        const Rect screen(0, 0, static_cast<float>(width), static_cast<float>(height));
+        for (const Vector3& pad : Pads())
+            for (const Stand& stand : stands) {
+                const Vector3 at(pad.X + stand.dx, 0, std::min(pad.Z + stand.dz, top));
+                SCOPED_TRACE(testing::Message() << width << "x" << height << ", train at " << at.X << ", " << at.Z
+                                                << ", heading " << stand.heading);
+                train->SetPosition(at);
+                train->SetRotation(Quaternion::Euler(0, stand.heading, 0));
+                RunFrames(12, 0.1f);
+                Vector2 low(1e9f, 1e9f);
+                Vector2 high(-1e9f, -1e9f);
+                for (int i = 0; i < 8; ++i) {
+                    const Vector3 sign(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+                    const Vector3 corner =
+                        train->TransformPoint(body->Center() + Vector3::Scale(body->Size() / 2, sign));
+                    low = Vector2::Min(low, camera->WorldToScreenPoint(corner).XY());
+                    high = Vector2::Max(high, camera->WorldToScreenPoint(corner).XY());
+                }
+                const Rect trainShown = Rect::MinMaxRect(low.X, low.Y, high.X, high.Y);
+                for (const auto& name : names) {
+                    const Rect drawn = OnScreen(*name, camera.Get());
+                    if (std::abs(name->Position().X - pad.X) < 4) {
+                        EXPECT_TRUE(isDrawn(*name)) << name->HierarchyPath() << " is hidden";
+                    } else if (!isDrawn(*name) || !drawn.Overlaps(screen)) {
+                        continue;
+                    }
+                    EXPECT_EQ(Rect::Intersection(drawn, screen), drawn) << name->HierarchyPath() << " is cut";
+                    EXPECT_FALSE(drawn.Overlaps(trainShown)) << name->HierarchyPath() << " is under the train";
+                }
+                UIController::Ins()->HideAllPage();
+                UIController::Ins()->Show<UIGame>();
+            }
+    }
+}
+
 TEST_F(ShippedInterfaceTest, EachSpawnedEffectPulsesOnceAndGoesBackToItsPool) {
     RunSeconds(1);  // Past the pulse of setting off.
     int pulses = 0;

@@ -385,6 +385,11 @@ TEST_F(ShippedInterfaceTest,
             }
     }
 
+    // Across the row of pads, turned any way, as a train does that turns round between two of them: on one at most.
+    for (float x = control->ClampMinPos.X; x <= control->ClampMaxPos.X; x += 0.2f)
+        for (float heading = 0; heading < 360; heading += 10)
+            EXPECT_LE(padsMet({x, 0, pads.front().Z}, heading).size(), 1u) << "at " << x << ", heading " << heading;
+
     // Along the road, from the fields' fence to just below the pads, and wandering up to thirty degrees off it.
     for (const float z : {-6.0f, -3.5f, -1.2f})
         for (float x = control->ClampMinPos.X; x <= control->ClampMaxPos.X; x += 0.2f)

@@ -218,9 +218,9 @@ TEST_F(ShippedInterfaceTest, TheBadgesUnderTheCoinsOpenTheBarnPage) {
 TEST_F(ShippedInterfaceTest, TheViewStaysAsTheTrainCrossesTheYard) {
     const auto train = EntityBase::Player()->GetTransform();
     for (const float x : {-16.0f, -8.0f, 0.0f, 8.0f, 16.0f}) {
-        train->SetPosition({x, 0, -3});
+        train->SetPosition({x, 0, -1});
         RunFrames(3);
-        train->SetPosition({x, 0, 0});
+        train->SetPosition({x, 0, 2});
         RunFrames(3);
         EXPECT_EQ(EntityBase::Camera()->CurrentKey, "Game") << x;
         UIController::Ins()->HideAllPage();
@@ -282,13 +282,13 @@ TEST_F(ShippedInterfaceTest, FromTheYardAndTheFieldsBelowEveryNameAndPriceInView
         ProductManager::Ins()->AddProduct(crop, 1);
     for (const auto& [width, height] : {std::pair{720, 1280}, {600, 1300}, {960, 1280}, {1280, 720}}) {
         Screen::SetSize(width, height);
-        train->SetPosition({0, 0, -4.5f});
+        train->SetPosition({0, 0, -3.5f});
         RunFrames(12, 0.1f);
         ASSERT_EQ(game->Find("Stock")->GetComponentsInChildren<UIProductItem>().Count(), 5);
         const Rect screen(0, 0, static_cast<float>(width), static_cast<float>(height));
 
         // The road below the pads, the pads, and the rows of small plots with the lanes and the road between them.
-        for (const float z : {-20.0f, -18.0f, -16.0f, -14.0f, -12.0f, -10.0f, -8.0f, -6.0f, -4.5f, 1.0f})
+        for (const float z : {-20.0f, -18.0f, -16.0f, -14.0f, -12.0f, -10.0f, -8.0f, -6.0f, -3.5f, -1.0f, 3.0f})
             for (float x = std::floor(west); x <= east; ++x) {
                 SCOPED_TRACE(testing::Message() << width << "x" << height << ", train at " << x << ", " << z);
                 train->SetPosition({x, 0, z});
@@ -343,8 +343,11 @@ std::vector<Vector3> Pads() {
 
 // Pads that stood closer than a train is long, with fences between them, took a U-turn from one to the next, and a
 // turn near them swung the wagon over a neighbour, which opened its page. A train anywhere on a pad, turned any way,
-// meets no other pad, and one driving along the road below them meets none.
-TEST_F(ShippedInterfaceTest, ATrainOnAPadTurnedAnyWayMeetsNoOtherAndOneOnTheRoadMeetsNone) {
+// meets no other pad, and one driving along the road below them meets none. The road was a strip half as deep as the
+// sand that showed between the fields and the pads, since a train met a pad as soon as it hid the pad's near rim: one
+// that drives up to a pad meets it once its body hides the pad's middle in the view, and not before.
+TEST_F(ShippedInterfaceTest,
+       ATrainOnAPadTurnedAnyWayMeetsNoOtherOneOnTheRoadMeetsNoneAndOneDrivingUpMeetsItAtItsMiddle) {
     const auto train = EntityBase::Player()->GetTransform();
     const auto body = train->Find("Body")->GetComponent<BoxCollider>();
     ASSERT_TRUE(body);
@@ -382,11 +385,53 @@ TEST_F(ShippedInterfaceTest, ATrainOnAPadTurnedAnyWayMeetsNoOtherAndOneOnTheRoad
             }
     }
 
-    // Along the road, and wandering up to thirty degrees off it.
-    for (const float z : {-4.5f, -5.5f})
+    // Across the row of pads, turned any way, as a train does that turns round between two of them: on one at most.
+    for (float x = control->ClampMinPos.X; x <= control->ClampMaxPos.X; x += 0.2f)
+        for (float heading = 0; heading < 360; heading += 10)
+            EXPECT_LE(padsMet({x, 0, pads.front().Z}, heading).size(), 1u) << "at " << x << ", heading " << heading;
+
+    // Along the road, from the fields' fence to just below the pads, and wandering up to thirty degrees off it.
+    for (const float z : {-6.0f, -3.5f, -1.2f})
         for (float x = control->ClampMinPos.X; x <= control->ClampMaxPos.X; x += 0.2f)
             for (const float heading : {60.0f, 75.0f, 90.0f, 105.0f, 120.0f, 240.0f, 255.0f, 270.0f, 285.0f, 300.0f})
                 EXPECT_TRUE(padsMet({x, 0, z}, heading).empty()) << "at " << x << ", " << z << ", heading " << heading;
+
+    // Whether the line from the camera to the pad's middle passes through the train's body.
+    const auto camera = Camera::Main();
+    const auto hidesTheMiddle = [&](const Vector3& pad) {
+        const Vector3 from = train->InverseTransformPoint(camera->GetTransform()->Position()) - body->Center();
+        const Vector3 to = train->InverseTransformPoint(pad) - body->Center();
+        float enter = 0;
+        float leave = 1;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float half = body->Size()[axis] / 2;
+            const float start = from[axis];
+            const float along = to[axis] - from[axis];
+            if (std::abs(along) < 1e-6f) {
+                if (std::abs(start) > half) return false;
+                continue;
+            }
+            const float a = (-half - start) / along;
+            const float b = (half - start) / along;
+            enter = std::max(enter, std::min(a, b));
+            leave = std::min(leave, std::max(a, b));
+        }
+        return enter <= leave;
+    };
+    for (int pad = 0; pad < static_cast<int>(pads.size()); ++pad) {
+        // The view as it follows a train about to drive up.
+        padsMet(pads[pad] + Vector3(0, 0, -4), 0);
+        RunFrames(30, 0.1f);
+        UIController::Ins()->HideAllPage();
+        UIController::Ins()->Show<UIGame>();
+        float met = 0;
+        float hidden = 0;
+        for (float dz = 0; dz >= -6; dz -= 0.05f) {
+            if (!padsMet(pads[pad] + Vector3(0, 0, dz), 0).empty()) met = dz;
+            if (hidesTheMiddle(pads[pad])) hidden = dz;
+        }
+        EXPECT_NEAR(met, hidden, 0.15f) << "how far below pad " << pad << " a train meets it, and hides its middle";
+    }
 }
 
 // A name that lay just south of its pad, on the side the train comes from, was hidden by the train that stood there.
@@ -407,10 +452,10 @@ TEST_F(ShippedInterfaceTest, ATrainOnOrBesideAPadLeavesItsNameWholeAndInView) {
     struct Stand {
         float dx, dz, heading;
     };
-    // On the pad, turned each way and nosed up to the top of the yard; from below, with its nose on the rim; and beside
-    // it on either hand, along the road's way and up towards the buildings.
+    // On the pad, turned each way and nosed up to the top of the yard; from below, with its nose over the middle; and
+    // beside it on either hand, along the road's way and up towards the buildings.
     const std::vector<Stand> stands{{0, 0, 0},     {0, 0, 90},         {0, 0, 180},        {0, 0, 270},   {0, 9, 0},
-                                    {0, -4.2f, 0}, {-3.4f, -0.5f, 90}, {3.4f, -0.5f, 270}, {-2.6f, 9, 0}, {2.6f, 9, 0}};
+                                    {0, -3.9f, 0}, {-3.4f, -0.5f, 90}, {3.4f, -0.5f, 270}, {-2.6f, 9, 0}, {2.6f, 9, 0}};
     for (const auto& [width, height] : {std::pair{720, 1280}, {1280, 720}}) {
         Screen::SetSize(width, height);
         const Rect screen(0, 0, static_cast<float>(width), static_cast<float>(height));

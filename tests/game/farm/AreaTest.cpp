@@ -200,13 +200,15 @@ TEST_F(Area, AreaAndBlockRecordsHaveTheirStoredForms) {
 // field again, and one that leaves the field for the pad leaves nothing in the field that thinks it is there.
 TEST_F(Area, ATrainInAFieldAndOnAPadBelongsToWhicheverItStillStandsIn) {
     Play();
-    // The workshop's pad stands above the north-west corner of the first locked field.
     SetPrice(10, 10);
     SetCoins(10);
     CallAtLockedArea();
     ASSERT_TRUE(LockedArea()->IsUnlock());
     const Ref<WorldMapArea> pad = Farm::Building(TypeOf<BuildingUpgrade>())->Block->Area;
     const Ref<WorldMapArea> field = LockedArea();
+    // The workshop's pad, brought down to the yard's edge above the north-west corner of the first locked field, so
+    // that a train can stand in both.
+    pad->GetTransform()->SetPosition(pad->GetTransform()->Position() - Vector3(0, 0, 3.5f));
     const Rect ground = Farm::GroundOf(*field);
     // Facing the field, with the wagon towards the pad, off the field's north-west corner.
     const Vector3 inField(ground.XMin() + 1, 0, ground.YMax() + 1), onBoth = inField + Vector3(0, 0, 1.1f);

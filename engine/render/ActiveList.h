@@ -14,12 +14,12 @@ public:
     static void Add(T* component) { Storage().push_back(component); }
     static void Remove(T* component) { std::erase(Storage(), component); }
 
-    /// From the first call on, calls `step` on each of them in every frame's Effects stage. A step must not enable or
-    /// disable any.
-    static void StepEachFrame(void (T::*step)()) {
+    /// From the first call on, calls `step` on each of them in every frame's `stage`, Effects unless another is named.
+    /// A step must not enable or disable any.
+    static void StepEachFrame(void (T::*step)(), FrameStage stage = FrameStage::Effects) {
         static bool isSubscribed = false;
         if (std::exchange(isSubscribed, true)) return;
-        Frame::Subscribe(FrameStage::Effects, [step] {
+        Frame::Subscribe(stage, [step] {
             for (T* component : Items()) component->Guarded([&] { (component->*step)(); });
         });
     }

@@ -3,7 +3,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/ActiveList.h"
 #include "engine/render/camera/Camera.h"
-#include "engine/scene/frame/Frame.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Graphic.h"
 
@@ -18,11 +17,7 @@ bool KeepClear::Covers(const Rect& screen) {
 
 void KeepClear::OnEnabled() {
     ActiveList<KeepClear>::Add(this);
-    static bool isSubscribed = false;
-    if (std::exchange(isSubscribed, true)) return;
-    Frame::Subscribe(FrameStage::Drawing, [] {
-        for (KeepClear* widget : ActiveList<KeepClear>::Items()) widget->Guarded([&] { widget->TakePieces(); });
-    });
+    ActiveList<KeepClear>::StepEachFrame(&KeepClear::TakePieces, FrameStage::Drawing);  // Once laid out.
 }
 
 void KeepClear::OnDisabled() {

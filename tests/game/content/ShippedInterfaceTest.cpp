@@ -333,6 +333,43 @@ TEST_F(ShippedInterfaceTest, FromTheYardAndTheFieldsBelowEveryNameAndPriceInView
     }
 }
 
+// On the title the hand that shows how to drive swung over the decimal point of the price of the plot below the start,
+// so that "1.6K" read "16K".
+TEST_F(ShippedInterfaceTest, OnTheTitleNoNameOrPriceLiesUnderTheHintToDrive) {
+    const auto camera = Camera::Main();
+    List<Ref<RectTransform>> labels;
+    for (const auto& canvas : EntityBase::CurrentLevel()->GetComponentsInChildren<Canvas>(true))
+        if (canvas->Mode == CanvasMode::World) labels.Add(canvas->GetRectTransform());
+    for (const auto& [width, height] : {std::pair{720, 1280}, {600, 1300}, {960, 1280}, {1280, 720}}) {
+        Screen::SetSize(width, height);
+        Click(Page()->GetTransform()->Find("Retry")->GetComponent<Button>());
+        RunFrames(2);
+        ASSERT_EQ(PageName(), "UIReady");
+        const auto hint = Page()->GetTransform()->Find("Tip");
+        int covered = 0;
+        // Through a whole figure of eight, and once the view has settled.
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames(1, 0.05f);
+            for (const auto& label : labels) {
+                if (!label->GetSceneObject()->ActiveInHierarchy()) continue;
+                const auto group = label->GetComponent<CanvasGroup>();
+                if (group && group->Alpha() == 0) continue;
+                const Rect drawn = OnScreen(*label, camera.Get());
+                for (const auto& graphic : hint->GetComponentsInChildren<Graphic>()) {
+                    if (!graphic->IsActiveAndEnabled() || !drawn.Overlaps(OnScreen(*graphic->GetRectTransform())))
+                        continue;
+                    ++covered;
+                    ADD_FAILURE() << width << "x" << height << ": " << label->HierarchyPath() << " under "
+                                  << graphic->GetSceneObject()->Name();
+                }
+            }
+            if (covered > 3) break;
+        }
+        Click(Screen::Size() / 2);
+        RunFrames(2);
+    }
+}
+
 /// The pads of the yard from west to east, where they stand.
 std::vector<Vector3> Pads() {
     std::vector<Vector3> pads;

@@ -269,6 +269,12 @@ TEST_F(ShippedInterfaceTest, FromTheYardAndTheFieldsBelowEveryNameAndPriceInView
         return !group || group->Alpha() > 0;
     };
     const auto keeperOf = [](const RectTransform& label) { return label.GetComponent<KeepInView>(); };
+    // The pads' names.
+    List<Ref<RectTransform>> signs;
+    for (const auto& building : EntityBase::CurrentLevel()->GetComponentsInChildren<BuildingBase>())
+        for (const auto& canvas : building->GetComponentsInChildren<Canvas>(true))
+            signs.Add(canvas->GetRectTransform());
+    ASSERT_FALSE(signs.IsEmpty());
     for (const auto& label : labels) ASSERT_TRUE(keeperOf(*label)) << label->HierarchyPath();
     // Where it was put, which is what it names.
     const auto home = [&](const RectTransform& label) {
@@ -286,9 +292,11 @@ TEST_F(ShippedInterfaceTest, FromTheYardAndTheFieldsBelowEveryNameAndPriceInView
         RunFrames(12, 0.1f);
         ASSERT_EQ(game->Find("Stock")->GetComponentsInChildren<UIProductItem>().Count(), 5);
         const Rect screen(0, 0, static_cast<float>(width), static_cast<float>(height));
+        const bool isUpright = height * 9 >= width * 16;
 
         // The road below the pads, the pads, and the rows of small plots with the lanes and the road between them.
-        for (const float z : {-20.0f, -18.0f, -16.0f, -14.0f, -12.0f, -10.0f, -8.0f, -6.0f, -3.5f, -1.0f, 3.0f})
+        for (const float z :
+             {-20.0f, -18.0f, -16.0f, -14.0f, -12.0f, -10.0f, -8.0f, -6.5f, -6.0f, -5.0f, -4.5f, -3.5f, -1.0f, 3.0f})
             for (float x = std::floor(west); x <= east; ++x) {
                 SCOPED_TRACE(testing::Message() << width << "x" << height << ", train at " << x << ", " << z);
                 train->SetPosition({x, 0, z});
@@ -303,6 +311,7 @@ TEST_F(ShippedInterfaceTest, FromTheYardAndTheFieldsBelowEveryNameAndPriceInView
                                              game->Find("Job")};
                 for (const auto& banner : EntityBase::CurrentLevel()->GetComponentsInChildren<KeepClear>())
                     widgets.Add(banner->GetTransform());
+                const Rect words = OnScreen(*game->Find("Retry/Words")->GetComponent<RectTransform>());
                 List<Rect> bar;
                 for (const auto& widget : widgets)
                     for (const auto& graphic : widget->GetComponentsInChildren<Graphic>())
@@ -319,6 +328,21 @@ TEST_F(ShippedInterfaceTest, FromTheYardAndTheFieldsBelowEveryNameAndPriceInView
                     const bool isWellInView = named.X > 0.15f && named.X < 0.85f && named.Y > 0.1f && named.Y < 0.9f;
                     EXPECT_TRUE(isDrawn(*label) || !isWellInView || isUnderTheBar)
                         << label->HierarchyPath() << " is well in view";
+                    // On a phone held upright, from the road a pad's name shows wherever it can slide whole into the
+                    // screen and the bar proper leaves it room: the words beside the button that sends the train to
+                    // the start lie where no name passes.
+                    if (isUpright && z > -7 && z < -1 && signs.Contains(label)) {
+                        const auto at = [&](Vector3 world) { return camera->WorldToScreenPoint(world).XY(); };
+                        const Vector3 place = home(*label);
+                        const Rect there(room.Position() + at(place) - at(label->Position()), room.Size());
+                        const float slide =
+                            std::abs((at(place + label->Right() * keeperOf(*label)->Slide) - at(place)).X);
+                        const bool fits = std::max(-there.XMin(), there.XMax() - screen.Width) <= slide &&
+                                          there.YMin() >= 0 && there.YMax() <= screen.Height;
+                        const bool isUnderTheWords = there.Overlaps(words);
+                        EXPECT_TRUE(isDrawn(*label) || !fits || !isUnderTheWords)
+                            << label->HierarchyPath() << " hides under the words from the road";
+                    }
                     if (!isDrawn(*label) || !drawn.Overlaps(screen)) continue;
                     EXPECT_EQ(Rect::Intersection(drawn, screen), drawn) << label->HierarchyPath() << " is cut";
                     for (const Rect& piece : bar)

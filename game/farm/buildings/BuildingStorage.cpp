@@ -35,7 +35,9 @@ void BuildingStorage::GetProduct(Ref<Product> product) {
 void BuildingStorage::ShowSale(const ProductTypeData& type) const {
     const Ref<UITip> tips = UITip::Ins();
     if (!tips) return;
+    // Spare seeds are taken back for nothing and not kept, so they float up as nothing gained.
     const bool pays = type.CostSell > 0;
+    if (!pays && !type.ShowInStorage) return;
     tips->ShowTip(WorldToUIAnchoredPosition())
         ->Set(pays ? ProductSetting::Ins()->CoinIcon : type.Icon)
         ->Set(pays ? std::to_string(type.CostSell) : "1");

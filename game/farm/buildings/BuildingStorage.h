@@ -11,7 +11,7 @@ class ProductTypeData;
 class BuildingStorage : public UnloadingBuilding {
 public:
     void OnEnter(Ref<Game::Player> player) override;
-    /// Takes in a product that has landed: shows its sale and returns it to the pool.
+    /// Takes in a product that has landed: shows what it paid or what was kept, and returns it to the pool.
     void GetProduct(Ref<Product> product);
 
 private:

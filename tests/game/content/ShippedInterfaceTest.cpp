@@ -269,6 +269,12 @@ TEST_F(ShippedInterfaceTest, FromTheYardAndTheFieldsBelowEveryNameAndPriceInView
         return !group || group->Alpha() > 0;
     };
     const auto keeperOf = [](const RectTransform& label) { return label.GetComponent<KeepInView>(); };
+    // The pads' names.
+    List<Ref<RectTransform>> signs;
+    for (const auto& building : EntityBase::CurrentLevel()->GetComponentsInChildren<BuildingBase>())
+        for (const auto& canvas : building->GetComponentsInChildren<Canvas>(true))
+            signs.Add(canvas->GetRectTransform());
+    ASSERT_FALSE(signs.IsEmpty());
     for (const auto& label : labels) ASSERT_TRUE(keeperOf(*label)) << label->HierarchyPath();
     // Where it was put, which is what it names.
     const auto home = [&](const RectTransform& label) {
@@ -286,9 +292,11 @@ TEST_F(ShippedInterfaceTest, FromTheYardAndTheFieldsBelowEveryNameAndPriceInView
         RunFrames(12, 0.1f);
         ASSERT_EQ(game->Find("Stock")->GetComponentsInChildren<UIProductItem>().Count(), 5);
         const Rect screen(0, 0, static_cast<float>(width), static_cast<float>(height));
+        const bool isUpright = height * 9 >= width * 16;
 
         // The road below the pads, the pads, and the rows of small plots with the lanes and the road between them.
-        for (const float z : {-20.0f, -18.0f, -16.0f, -14.0f, -12.0f, -10.0f, -8.0f, -6.0f, -3.5f, -1.0f, 3.0f})
+        for (const float z :
+             {-20.0f, -18.0f, -16.0f, -14.0f, -12.0f, -10.0f, -8.0f, -6.5f, -6.0f, -5.0f, -4.5f, -3.5f, -1.0f, 3.0f})
             for (float x = std::floor(west); x <= east; ++x) {
                 SCOPED_TRACE(testing::Message() << width << "x" << height << ", train at " << x << ", " << z);
                 train->SetPosition({x, 0, z});
@@ -303,6 +311,7 @@ TEST_F(ShippedInterfaceTest, FromTheYardAndTheFieldsBelowEveryNameAndPriceInView
                                              game->Find("Job")};
                 for (const auto& banner : EntityBase::CurrentLevel()->GetComponentsInChildren<KeepClear>())
                     widgets.Add(banner->GetTransform());
+                const Rect words = OnScreen(*game->Find("Retry/Words")->GetComponent<RectTransform>());
                 List<Rect> bar;
                 for (const auto& widget : widgets)
                     for (const auto& graphic : widget->GetComponentsInChildren<Graphic>())
@@ -319,6 +328,21 @@ TEST_F(ShippedInterfaceTest, FromTheYardAndTheFieldsBelowEveryNameAndPriceInView
                     const bool isWellInView = named.X > 0.15f && named.X < 0.85f && named.Y > 0.1f && named.Y < 0.9f;
                     EXPECT_TRUE(isDrawn(*label) || !isWellInView || isUnderTheBar)
                         << label->HierarchyPath() << " is well in view";
+                    // On a phone held upright, from the road a pad's name shows wherever it can slide whole into the
+                    // screen and the bar proper leaves it room: the words beside the button that sends the train to
+                    // the start lie where no name passes.
+                    if (isUpright && z > -7 && z < -1 && signs.Contains(label)) {
+                        const auto at = [&](Vector3 world) { return camera->WorldToScreenPoint(world).XY(); };
+                        const Vector3 place = home(*label);
+                        const Rect there(room.Position() + at(place) - at(label->Position()), room.Size());
+                        const float slide =
+                            std::abs((at(place + label->Right() * keeperOf(*label)->Slide) - at(place)).X);
+                        const bool fits = std::max(-there.XMin(), there.XMax() - screen.Width) <= slide &&
+                                          there.YMin() >= 0 && there.YMax() <= screen.Height;
+                        const bool isUnderTheWords = there.Overlaps(words);
+                        EXPECT_TRUE(isDrawn(*label) || !fits || !isUnderTheWords)
+                            << label->HierarchyPath() << " hides under the words from the road";
+                    }
                     if (!isDrawn(*label) || !drawn.Overlaps(screen)) continue;
                     EXPECT_EQ(Rect::Intersection(drawn, screen), drawn) << label->HierarchyPath() << " is cut";
                     for (const Rect& piece : bar)
@@ -330,6 +354,43 @@ TEST_F(ShippedInterfaceTest, FromTheYardAndTheFieldsBelowEveryNameAndPriceInView
             }
         UIController::Ins()->HideAllPage();
         UIController::Ins()->Show<UIGame>();
+    }
+}
+
+// On the title the hand that shows how to drive swung over the decimal point of the price of the plot below the start,
+// so that "1.6K" read "16K".
+TEST_F(ShippedInterfaceTest, OnTheTitleNoNameOrPriceLiesUnderTheHintToDrive) {
+    const auto camera = Camera::Main();
+    List<Ref<RectTransform>> labels;
+    for (const auto& canvas : EntityBase::CurrentLevel()->GetComponentsInChildren<Canvas>(true))
+        if (canvas->Mode == CanvasMode::World) labels.Add(canvas->GetRectTransform());
+    for (const auto& [width, height] : {std::pair{720, 1280}, {600, 1300}, {960, 1280}, {1280, 720}}) {
+        Screen::SetSize(width, height);
+        Click(Page()->GetTransform()->Find("Retry")->GetComponent<Button>());
+        RunFrames(2);
+        ASSERT_EQ(PageName(), "UIReady");
+        const auto hint = Page()->GetTransform()->Find("Tip");
+        int covered = 0;
+        // Through a whole figure of eight, and once the view has settled.
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames(1, 0.05f);
+            for (const auto& label : labels) {
+                if (!label->GetSceneObject()->ActiveInHierarchy()) continue;
+                const auto group = label->GetComponent<CanvasGroup>();
+                if (group && group->Alpha() == 0) continue;
+                const Rect drawn = OnScreen(*label, camera.Get());
+                for (const auto& graphic : hint->GetComponentsInChildren<Graphic>()) {
+                    if (!graphic->IsActiveAndEnabled() || !drawn.Overlaps(OnScreen(*graphic->GetRectTransform())))
+                        continue;
+                    ++covered;
+                    ADD_FAILURE() << width << "x" << height << ": " << label->HierarchyPath() << " under "
+                                  << graphic->GetSceneObject()->Name();
+                }
+            }
+            if (covered > 3) break;
+        }
+        Click(Screen::Size() / 2);
+        RunFrames(2);
     }
 }
 

@@ -1,3 +1,7 @@
+#include <set>
+
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/TextGraphic.h"
 #include "game/core/level/LevelManager.h"
 #include "game/farm/buildings/BuildingShop.h"
 #include "game/farm/buildings/BuildingStorage.h"
@@ -5,8 +9,10 @@
 #include "game/farm/pages/UIShop.h"
 #include "game/farm/products/ProductInfo.h"
 #include "game/farm/products/ProductManager.h"
+#include "game/farm/products/ProductSetting.h"
 #include "game/kit/stack/StackList.h"
 #include "game/ui/pages/UIController.h"
+#include "game/ui/tips/UITip.h"
 #include "tests/game/farm/FarmTest.h"
 
 namespace Tavo::Testing {
@@ -35,6 +41,29 @@ TEST_F(Building, StoragePaysForSaleGoodsAndStoresWhatFits) {
     EXPECT_EQ(Farm::Coins(), 3 * TypeNamed("Carrot")->CostSell + 2 * TypeNamed("Hay")->CostSell);
     const auto stock = ProductManager::Ins()->GetStorageInfoList();
     ASSERT_EQ(stock.Count(), 1);
+    EXPECT_EQ(stock[0]->Count, 2);
+}
+
+// Spare seeds taken back after a harvest floated up from the barn as "1" under a seed packet that shows its crop, which
+// read as crops kept there; the barn's page then listed none of them.
+TEST_F(Building, WhatFloatsUpFromTheBarnIsWhatItPaysOrKeeps) {
+    Carry("CarrotSeed", 3);
+    Carry("Carrot", 2);
+    Carry("Hay", 1);
+    CallAt<BuildingStorage>();
+    std::set<std::pair<const Sprite*, std::string>> tips;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames();
+        for (const auto& tip : UITip::Ins()->GetComponentsInChildren<UITipItem>())
+            tips.emplace(tip->Icon->Sprite().Get(), tip->Text->Content());
+    }
+    ASSERT_EQ(Farm::Load(), 0);
+    const Sprite* coin = ProductSetting::Ins()->CoinIcon.Get();
+    EXPECT_THAT(tips, testing::UnorderedElementsAre(testing::Pair(coin, std::to_string(TypeNamed("Carrot")->CostSell)),
+                                                    testing::Pair(coin, std::to_string(TypeNamed("Hay")->CostSell))));
+    const auto stock = ProductManager::Ins()->GetStorageInfoList();
+    ASSERT_EQ(stock.Count(), 1);
+    EXPECT_EQ(stock[0]->TypeData->Type, "Carrot");
     EXPECT_EQ(stock[0]->Count, 2);
 }
 

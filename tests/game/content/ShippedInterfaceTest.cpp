@@ -8,6 +8,8 @@
 #include "engine/platform/window/Screen.h"
 #include "engine/reflect/Registry.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/render/mesh/Mesh.h"
+#include "engine/render/renderers/MeshFilter.h"
 #include "engine/scene/frame/Tasks.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -402,28 +404,141 @@ std::vector<Vector3> Pads() {
     return pads;
 }
 
+using Triangle = std::array<Vector3, 3>;
+
+/// The triangles of a mesh where its object stands.
+std::vector<Triangle> TrianglesOf(const Mesh& mesh, const Transform& where) {
+    const Geometry& geometry = mesh.GetGeometry();
+    std::vector<Triangle> triangles;
+    for (std::size_t i = 0; i + 2 < geometry.Indices.size(); i += 3) {
+        Triangle triangle;
+        for (int corner = 0; corner < 3; ++corner)
+            triangle[corner] = where.TransformPoint(geometry.Vertices[geometry.Indices[i + corner]].Position);
+        triangles.push_back(triangle);
+    }
+    return triangles;
+}
+
+/// The train's body as the pads see it, a convex hull, where the train stands.
+struct Hull {
+    std::vector<Triangle> Faces;
+    std::vector<Vector3> Corners;
+
+    explicit Hull(const Transform& train) {
+        const auto body = train.Find("Body")->GetComponent<MeshCollider>();
+        Faces = TrianglesOf(*body->SharedMesh(), *body->GetTransform());
+        for (const Triangle& face : Faces) Corners.insert(Corners.end(), face.begin(), face.end());
+    }
+
+    /// Whether it meets a box, by the separating axes of the two.
+    bool Meets(const BoxCollider& box) const {
+        std::array<Vector3, 8> corners;
+        for (int i = 0; i < 8; ++i) {
+            const Vector3 sign(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+            corners[i] = box.GetTransform()->TransformPoint(box.Center() + Vector3::Scale(box.Size() / 2, sign));
+        }
+        const std::array<Vector3, 3> edges{corners[1] - corners[0], corners[2] - corners[0], corners[4] - corners[0]};
+        std::vector<Vector3> axes(edges.begin(), edges.end());
+        for (const auto& [a, b, c] : Faces) {
+            axes.push_back(Vector3::Cross(b - a, c - a));
+            for (const Vector3& edge : edges)
+                for (const Vector3& side : {b - a, c - b, a - c}) axes.push_back(Vector3::Cross(side, edge));
+        }
+        const auto span = [](const auto& points, const Vector3& axis) {
+            std::pair<float, float> range{1e9f, -1e9f};
+            for (const Vector3& point : points) {
+                range.first = std::min(range.first, Vector3::Dot(point, axis));
+                range.second = std::max(range.second, Vector3::Dot(point, axis));
+            }
+            return range;
+        };
+        for (Vector3 axis : axes) {
+            if (axis.SqrMagnitude() < 1e-8f) continue;
+            axis = axis.Normalized();
+            const auto [low, high] = span(Corners, axis);
+            const auto [boxLow, boxHigh] = span(corners, axis);
+            if (high < boxLow || boxHigh < low) return false;
+        }
+        return true;
+    }
+
+    /// Whether the line from one point to another passes through it.
+    bool Crosses(Vector3 from, Vector3 to) const {
+        Vector3 middle;
+        for (const Vector3& corner : Corners) middle += corner / static_cast<float>(Corners.size());
+        float enter = 0;
+        float leave = 1;
+        for (const auto& [a, b, c] : Faces) {
+            Vector3 outward = Vector3::Cross(b - a, c - a);
+            if (outward.SqrMagnitude() < 1e-8f) continue;
+            if (Vector3::Dot(outward, a - middle) < 0) outward = -outward;
+            const float along = Vector3::Dot(outward, to - from);
+            const float room = Vector3::Dot(outward, a - from);
+            if (std::abs(along) < 1e-6f) {
+                if (room < 0) return false;
+            } else if (along < 0) {
+                enter = std::max(enter, room / along);
+            } else {
+                leave = std::min(leave, room / along);
+            }
+        }
+        return enter <= leave;
+    }
+};
+
+/// Whether the line from one point to another passes through the drawn train: its engine and its wagon, wheels and
+/// load.
+bool HidesInThePicture(const Transform& train, Vector3 from, Vector3 to) {
+    List<Ref<MeshFilter>> drawn = train.Find("Renderer/Engine")->GetComponentsInChildren<MeshFilter>();
+    drawn.AddRange(train.Find("Renderer/Wagon")->GetComponentsInChildren<MeshFilter>());
+    for (const auto& filter : drawn)
+        for (const auto& [a, b, c] : TrianglesOf(*filter->SharedMesh(), *filter->GetTransform())) {
+            const Vector3 way = to - from;
+            const Vector3 ab = b - a;
+            const Vector3 ac = c - a;
+            const Vector3 p = Vector3::Cross(way, ac);
+            const float det = Vector3::Dot(ab, p);
+            if (std::abs(det) < 1e-9f) continue;
+            const Vector3 s = from - a;
+            const float u = Vector3::Dot(s, p) / det;
+            const Vector3 q = Vector3::Cross(s, ab);
+            const float v = Vector3::Dot(way, q) / det;
+            const float t = Vector3::Dot(ac, q) / det;
+            if (u >= 0 && v >= 0 && u + v <= 1 && t >= 0 && t <= 1) return true;
+        }
+    return false;
+}
+
 // Pads that stood closer than a train is long, with fences between them, took a U-turn from one to the next, and a
 // turn near them swung the wagon over a neighbour, which opened its page. A train anywhere on a pad, turned any way,
 // meets no other pad, and one driving along the road below them meets none. The road was a strip half as deep as the
 // sand that showed between the fields and the pads, since a train met a pad as soon as it hid the pad's near rim: one
-// that drives up to a pad meets it once its body hides the pad's middle in the view, and not before.
+// that drives up to a pad meets it once its body hides the pad's middle in the view, and not before. A train standing
+// sideways just below a pad, its cab over the pad's middle in the picture, was off it, since it was seen as a box as
+// high as the boiler: one whose cab or wagon hides the middle is on the pad.
 TEST_F(ShippedInterfaceTest,
        ATrainOnAPadTurnedAnyWayMeetsNoOtherOneOnTheRoadMeetsNoneAndOneDrivingUpMeetsItAtItsMiddle) {
     const auto train = EntityBase::Player()->GetTransform();
-    const auto body = train->Find("Body")->GetComponent<BoxCollider>();
-    ASSERT_TRUE(body);
+    ASSERT_TRUE(train->Find("Body")->GetComponent<MeshCollider>());
     const LayerMask padLayer = LayerMask::Of(Layers::NameToLayer("Pad"));
     const auto control = EntityBase::Player()->Control.As<PlayerControlOmnidirectional>();
     const std::vector<Vector3> pads = Pads();
     const float rim = 1.75f;  // Model/Building/Pad
-    std::array<Ref<Collider>, 8> met;
+    std::array<Ref<Collider>, 16> met;
     const auto padsMet = [&](Vector3 at, float heading) {
         train->SetPosition(at);
         train->SetRotation(Quaternion::Euler(0, heading, 0));
-        const int count = Physics::OverlapBox(train->TransformPoint(body->Center()), body->Size() / 2,
-                                              train->Rotation(), met, padLayer);
+        const Hull hull(*train);
+        // What stands near, then what the hull itself meets.
+        Bounds near(hull.Corners.front(), Vector3::Zero());
+        for (const Vector3& corner : hull.Corners) near.Encapsulate(corner);
+        const int count = Physics::OverlapBox(near.Center, near.Extents, Quaternion::Identity(), met, padLayer);
+        EXPECT_LT(count, static_cast<int>(met.size()));
         std::set<int> which;
         for (int i = 0; i < count; ++i) {
+            const auto box = met[i].As<BoxCollider>();
+            EXPECT_TRUE(box) << met[i]->HierarchyPath();
+            if (!box || !hull.Meets(*box)) continue;
             const float x = met[i]->Bounds().Center.X;
             const auto nearest =
                 std::ranges::min_element(pads, {}, [x](const Vector3& pad) { return std::abs(pad.X - x); });
@@ -457,28 +572,7 @@ TEST_F(ShippedInterfaceTest,
             for (const float heading : {60.0f, 75.0f, 90.0f, 105.0f, 120.0f, 240.0f, 255.0f, 270.0f, 285.0f, 300.0f})
                 EXPECT_TRUE(padsMet({x, 0, z}, heading).empty()) << "at " << x << ", " << z << ", heading " << heading;
 
-    // Whether the line from the camera to the pad's middle passes through the train's body.
-    const auto camera = Camera::Main();
-    const auto hidesTheMiddle = [&](const Vector3& pad) {
-        const Vector3 from = train->InverseTransformPoint(camera->GetTransform()->Position()) - body->Center();
-        const Vector3 to = train->InverseTransformPoint(pad) - body->Center();
-        float enter = 0;
-        float leave = 1;
-        for (int axis = 0; axis < 3; ++axis) {
-            const float half = body->Size()[axis] / 2;
-            const float start = from[axis];
-            const float along = to[axis] - from[axis];
-            if (std::abs(along) < 1e-6f) {
-                if (std::abs(start) > half) return false;
-                continue;
-            }
-            const float a = (-half - start) / along;
-            const float b = (half - start) / along;
-            enter = std::max(enter, std::min(a, b));
-            leave = std::min(leave, std::max(a, b));
-        }
-        return enter <= leave;
-    };
+    const auto camera = Camera::Main()->GetTransform();
     for (int pad = 0; pad < static_cast<int>(pads.size()); ++pad) {
         // The view as it follows a train about to drive up.
         padsMet(pads[pad] + Vector3(0, 0, -4), 0);
@@ -489,16 +583,28 @@ TEST_F(ShippedInterfaceTest,
         float hidden = 0;
         for (float dz = 0; dz >= -6; dz -= 0.05f) {
             if (!padsMet(pads[pad] + Vector3(0, 0, dz), 0).empty()) met = dz;
-            if (hidesTheMiddle(pads[pad])) hidden = dz;
+            if (Hull(*train).Crosses(camera->Position(), pads[pad])) hidden = dz;
         }
         EXPECT_NEAR(met, hidden, 0.15f) << "how far below pad " << pad << " a train meets it, and hides its middle";
+
+        // Stood sideways, either way round, with its cab or its wagon over the middle: wherever the drawn train hides
+        // the middle, it is on the pad.
+        for (const float heading : {90.0f, 270.0f})
+            for (const float over : {-0.85f, -2.4f}) {
+                const float dx = heading == 90 ? -over : over;
+                for (float dz = 0; dz >= -6; dz -= 0.05f) {
+                    const auto which = padsMet(pads[pad] + Vector3(dx, 0, dz), heading);
+                    if (!HidesInThePicture(*train, camera->Position(), pads[pad])) continue;
+                    EXPECT_EQ(which, std::set{pad}) << "pad " << pad << ", heading " << heading << ", "
+                                                    << (over > -1 ? "cab" : "wagon") << " over it, " << dz << " below";
+                }
+            }
     }
 }
 
 // A name that lay just south of its pad, on the side the train comes from, was hidden by the train that stood there.
 TEST_F(ShippedInterfaceTest, ATrainOnOrBesideAPadLeavesItsNameWholeAndInView) {
     const auto train = EntityBase::Player()->GetTransform();
-    const auto body = train->Find("Body")->GetComponent<BoxCollider>();
     const auto camera = Camera::Main();
     const float top = EntityBase::Player()->Control.As<PlayerControlOmnidirectional>()->ClampMaxPos.Z;
     List<Ref<RectTransform>> names;
@@ -530,10 +636,7 @@ TEST_F(ShippedInterfaceTest, ATrainOnOrBesideAPadLeavesItsNameWholeAndInView) {
                 RunFrames(12, 0.1f);
                 Vector2 low(1e9f, 1e9f);
                 Vector2 high(-1e9f, -1e9f);
-                for (int i = 0; i < 8; ++i) {
-                    const Vector3 sign(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
-                    const Vector3 corner =
-                        train->TransformPoint(body->Center() + Vector3::Scale(body->Size() / 2, sign));
+                for (const Vector3& corner : Hull(*train).Corners) {
                     low = Vector2::Min(low, camera->WorldToScreenPoint(corner).XY());
                     high = Vector2::Max(high, camera->WorldToScreenPoint(corner).XY());
                 }

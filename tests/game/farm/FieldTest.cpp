@@ -105,7 +105,7 @@ protected:
     }
 };
 
-TEST_F(FieldWork, GoesRoundFromGrassToGrass) {
+TEST_F(FieldWork, GoesFromGrassRoundPlowPlantAndHarvest) {
     const int blocks = Field()->BlockList.Count();
     for (const auto& block : Field()->BlockList) block->PhaseInstance->CutProgressInterval = 0.3f;
     Farm::Train()->Capacity = 2 * blocks;  // Less than the hay.
@@ -129,15 +129,15 @@ TEST_F(FieldWork, GoesRoundFromGrassToGrass) {
     Enter(Block());
     for (const auto& block : Field()->BlockList) Enter(block);
     EXPECT_EQ(Ground() + Farm::Load() - hay, blocks * TypeNamed("CarrotSeed")->OutputCount);
-    EXPECT_EQ(PhaseOfField(), Phase::Grass);
+    EXPECT_EQ(PhaseOfField(), Phase::Plow) << "grass is only the land's first state";
     EXPECT_EQ(Farm::ProgressOf(*Field()), 0);
     EXPECT_FALSE(Block()->Info->SeedType);
 }
 
 TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {
-    // A field of each size, and a wagon of each size, each time with another seed. The mower's first stroke over the
-    // field that a harvest has just turned to grass throws up a whole disc's worth of hay, which lands as the last
-    // crops do.
+    // A field of each size, and a wagon of each size, each time with another seed, and the tools growing with the
+    // wagon up to the largest. The harvested field is soil for the plow again, so the train that drives on over it
+    // gathers its crops and nothing else.
     List<Ref<WorldMapArea>> fields;
     for (const auto& area : Farm::Areas()) {
         const auto& phases = area->BlockList.Front()->PhaseList;
@@ -181,14 +181,16 @@ TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {
             RunSeconds(2);
             ASSERT_EQ(PhaseOfField(field), Phase::Gain);
 
-            // The field turns to grass with its last crop, and the player mows on for a lane before noticing.
+            // The field is ready to plow with its last crop, and the player drives on over it for a lane before
+            // noticing.
             SweepSloppily(field, random, 1);
-            ASSERT_EQ(PhaseOfField(field), Phase::Grass);
+            ASSERT_EQ(PhaseOfField(field), Phase::Plow);
             RunSeconds(1);
             const std::string crop = seed->TypeData->OutputTypeData()->Type;
             EXPECT_EQ(std::ranges::count(LoadTypes(), crop), field->BlockList.Count() * seed->TypeData->OutputCount);
             EXPECT_EQ(std::ranges::count(WorldMap::Ins()->ProductList, crop, &Game::Product::Type), 0)
                 << "left on the ground";
+            EXPECT_EQ(std::ranges::count(LoadTypes(), "Hay") + Ground(), 0) << "the harvest came with hay";
             for (const auto& product : List(WorldMap::Ins()->ProductList)) product->DeSpawn();
         }
         // The train's speed and tool grow along with its wagon, as they do in play.

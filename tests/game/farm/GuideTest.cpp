@@ -104,7 +104,7 @@ TEST_F(Tutorial, ErrandWhoseWorkIsDoneMovesOnWithinASecond) {
     const Case cases[] = {
         {"GoToSell", "Hay", WorldBlockPhaseType::Grass, {"LaunchGame"}},
         {"MakeRoom", "Hay", WorldBlockPhaseType::Plant, {"GoToSell", "Upgrade", "Mow", "Plow"}},
-        {"SellCrop", "Carrot", WorldBlockPhaseType::Grass, {"MakeRoom", "GoToBuySeed", "GoToSeed", "Harvest"}},
+        {"SellCrop", "Carrot", WorldBlockPhaseType::Plow, {"MakeRoom", "GoToBuySeed", "GoToSeed", "Harvest"}},
     };
     Play();
     for (const auto& [errand, load, phase, before] : cases) {

@@ -195,7 +195,9 @@ void Bot::Do(const Chore& chore, const Driver::Condition& mustStop) {
     const Chore left = Chore::Of(area);
     const bool wasFruitless = !hasMovedOn() && left.What == chore.What && left.Spots.Count() >= chore.Spots.Count();
     _fruitlessPasses = wasFruitless ? _fruitlessPasses + 1 : 0;
-    const bool hasComeRound = hasMovedOn() && PhaseOf(area) == area.BlockList.Front()->Data.DefaultPhase;
+    // A field's round ends with its harvest, and a pit's with each pass.
+    const bool hasComeRound = hasMovedOn() && (phase == WorldBlockPhaseType::Gain ||
+                                               PhaseOf(area) == area.BlockList.Front()->Data.DefaultPhase);
     if (hasComeRound && left.What != Chore::Kind::Gather) _area = nullptr;
 }
 

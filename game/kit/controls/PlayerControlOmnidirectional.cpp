@@ -73,15 +73,17 @@ PlayerControlOmnidirectional::Pose PlayerControlOmnidirectional::KeepOffSolid(Ve
     Vector3 alongX(target.X, target.Y, from.Position.Z), alongZ(from.Position.X, target.Y, target.Z);
     if (std::abs(step.X) < std::abs(step.Z)) std::swap(alongX, alongZ);
 
-    // The whole turn, or a part of it, with the step or along the edge; or, turning by solid ground, moving away from
-    // where the player steers, reversing or stepping aside as the footprint swings round.
+    // The whole turn, or a part of it, with the step or along the edge; or else, turning by solid ground, moving away
+    // from where the player steers, reversing or stepping aside as the footprint swings round.
     constexpr float TurnShares[] = {1, 0.5f, 0.25f};
     constexpr int MostStepsAway = 3;
     constexpr float LeastTurn = 0.999f;  // The cosine of a turn too small to back away for.
-    for (const float share : TurnShares) {
-        const Vector3 forward = Vector3::Lerp(from.Forward, heading, share).Normalized();
+    const auto turned = [&](float share) { return Vector3::Lerp(from.Forward, heading, share).Normalized(); };
+    for (const float share : TurnShares)
         for (const Vector3 position : {target, alongX, alongZ})
-            if (!IsOnSolid({position, forward})) return {position, forward};
+            if (const Pose pose{position, turned(share)}; !IsOnSolid(pose)) return pose;
+    for (const float share : TurnShares) {
+        const Vector3 forward = turned(share);
         if (Vector3::Dot(forward, from.Forward) > LeastTurn) continue;
         const Vector3 reverse = -from.Forward * step.Magnitude();
         const Vector3 aside = Vector3::Cross(Vector3::Up(), forward).Normalized() * step.Magnitude();
@@ -91,8 +93,8 @@ PlayerControlOmnidirectional::Pose PlayerControlOmnidirectional::KeepOffSolid(Ve
                     return pose;
     }
     // No turn: the step, or along the edge if that goes anywhere. One that cannot turn the way that it is steered
-    // slides across that way, drawing its nose back from where it points, until it can; one that is steered the way
-    // that it faces makes a shorter step, up to the edge.
+    // slides across that way until it can, drawing its nose back from where it points if it may, or else the other
+    // way; one that is steered the way that it faces makes a shorter step, up to the edge.
     constexpr float LeastSlide = 0.1f;  // A share of the step.
     for (const Vector3 position : {target, alongX, alongZ})
         if (Vector3::Distance(position, from.Position) >= step.Magnitude() * LeastSlide &&
@@ -102,7 +104,8 @@ PlayerControlOmnidirectional::Pose PlayerControlOmnidirectional::KeepOffSolid(Ve
     if (Vector3::Dot(way, from.Forward) < LeastTurn) {
         Vector3 across = Vector3::Cross(Vector3::Up(), way) * step.Magnitude();
         if (Vector3::Dot(across, from.Forward) > 0) across = -across;
-        if (const Pose pose{from.Position + across, from.Forward}; !IsOnSolid(pose)) return pose;
+        for (const Vector3 slide : {across, -across})
+            if (const Pose pose{from.Position + slide, from.Forward}; !IsOnSolid(pose)) return pose;
     }
     for (float share = 0.5f; share > 0.1f; share /= 2)
         if (const Pose pose{from.Position + step * share, from.Forward}; !IsOnSolid(pose)) return pose;

@@ -44,37 +44,82 @@ void PlayerControlOmnidirectional::UpdateImpl(float deltaTime) {
     if (direction == Vector3::Zero()) return;
 
     const Vector3 step = direction * Move->MoveSpeedActually() * deltaTime;
-    if (const Vector3 facing = step.Normalized(); facing != Vector3::Zero()) Move->TurnToward(facing);
-    StepTo(Position() + step);
+    StepTo(Position() + step, Move->HeadingToward(direction));
 }
 
-void PlayerControlOmnidirectional::StepTo(Vector3 target) {
+void PlayerControlOmnidirectional::StepTo(Vector3 target, Vector3 heading) {
     constexpr float ProbeLength = 10;
 
     if (ClampPosQuad) target = Maths::MathUtil::Clamp(target, ClampMinPos, ClampMaxPos);
-    target = KeepOffSolid(target);
+    const Pose pose = KeepOffSolid(target, heading);
     RaycastHit ground;
-    const bool mayStep = ClampPosWithLayer ? Physical::PhysicsUtil::Raycast(target + Vector3::Up(), Vector3::Down(),
-                                                                            ground, ProbeLength, WalkLayer)
-                                           : ClampPosQuad;
-    if (mayStep) SetPosition(target);
+    const bool mayStep = ClampPosWithLayer
+                             ? Physical::PhysicsUtil::Raycast(pose.Position + Vector3::Up(), Vector3::Down(), ground,
+                                                              ProbeLength, WalkLayer)
+                             : ClampPosQuad;
+    if (mayStep) {
+        SetPosition(pose.Position);
+        SetForward(pose.Forward);
+    } else if (!IsOnSolid({Position(), pose.Forward})) {
+        SetForward(pose.Forward);
+    }
 }
 
-Vector3 PlayerControlOmnidirectional::KeepOffSolid(Vector3 target) const {
-    const Vector3 from = Position();
-    if (!IsOnSolid(target) || IsOnSolid(from)) return target;
-    // Along the edge: the longer of the step's two parts that stays off.
-    Vector3 alongX(target.X, target.Y, from.Z), alongZ(from.X, target.Y, target.Z);
-    if (std::abs(target.X - from.X) < std::abs(target.Z - from.Z)) std::swap(alongX, alongZ);
-    for (const Vector3 along : {alongX, alongZ})
-        if (!IsOnSolid(along)) return along;
+PlayerControlOmnidirectional::Pose PlayerControlOmnidirectional::KeepOffSolid(Vector3 target, Vector3 heading) const {
+    const Pose from{Position(), Forward()};
+    if (SolidLayer == 0 || IsOnSolid(from)) return {target, heading};
+    const Vector3 step = target - from.Position;
+    // Along the edge: the longer of the step's two parts first.
+    Vector3 alongX(target.X, target.Y, from.Position.Z), alongZ(from.Position.X, target.Y, target.Z);
+    if (std::abs(step.X) < std::abs(step.Z)) std::swap(alongX, alongZ);
+
+    // The whole turn, or a part of it, with the step or along the edge; or else, turning by solid ground, moving away
+    // from where the player steers, reversing or stepping aside as the footprint swings round.
+    constexpr float TurnShares[] = {1, 0.5f, 0.25f};
+    constexpr int MostStepsAway = 3;
+    constexpr float LeastTurn = 0.999f;  // The cosine of a turn too small to back away for.
+    const auto turned = [&](float share) { return Vector3::Lerp(from.Forward, heading, share).Normalized(); };
+    for (const float share : TurnShares)
+        for (const Vector3 position : {target, alongX, alongZ})
+            if (const Pose pose{position, turned(share)}; !IsOnSolid(pose)) return pose;
+    for (const float share : TurnShares) {
+        const Vector3 forward = turned(share);
+        if (Vector3::Dot(forward, from.Forward) > LeastTurn) continue;
+        const Vector3 reverse = -from.Forward * step.Magnitude();
+        const Vector3 aside = Vector3::Cross(Vector3::Up(), forward).Normalized() * step.Magnitude();
+        for (int steps = 1; steps <= MostStepsAway; ++steps)
+            for (const Vector3 away : {-step, reverse, aside, -aside})
+                if (const Pose pose{from.Position + away * static_cast<float>(steps), forward}; !IsOnSolid(pose))
+                    return pose;
+    }
+    // No turn: the step, or along the edge if that goes anywhere. One that cannot turn the way that it is steered
+    // slides across that way until it can, drawing its nose back from where it points if it may, or else the other
+    // way; one that is steered the way that it faces makes a shorter step, up to the edge.
+    constexpr float LeastSlide = 0.1f;  // A share of the step.
+    for (const Vector3 position : {target, alongX, alongZ})
+        if (Vector3::Distance(position, from.Position) >= step.Magnitude() * LeastSlide &&
+            !IsOnSolid({position, from.Forward}))
+            return {position, from.Forward};
+    const Vector3 way = step.Normalized();
+    if (Vector3::Dot(way, from.Forward) < LeastTurn) {
+        Vector3 across = Vector3::Cross(Vector3::Up(), way) * step.Magnitude();
+        if (Vector3::Dot(across, from.Forward) > 0) across = -across;
+        for (const Vector3 slide : {across, -across})
+            if (const Pose pose{from.Position + slide, from.Forward}; !IsOnSolid(pose)) return pose;
+    }
+    for (float share = 0.5f; share > 0.1f; share /= 2)
+        if (const Pose pose{from.Position + step * share, from.Forward}; !IsOnSolid(pose)) return pose;
     return from;
 }
 
-bool PlayerControlOmnidirectional::IsOnSolid(Vector3 position) const {
+bool PlayerControlOmnidirectional::IsOnSolid(const Pose& pose) const {
     constexpr float Probe = 0.01f;
-    return SolidLayer != 0 &&
-           !Physical::PhysicsUtil::CollidersInSphere(position + Vector3::Up(), Probe, SolidLayer).empty();
+    if (SolidLayer == 0) return false;
+    if (SolidSize == Vector3::Zero())
+        return !Physical::PhysicsUtil::CollidersInSphere(pose.Position + Vector3::Up(), Probe, SolidLayer).empty();
+    const Quaternion turn = Quaternion::LookRotation(pose.Forward);
+    return !Physical::PhysicsUtil::CollidersInBox(pose.Position + turn * SolidCenter, SolidSize / 2, turn, SolidLayer)
+                .empty();
 }
 
 void PlayerControlOmnidirectional::Describe(TypeBuilder<PlayerControlOmnidirectional>& type) {
@@ -86,7 +131,9 @@ void PlayerControlOmnidirectional::Describe(TypeBuilder<PlayerControlOmnidirecti
         .Field("ClampMaxPos", &Control::ClampMaxPos)
         .Field("ClampPosWithLayer", &Control::ClampPosWithLayer)
         .Field("WalkLayer", &Control::WalkLayer)
-        .Field("SolidLayer", &Control::SolidLayer);
+        .Field("SolidLayer", &Control::SolidLayer)
+        .Field("SolidCenter", &Control::SolidCenter)
+        .Field("SolidSize", &Control::SolidSize);
 }
 
 }  // namespace Tavo::Game

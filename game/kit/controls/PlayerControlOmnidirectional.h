@@ -17,9 +17,14 @@ public:
     Vector3 ClampMaxPos;
     bool ClampPosWithLayer = false;  ///< Drops any step that would end with no `WalkLayer` collider below.
     LayerMask WalkLayer;
-    /// Colliders on these layers are solid ground that the player's position does not enter: a step into one keeps
-    /// only its part along the edge. A player already inside may move freely, so it never sticks.
+    /// Colliders on these layers are solid ground that the player's footprint does not enter: a step into one keeps
+    /// only its part along the edge, or goes as far as the edge, and a turn that would swing the footprint into one is
+    /// made smaller, or backs away from where the player is steering, or waits until the player has slid clear. A
+    /// player already inside may move freely, so it never sticks.
     LayerMask SolidLayer;
+    /// The footprint: a box in the player's own space, which turns with it. With no size, it is the position alone.
+    Vector3 SolidCenter;
+    Vector3 SolidSize;
 
     PlayerControlMode ControlMode() const override { return PlayerControlMode::Omnidirectional; }
 
@@ -31,9 +36,15 @@ public:
     static void Describe(TypeBuilder<PlayerControlOmnidirectional>& type);
 
 private:
-    void StepTo(Vector3 target);
-    Vector3 KeepOffSolid(Vector3 target) const;
-    bool IsOnSolid(Vector3 position) const;
+    struct Pose {
+        Vector3 Position;
+        Vector3 Forward;
+    };
+
+    void StepTo(Vector3 target, Vector3 heading);
+    /// The nearest to the step and the turn that keeps the footprint off solid ground.
+    Pose KeepOffSolid(Vector3 target, Vector3 heading) const;
+    bool IsOnSolid(const Pose& pose) const;
 
     float _checkDistance = 100;  ///< How many pixels a moving anchor may lag behind the finger.
     Vector2 _lastMousePosition;  ///< The anchor.

@@ -60,10 +60,10 @@ Vector3 PlayerMove::MoveDirection(Vector3 direction, float distance) {
     return Position();
 }
 
-void PlayerMove::TurnToward(Vector3 direction) {
+Vector3 PlayerMove::HeadingToward(Vector3 direction) const {
     // Blending toward the exact opposite only shortens the heading, and the train would reverse for ever.
     if (Vector3::Dot(Forward(), direction.Normalized()) < -0.999f) direction = Trans->Right();
-    SetForward(Vector3::Lerp(Forward(), direction, RotateSpeed * DeltaTime()));
+    return Vector3::Lerp(Forward(), direction, RotateSpeed * DeltaTime()).Normalized();
 }
 
 Ref<LevelPath> PlayerMove::CurrentPath() const { return LevelPathFollower->CurrentPath(); }

@@ -37,7 +37,9 @@ public:
     /// Steps that way and turns toward it. Gives the new position.
     Vector3 MoveDirection(Vector3 direction, float distance);
     /// This frame's share of a turn toward `direction`.
-    void TurnToward(Vector3 direction);
+    void TurnToward(Vector3 direction) { SetForward(HeadingToward(direction)); }
+    /// Where that turn would leave the player facing.
+    Vector3 HeadingToward(Vector3 direction) const;
 
     // The rest needs a level with a path.
 

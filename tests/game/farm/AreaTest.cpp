@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/physics/3d/Collider.h"
 #include "engine/platform/store/KeyValueStore.h"
 #include "framework/data/json/JsonMapper.h"
@@ -18,13 +20,28 @@ protected:
     /// Stands at the locked area's gate for long enough to pay for it.
     void CallAtLockedArea() {
         PutTrainAtStart();
-        PutTrainAt(Gate());
+        PutTrainAtGate();
         RunSeconds(1);
     }
 
+    /// Facing the land, with its nose against the fence under the tag.
+    void PutTrainAtGate() {
+        EntityBase::Player()->SetForward(-Outward());
+        PutTrainAt(Gate());
+    }
+
     static Vector3 Gate() {
+        constexpr float Nose = 2.45f;  // From the train's position.
         const Vector3 centre = LockedArea()->LockObj->GetComponent<Collider>()->Bounds().Center;
-        return {centre.X, 0, centre.Z};
+        return Vector3(centre.X, 0, centre.Z) + Outward() * Nose;
+    }
+
+    /// From the land through its gate.
+    static Vector3 Outward() {
+        const Vector3 centre = LockedArea()->LockObj->GetComponent<Collider>()->Bounds().Center;
+        const Vector3 way = centre - LockedArea()->Position();
+        return std::abs(way.X) > std::abs(way.Z) ? Vector3(way.X > 0 ? 1.f : -1.f, 0, 0)
+                                                 : Vector3(0, 0, way.Z > 0 ? 1.f : -1.f);
     }
 
     static void SetPrice(int cost, int speed) { LockedArea()->Data = {true, cost, speed}; }
@@ -51,7 +68,7 @@ TEST_F(Area, IsPaidForInStepsAndStaysOpen) {
 
 TEST_F(Area, LockedGroundCannotBeWorked) {
     Play();
-    PutTrainAt(Gate());
+    PutTrainAtGate();
     GlideTo(Gate() + Vector3(1, 0, 0));
     ASSERT_EQ(Farm::Train()->CurrentArea, LockedArea());
     EXPECT_EQ(Farm::ProgressOf(*LockedArea()), 0);
@@ -71,7 +88,7 @@ TEST_F(Area, StopsTakingCoinsWhenLeftForANeighbour) {
 TEST_F(Area, NoticesATrainThatWasInItAtARestart) {
     Play();
     SetPrice(10, 10);
-    PutTrainAt(Gate());
+    PutTrainAtGate();
     Retry();
     SetCoins(10);
     CallAtLockedArea();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/physics/3d/Rigidbody.h"
 #include "game/core/app/GamePhases.h"
 #include "game/farm/map/WorldMapBlock.h"
@@ -79,6 +81,102 @@ TEST_F(PlayerTest, StaysOnTheGroundEvenInsideItsBox) {
     MoveTo(Anchor + Vector2(100, 0));
     RunFrames(60);
     EXPECT_FLOAT_EQ(player->PositionX(), 2);
+}
+
+/// A train's footprint, 5.7 long and 1.6 wide with its position 2.45 behind its nose, and a solid box from -2 to 2 in x
+/// and from 4 to 8 in z.
+class SolidGround : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        Build<Transform>("{ Layer: 10, Components: { BoxCollider: { IsTrigger: true, Center: [0, 1, 6], Size: 4 } } }");
+        player = BuildPlayer("PlayerControlOmnidirectional: { ClampPosQuad: true, ClampMinPos: -30, ClampMaxPos: 30, "
+                             "SolidLayer: 1024, SolidCenter: [0, 0.8, -0.4], SolidSize: [1.6, 1.6, 5.7] }");
+    }
+
+    void PlaceAt(Vector3 position, Vector3 forward) {
+        Release();
+        player->SetPosition(position);
+        player->SetForward(forward);
+    }
+
+    /// How far the footprint reaches into the box, sampled over its whole area.
+    float Depth() const {
+        float depth = 0;
+        for (float across = -0.8f; across <= 0.8f; across += 0.1f)
+            for (float along = -3.25f; along <= 2.45f; along += 0.1f) {
+                const Vector3 point = player->LocalToWorldPosition({across, 0, along});
+                depth = std::max(depth, std::min({point.X + 2, 2 - point.X, point.Z - 4, 8 - point.Z}));
+            }
+        return depth;
+    }
+
+    /// Holds the drag, checking every frame that nothing of the footprint enters the box.
+    void Drive(Vector2 drag, int frames) {
+        Press(Anchor);
+        MoveTo(Anchor + drag);
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            ASSERT_LT(Depth(), 0.02f) << "frame " << frame << " at " << player->Position().ToString();
+        }
+        Release();
+    }
+
+    Ref<Player> player;
+};
+
+TEST_F(SolidGround, TheWholeFootprintStaysOffHeadOnAtAnAngleAndSideways) {
+    struct Case {
+        Vector3 start, forward;
+        Vector2 drag;
+        Vector3 end;  ///< Resting against the box.
+        float tolerance;
+    };
+    for (const auto& [start, forward, drag, end, tolerance] :
+         {Case{{0, 0, -2}, {0, 0, 1}, {0, 200}, {0, 0, 4 - 2.45f}, 0.05f},  // Nose flush with the near face.
+          Case{{-6, 0, 6}, {1, 0, 0}, {200, 0}, {-2 - 2.45f, 0, 6}, 0.06f},
+          Case{{0, 0, 12}, {0, 0, -1}, {0, -200}, {0, 0, 8 + 2.45f}, 0.05f},
+          // At an angle it slides along the face and past the corner, staying on its side.
+          Case{{-1, 0, -2}, {0, 0, 1}, {100, 200}, {7, 0, 12.5f}, 1},
+          // Past the near face, just off it.
+          Case{{-6, 0, 3.1f}, {1, 0, 0}, {200, -10}, {12, 0, 2.2f}, 0.2f}}) {
+        SCOPED_TRACE("from " + start.ToString() + " steering " + drag.ToString());
+        PlaceAt(start, forward);
+        Drive(drag, 180);
+        EXPECT_THAT(player->Position(), IsNear(end, tolerance));
+
+        // It turns and drives off the way it came.
+        Drive(-drag, 90);
+        EXPECT_GT(Vector3::Distance(player->Position(), end), 3);
+        EXPECT_LT(Vector3::Angle(player->Forward(), Vector3(-drag.X, 0, -drag.Y)), 10);
+    }
+}
+
+TEST_F(SolidGround, ATrainAlongsideTurnsByBackingAwayOrSlidingClearAndNeverSticks) {
+    // Parallel to the near face, 0.1 off it, steered every way: into it, away, and back along it.
+    for (const Vector2 drag : {Vector2(0, 200), Vector2(0, -200), Vector2(-200, 0), Vector2(-100, 200)}) {
+        SCOPED_TRACE("steering " + drag.ToString());
+        PlaceAt({0, 0, 3.1f}, {1, 0, 0});
+        Drive(drag, 120);
+        const Vector3 way = Vector3(drag.X, 0, drag.Y).Normalized();
+        EXPECT_LT(Vector3::Angle(player->Forward(), way), 10);
+        EXPECT_GT(Vector3::Distance(player->Position(), {0, 0, 3.1f}), 1.5f);
+    }
+    // Facing into the box: it ends nosed in, flush.
+    PlaceAt({0, 0, 3.1f}, {1, 0, 0});
+    Drive({0, 200}, 120);
+    EXPECT_NEAR(player->PositionZ(), 4 - 2.45f, 0.05f);
+}
+
+TEST_F(SolidGround, APlayerInsideMovesFreelyAndOnlyThePositionCountsWithoutASize) {
+    PlaceAt({0, 0, 6}, {0, 0, 1});
+    Steer({200, 0}, 30);
+    EXPECT_NEAR(player->PositionX(), 2.9f, 0.11f);
+
+    player->Control.As<PlayerControlOmnidirectional>()->SolidSize = Vector3::Zero();
+    PlaceAt({0, 0, 0}, {0, 0, 1});
+    Steer({0, 200}, 90);
+    EXPECT_NEAR(player->PositionZ(), 4, 0.11f);
 }
 
 TEST_F(PlayerTest, AMovingAnchorTrailsTheFinger) {

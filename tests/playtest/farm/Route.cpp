@@ -34,14 +34,15 @@ List<Rect> Obstacles() {
     };
     for (const auto& building : Farm::Buildings())
         add(Farm::PlaceOf(*building), Farm::CellSizeOf(*building->Block->Area));
-    // Locked land and the fences of the yard are solid to the train's own position already.
+    // Locked land and the fences of the yard are solid to the train's footprint already: its position keeps at least
+    // half the train's width off them.
     const auto control = EntityBase::Player()->Control.As<PlayerControlOmnidirectional>();
     const LayerMask solid = control ? control->SolidLayer : LayerMask();
+    const float side = control ? control->SolidSize.X / 2 : 0;
     for (const auto& fence : EntityBase::CurrentLevel()->GetComponentsInChildren<Collider>()) {
         if (!solid.Contains(fence->GetSceneObject()->Layer()) || !fence->Enabled()) continue;
         const Bounds bounds = fence->Bounds();
-        const Vector2 size = Farm::OnGround(bounds.Size());
-        obstacles.Add({Farm::OnGround(bounds.Center) - size / 2, size});
+        obstacles.Add(Grown({Farm::OnGround(bounds.Min()), Farm::OnGround(bounds.Size())}, side));
     }
     return obstacles;
 }

@@ -72,6 +72,7 @@ private:
 
 void PutFarm(Report& report) {
     report.Put("position", Farm::TrainPosition());
+    report.PutEach("body", Farm::BodyCorners(), [&](Vector2 corner) { report.Put(corner); });
     report.Put("load", Farm::Load());
     report.Put("capacity", Farm::Train()->Capacity);
     report.Put("ground", WorldMap::Ins()->ProductList.Count());
@@ -92,6 +93,9 @@ void PutFarm(Report& report) {
             report.Put("size", area->AreaSize);
             report.Put("progress", Farm::ProgressOf(*area));
             report.Put("worked", std::ranges::count(area->TextureManager->MaskPixels, 0, &Color32::A));
+            if (const Rect fence = Farm::FenceOf(*area); fence.Size() != Vector2::Zero())
+                report.PutEach("fence", std::array{fence.Min(), fence.Max()},
+                               [&](Vector2 corner) { report.Put(corner); });
         });
     });
     report.Put("buildings", [&] {

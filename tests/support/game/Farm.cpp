@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/physics/3d/Collider.h"
+#include "engine/physics/3d/ColliderShapes.h"
+#include "engine/scene/Layers.h"
 #include "game/core/level/Level.h"
 #include "game/core/save/SaveManager.h"
 #include "game/core/upgrade/UpgradeManager.h"
@@ -52,6 +54,18 @@ float Farm::BodyReach() {
     return reach;
 }
 
+List<Vector2> Farm::BodyCorners() {
+    List<Vector2> corners;
+    for (const auto& body : EntityBase::Player()->GetComponentsInChildren<BoxCollider>()) {
+        if (body->GetSceneObject()->Layer() != Layers::NameToLayer("Body")) continue;
+        const Vector3 half = body->Size() / 2;
+        for (const float x : {-half.X, half.X})
+            for (const float z : {-half.Z, half.Z})
+                corners.Add(OnGround(body->GetTransform()->TransformPoint(body->Center() + Vector3(x, 0, z))));
+    }
+    return corners;
+}
+
 int Farm::Load() { return Train()->ProductList->Count(); }
 
 Decimal Farm::Coins() { return SaveManager::Ins()->Coin.Value(); }
@@ -89,6 +103,14 @@ Ref<BuildingBase> Farm::Building(const Type& type) {
 
 Vector2 Farm::GateOf(const WorldMapArea& area) {
     return OnGround(area.LockObj->GetComponent<Collider>()->Bounds().Center);
+}
+
+Rect Farm::FenceOf(const WorldMapArea& area) {
+    if (area.IsUnlock() || !area.LockObj) return {};
+    for (const auto& fence : area.LockObj->GetComponentsInChildren<Collider>())
+        if (fence->GetSceneObject()->Layer() == Layers::NameToLayer("Fence"))
+            return {OnGround(fence->Bounds().Min()), OnGround(fence->Bounds().Size())};
+    return {};
 }
 
 Vector2 Farm::PlaceOf(const BuildingBase& building) { return OnGround(building.Block->Position()); }

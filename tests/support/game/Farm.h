@@ -38,6 +38,8 @@ float TrainReach();
 /// How far from that the train covers the ground in the game's view, whichever way it faces: its far end, and as far
 /// again as it is high, for the camera's slant.
 float BodyReach();
+/// The ground corners of the box that covers the whole train, its `Body`, as it stands.
+List<Vector2> BodyCorners();
 int Load();
 Decimal Coins();
 
@@ -46,6 +48,8 @@ Rect GroundOf(const Game::WorldMapArea& area);
 Vector2 CellSizeOf(const Game::WorldMapArea& area);
 /// Where a locked area takes coins from a train that stands there.
 Vector2 GateOf(const Game::WorldMapArea& area);
+/// The ground that a locked area's fence keeps the train off; empty once it is open.
+Rect FenceOf(const Game::WorldMapArea& area);
 /// The mean of its blocks. Unlike the area's own figure, asking moves nothing on.
 float ProgressOf(const Game::WorldMapArea& area);
 

@@ -380,6 +380,8 @@ TEST_F(ShippedInterfaceTest, OnTheTitleNoNameOrPriceLiesUnderTheHintToDrive) {
                 if (!label->GetSceneObject()->ActiveInHierarchy()) continue;
                 const auto group = label->GetComponent<CanvasGroup>();
                 if (group && group->Alpha() == 0) continue;
+                // Nothing nearer than the camera's near plane is drawn, though it projects somewhere.
+                if (camera->WorldToScreenPoint(label->Position()).Z < camera->NearClipPlane) continue;
                 const Rect drawn = OnScreen(*label, camera.Get());
                 for (const auto& graphic : hint->GetComponentsInChildren<Graphic>()) {
                     if (!graphic->IsActiveAndEnabled() || !drawn.Overlaps(OnScreen(*graphic->GetRectTransform())))

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/physics/3d/Collider.h"
-#include "engine/physics/3d/ColliderShapes.h"
 #include "engine/scene/Layers.h"
 #include "game/core/level/Level.h"
 #include "game/core/save/SaveManager.h"
@@ -17,6 +16,7 @@
 #include "game/farm/products/ProductManager.h"
 #include "game/farm/train/FarmUpgradeData.h"
 #include "game/farm/train/Train.h"
+#include "game/kit/controls/PlayerControlOmnidirectional.h"
 #include "game/kit/player/Player.h"
 #include "game/kit/player/PlayerState.h"
 #include "game/kit/stack/StackList.h"
@@ -56,13 +56,13 @@ float Farm::BodyReach() {
 
 List<Vector2> Farm::BodyCorners() {
     List<Vector2> corners;
-    for (const auto& body : EntityBase::Player()->GetComponentsInChildren<BoxCollider>()) {
-        if (body->GetSceneObject()->Layer() != Layers::NameToLayer("Body")) continue;
-        const Vector3 half = body->Size() / 2;
-        for (const float x : {-half.X, half.X})
-            for (const float z : {-half.Z, half.Z})
-                corners.Add(OnGround(body->GetTransform()->TransformPoint(body->Center() + Vector3(x, 0, z))));
-    }
+    const auto control = EntityBase::Player()->GetComponent<PlayerControlOmnidirectional>();
+    if (!control) return corners;
+    const Ref<Transform> train = EntityBase::Player()->GetTransform();
+    const Vector3 half = control->SolidSize / 2;
+    for (const float x : {-half.X, half.X})
+        for (const float z : {-half.Z, half.Z})
+            corners.Add(OnGround(train->TransformPoint(control->SolidCenter + Vector3(x, 0, z))));
     return corners;
 }
 

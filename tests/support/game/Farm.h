@@ -38,7 +38,7 @@ float TrainReach();
 /// How far from that the train covers the ground in the game's view, whichever way it faces: its far end, and as far
 /// again as it is high, for the camera's slant.
 float BodyReach();
-/// The ground corners of the box that covers the whole train, its `Body`, as it stands.
+/// The ground corners of the train's footprint, which its control keeps off locked land, as it stands.
 List<Vector2> BodyCorners();
 int Load();
 Decimal Coins();

@@ -43,8 +43,10 @@ void PlayerControlOmnidirectional::UpdateImpl(float deltaTime) {
     const Vector3 direction = Vector3(drag.X, 0, drag.Y).Normalized();
     if (direction == Vector3::Zero()) return;
 
+    // It turns toward its step, so one that cannot move this frame keeps its heading.
     const Vector3 step = direction * Move->MoveSpeedActually() * deltaTime;
-    StepTo(Position() + step, Move->HeadingToward(direction));
+    const Vector3 facing = step.Normalized();
+    StepTo(Position() + step, facing == Vector3::Zero() ? Forward() : Move->HeadingToward(facing));
 }
 
 void PlayerControlOmnidirectional::StepTo(Vector3 target, Vector3 heading) {

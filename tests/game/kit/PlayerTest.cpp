@@ -68,6 +68,15 @@ TEST_F(PlayerTest, DraggingSteersAtFullSpeedHoweverShortTheDrag) {
     player->Init();
     Steer({}, 10);
     EXPECT_EQ(player->Position(), Vector3::Zero());
+
+    // One that is held where it stands does not turn either.
+    Release();
+    player->Init();
+    player->State->SpeedMultiply = 0;
+    const Vector3 forward = player->Forward();
+    Steer({200, 0}, 10);
+    EXPECT_EQ(player->Position(), Vector3::Zero());
+    EXPECT_THAT(player->Forward(), IsNear(forward, 1e-5f));
 }
 
 TEST_F(PlayerTest, StaysOnTheGroundEvenInsideItsBox) {

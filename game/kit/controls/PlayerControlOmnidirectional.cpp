@@ -52,8 +52,7 @@ void PlayerControlOmnidirectional::UpdateImpl(float deltaTime) {
 void PlayerControlOmnidirectional::StepTo(Vector3 target, Vector3 heading) {
     constexpr float ProbeLength = 10;
 
-    if (ClampPosQuad) target = Maths::MathUtil::Clamp(target, ClampMinPos, ClampMaxPos);
-    const Pose pose = KeepOffSolid(target, heading);
+    const Pose pose = KeepOffSolid(InBox(target), heading);
     RaycastHit ground;
     const bool mayStep = ClampPosWithLayer
                              ? Physical::PhysicsUtil::Raycast(pose.Position + Vector3::Up(), Vector3::Down(), ground,
@@ -91,7 +90,7 @@ PlayerControlOmnidirectional::Pose PlayerControlOmnidirectional::KeepOffSolid(Ve
         const Vector3 aside = Vector3::Cross(Vector3::Up(), forward).Normalized() * step.Magnitude();
         for (int steps = 1; steps <= MostStepsAway; ++steps)
             for (const Vector3 away : {-step, reverse, aside, -aside})
-                if (const Pose pose{from.Position + away * static_cast<float>(steps), forward}; !IsOnSolid(pose))
+                if (const Pose pose{InBox(from.Position + away * static_cast<float>(steps)), forward}; !IsOnSolid(pose))
                     return pose;
     }
     // No turn: the step, or along the edge if that goes anywhere. One that cannot turn the way that it is steered
@@ -107,11 +106,15 @@ PlayerControlOmnidirectional::Pose PlayerControlOmnidirectional::KeepOffSolid(Ve
         Vector3 across = Vector3::Cross(Vector3::Up(), way) * step.Magnitude();
         if (Vector3::Dot(across, from.Forward) > 0) across = -across;
         for (const Vector3 slide : {across, -across})
-            if (const Pose pose{from.Position + slide, from.Forward}; !IsOnSolid(pose)) return pose;
+            if (const Pose pose{InBox(from.Position + slide), from.Forward}; !IsOnSolid(pose)) return pose;
     }
     for (float share = 0.5f; share > 0.1f; share /= 2)
-        if (const Pose pose{from.Position + step * share, from.Forward}; !IsOnSolid(pose)) return pose;
+        if (const Pose pose{InBox(from.Position + step * share), from.Forward}; !IsOnSolid(pose)) return pose;
     return from;
+}
+
+Vector3 PlayerControlOmnidirectional::InBox(Vector3 position) const {
+    return ClampPosQuad ? Maths::MathUtil::Clamp(position, ClampMinPos, ClampMaxPos) : position;
 }
 
 bool PlayerControlOmnidirectional::IsOnSolid(const Pose& pose) const {

@@ -61,7 +61,8 @@ void PlayerControlOmnidirectional::StepTo(Vector3 target, Vector3 heading) {
     if (mayStep) {
         SetPosition(pose.Position);
         SetForward(pose.Forward);
-    } else if (!IsOnSolid({Position(), pose.Forward})) {
+    } else if (const Pose turned{Position(), pose.Forward}; IsOnSolid({Position(), Forward()}) || !IsOnSolid(turned)) {
+        // It turns where it stands, unless that would swing it into solid ground; inside, it is free.
         SetForward(pose.Forward);
     }
 }

@@ -214,6 +214,17 @@ TEST_F(SolidGround, APlayerInsideMovesFreelyAndOnlyThePositionCountsWithoutASize
     PlaceAt({0, 0, 0}, {0, 0, 1});
     Steer({0, 200}, 90);
     EXPECT_NEAR(player->PositionZ(), 4, 0.11f);
+
+    // Inside, where the ground ends, it turns but stays, as one outside does.
+    BuildGround();
+    const auto control = player->Control.As<PlayerControlOmnidirectional>();
+    control->SolidSize = {1.6f, 1.6f, 5.7f};
+    control->ClampPosWithLayer = true;
+    control->WalkLayer = LayerMask::Of(9);
+    PlaceAt({0, 0, 4.95f}, {1, 0, 0});
+    Steer({0, 200}, 30);
+    EXPECT_NEAR(player->PositionZ(), 4.95f, 1e-3f);
+    EXPECT_LT(Vector3::Angle(player->Forward(), {0, 0, 1}), 5);
 }
 
 TEST_F(PlayerTest, AMovingAnchorTrailsTheFinger) {

@@ -43,15 +43,16 @@ void PlayerControlOmnidirectional::UpdateImpl(float deltaTime) {
     const Vector3 direction = Vector3(drag.X, 0, drag.Y).Normalized();
     if (direction == Vector3::Zero()) return;
 
+    // It turns toward its step, so one that cannot move this frame keeps its heading.
     const Vector3 step = direction * Move->MoveSpeedActually() * deltaTime;
-    StepTo(Position() + step, Move->HeadingToward(direction));
+    const Vector3 facing = step.Normalized();
+    StepTo(Position() + step, facing == Vector3::Zero() ? Forward() : Move->HeadingToward(facing));
 }
 
 void PlayerControlOmnidirectional::StepTo(Vector3 target, Vector3 heading) {
     constexpr float ProbeLength = 10;
 
-    if (ClampPosQuad) target = Maths::MathUtil::Clamp(target, ClampMinPos, ClampMaxPos);
-    const Pose pose = KeepOffSolid(target, heading);
+    const Pose pose = KeepOffSolid(InBox(target), heading);
     RaycastHit ground;
     const bool mayStep = ClampPosWithLayer
                              ? Physical::PhysicsUtil::Raycast(pose.Position + Vector3::Up(), Vector3::Down(), ground,
@@ -60,7 +61,8 @@ void PlayerControlOmnidirectional::StepTo(Vector3 target, Vector3 heading) {
     if (mayStep) {
         SetPosition(pose.Position);
         SetForward(pose.Forward);
-    } else if (!IsOnSolid({Position(), pose.Forward})) {
+    } else if (const Pose turned{Position(), pose.Forward}; IsOnSolid({Position(), Forward()}) || !IsOnSolid(turned)) {
+        // It turns where it stands, unless that would swing it into solid ground; inside, it is free.
         SetForward(pose.Forward);
     }
 }
@@ -89,7 +91,7 @@ PlayerControlOmnidirectional::Pose PlayerControlOmnidirectional::KeepOffSolid(Ve
         const Vector3 aside = Vector3::Cross(Vector3::Up(), forward).Normalized() * step.Magnitude();
         for (int steps = 1; steps <= MostStepsAway; ++steps)
             for (const Vector3 away : {-step, reverse, aside, -aside})
-                if (const Pose pose{from.Position + away * static_cast<float>(steps), forward}; !IsOnSolid(pose))
+                if (const Pose pose{InBox(from.Position + away * static_cast<float>(steps)), forward}; !IsOnSolid(pose))
                     return pose;
     }
     // No turn: the step, or along the edge if that goes anywhere. One that cannot turn the way that it is steered
@@ -105,11 +107,15 @@ PlayerControlOmnidirectional::Pose PlayerControlOmnidirectional::KeepOffSolid(Ve
         Vector3 across = Vector3::Cross(Vector3::Up(), way) * step.Magnitude();
         if (Vector3::Dot(across, from.Forward) > 0) across = -across;
         for (const Vector3 slide : {across, -across})
-            if (const Pose pose{from.Position + slide, from.Forward}; !IsOnSolid(pose)) return pose;
+            if (const Pose pose{InBox(from.Position + slide), from.Forward}; !IsOnSolid(pose)) return pose;
     }
     for (float share = 0.5f; share > 0.1f; share /= 2)
-        if (const Pose pose{from.Position + step * share, from.Forward}; !IsOnSolid(pose)) return pose;
+        if (const Pose pose{InBox(from.Position + step * share), from.Forward}; !IsOnSolid(pose)) return pose;
     return from;
+}
+
+Vector3 PlayerControlOmnidirectional::InBox(Vector3 position) const {
+    return ClampPosQuad ? Maths::MathUtil::Clamp(position, ClampMinPos, ClampMaxPos) : position;
 }
 
 bool PlayerControlOmnidirectional::IsOnSolid(const Pose& pose) const {

@@ -44,6 +44,8 @@ private:
     void StepTo(Vector3 target, Vector3 heading);
     /// The nearest to the step and the turn that keeps the footprint off solid ground.
     Pose KeepOffSolid(Vector3 target, Vector3 heading) const;
+    /// Where the box, when it is kept to, holds the position.
+    Vector3 InBox(Vector3 position) const;
     bool IsOnSolid(const Pose& pose) const;
 
     float _checkDistance = 100;  ///< How many pixels a moving anchor may lag behind the finger.

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <tuple>
 
 #include "engine/physics/3d/Rigidbody.h"
+#include "framework/maths/util/Vectors.h"
 #include "game/core/app/GamePhases.h"
 #include "game/farm/map/WorldMapBlock.h"
 #include "game/farm/train/Train.h"
@@ -68,6 +70,15 @@ TEST_F(PlayerTest, DraggingSteersAtFullSpeedHoweverShortTheDrag) {
     player->Init();
     Steer({}, 10);
     EXPECT_EQ(player->Position(), Vector3::Zero());
+
+    // One that is held where it stands does not turn either.
+    Release();
+    player->Init();
+    player->State->SpeedMultiply = 0;
+    const Vector3 forward = player->Forward();
+    Steer({200, 0}, 10);
+    EXPECT_EQ(player->Position(), Vector3::Zero());
+    EXPECT_THAT(player->Forward(), IsNear(forward, 1e-5f));
 }
 
 TEST_F(PlayerTest, StaysOnTheGroundEvenInsideItsBox) {
@@ -168,6 +179,32 @@ TEST_F(SolidGround, ATrainAlongsideTurnsByBackingAwayOrSlidingClearAndNeverStick
     EXPECT_NEAR(player->PositionZ(), 4 - 2.45f, 0.05f);
 }
 
+TEST_F(SolidGround, WhateverWayATurnFindsClearItStaysInItsBox) {
+    // Alongside the near face with the box's edge just behind it, and then by the box's side, steered every way.
+    const auto control = player->Control.As<PlayerControlOmnidirectional>();
+    for (const auto& [start, low, high] : {std::tuple{Vector3(0, 0, 3.1f), Vector3(-30, 0, 3), Vector3(30, 0, 30)},
+                                           {Vector3(-2.9f, 0, 6), Vector3(-3, 0, -30), Vector3(30, 0, 30)}}) {
+        control->ClampMinPos = low;
+        control->ClampMaxPos = high;
+        for (const Vector2 drag : {Vector2(0, 200), Vector2(0, -200), Vector2(200, 0), Vector2(-200, 0)})
+            for (const Vector3 forward : {Vector3(1, 0, 0), Vector3(0, 0, 1), Vector3(-1, 0, 0), Vector3(0, 0, -1)}) {
+                SCOPED_TRACE("from " + start.ToString() + " facing " + forward.ToString() + " steering " +
+                             drag.ToString());
+                PlaceAt(start, forward);
+                if (Depth() > 0) continue;
+                Press(Anchor);
+                MoveTo(Anchor + drag);
+                for (int frame = 0; frame < 90; ++frame) {
+                    RunFrames();
+                    const Vector3 at = player->Position();
+                    ASSERT_TRUE(Maths::MathUtil::Clamp(at, low, high) == at)
+                        << "frame " << frame << " at " << at.ToString();
+                }
+                Release();
+            }
+    }
+}
+
 TEST_F(SolidGround, APlayerInsideMovesFreelyAndOnlyThePositionCountsWithoutASize) {
     PlaceAt({0, 0, 6}, {0, 0, 1});
     Steer({200, 0}, 30);
@@ -177,6 +214,17 @@ TEST_F(SolidGround, APlayerInsideMovesFreelyAndOnlyThePositionCountsWithoutASize
     PlaceAt({0, 0, 0}, {0, 0, 1});
     Steer({0, 200}, 90);
     EXPECT_NEAR(player->PositionZ(), 4, 0.11f);
+
+    // Inside, where the ground ends, it turns but stays, as one outside does.
+    BuildGround();
+    const auto control = player->Control.As<PlayerControlOmnidirectional>();
+    control->SolidSize = {1.6f, 1.6f, 5.7f};
+    control->ClampPosWithLayer = true;
+    control->WalkLayer = LayerMask::Of(9);
+    PlaceAt({0, 0, 4.95f}, {1, 0, 0});
+    Steer({0, 200}, 30);
+    EXPECT_NEAR(player->PositionZ(), 4.95f, 1e-3f);
+    EXPECT_LT(Vector3::Angle(player->Forward(), {0, 0, 1}), 5);
 }
 
 TEST_F(PlayerTest, AMovingAnchorTrailsTheFinger) {

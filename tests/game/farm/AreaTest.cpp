@@ -21,7 +21,7 @@ protected:
     void CallAtLockedArea() {
         PutTrainAtStart();
         PutTrainAtGate();
-        RunSeconds(1);
+        RunSeconds(LockedArea()->UnlockWaitDuration + 0.5f);
     }
 
     /// Facing the land, with its nose against the fence under the tag.
@@ -64,6 +64,19 @@ TEST_F(Area, IsPaidForInStepsAndStaysOpen) {
 
     Retry();
     EXPECT_TRUE(LockedArea()->IsUnlock());
+}
+
+// Working the field beside one, a train that turned at the field's edge brushed its gate and paid 48 coins into it.
+TEST_F(Area, ATrainThatOnlyBrushesTheGatePaysNothing) {
+    Play();
+    SetCoins(1000);
+    PutTrainAtStart();
+    PutTrainAtGate();
+    RunSeconds(1);  // Turning there and driving on.
+    PutTrainAtStart();
+    RunSeconds(1);
+    EXPECT_EQ(Farm::Coins(), 1000);
+    EXPECT_EQ(LockedArea()->Info->UnlockValue, 0);
 }
 
 TEST_F(Area, LockedGroundCannotBeWorked) {

@@ -80,7 +80,8 @@ private:
     void RefreshSigns();
     /// `ArrowTarget`'s position; but in the area that it marks, once the train is working there, the nearest of the
     /// work that is left, so that the arrow leads to it rather than to the middle: of ground, the nearest untouched
-    /// pixel of a block not yet done, and of any other phase, the block.
+    /// pixel of a block not yet done, and of any other phase, the block. A block that finishes by itself, as a sown one
+    /// grows, is led to only once nothing is left that awaits the train.
     Vector3 ArrowPoint() const;
     void WorkCurrentBlock();
     void OnBlockWorked(bool changed);

@@ -15,7 +15,7 @@ public:
     void RefreshProgress() override;
     void OnLateFrame() override;
     /// A sown block grows by itself.
-    bool AwaitsTrain() const override { return IsEmpty(); }
+    bool AwaitsTrain() const override { return IsEmpty() && !IsComplete(); }
 
     void CreatePlant() { SpawnPlant(); }
 

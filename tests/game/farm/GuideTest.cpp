@@ -69,7 +69,7 @@ TEST_F(Tutorial, TheArrowLeadsToWhatIsLeftOfTheFieldThatTheTrainWorks) {
 }
 
 // A sown block grows by itself: while a block is left to sow the arrow leads to it past those that grow, and once all
-// are sown, to the nearest of them rather than to the field's middle.
+// are sown it hides, since there is nothing to drive to until the crop is ripe.
 TEST_F(Tutorial, TheArrowLeadsPastWhatGrowsToWhatIsLeftToSow) {
     Play();
     RunFrames();
@@ -84,22 +84,18 @@ TEST_F(Tutorial, TheArrowLeadsPastWhatGrowsToWhatIsLeftToSow) {
         if (block != left) block->PhaseInstance->OnEnter(EntityBase::Player());
     ASSERT_EQ(Farm::Load(), 0);
 
-    const auto pointsAt = [](Vector3 place) {
-        const Vector3 wanted = (place - Farm::Train()->Position()).Normalized();
-        return Vector3::Dot(Farm::Train()->Arrow->Forward(), wanted);
-    };
     PutTrainAt(field->Position() + Vector3(field->AreaSize.X, 0, field->AreaSize.Y) * 0.3f);
     RunFrames();
-    EXPECT_GT(pointsAt(left->Position()), 0.99f) << "to the block left to sow";
+    const Vector3 wanted = (left->Position() - Farm::Train()->Position()).Normalized();
+    EXPECT_GT(Vector3::Dot(Farm::Train()->Arrow->Forward(), wanted), 0.99f);
 
     Carry("CarrotSeed", seeds);
     left->PhaseInstance->OnEnter(EntityBase::Player());
     ASSERT_TRUE(left->Info->HasSeed());
     RunFrames();
-    const Ref<WorldMapBlock> nearest = *std::ranges::min_element(field->BlockList, {}, [](const auto& block) {
-        return (block->Position() - Farm::Train()->Position()).SqrMagnitude();
-    });
-    EXPECT_GT(pointsAt(nearest->Position()), 0.99f) << "to the nearest that grows";
+    EXPECT_FALSE(Farm::Train()->Arrow->GetSceneObject()->ActiveSelf());
+    RunSeconds(TypeNamed("CarrotSeed")->GrowDuration + 1);
+    EXPECT_TRUE(Farm::Train()->Arrow->GetSceneObject()->ActiveSelf()) << "to the ripe crop";
 }
 
 // Of ground, what is left of a block may be a scrap at its edge, and the arrow leads there, not to the block's middle.

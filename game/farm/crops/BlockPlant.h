@@ -14,6 +14,8 @@ public:
     void OnEnter(Ref<Game::Player> player) override;
     void RefreshProgress() override;
     void OnLateFrame() override;
+    /// A sown block grows by itself.
+    bool AwaitsTrain() const override { return IsEmpty() && !IsComplete(); }
 
     void CreatePlant() { SpawnPlant(); }
 

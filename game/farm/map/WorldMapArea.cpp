@@ -156,9 +156,19 @@ void WorldMapArea::CheckBlockGoNextPhase() {
 
 void WorldMapArea::MoveOnTogether(WorldBlockPhaseType phaseType) {
     TextureManager->ClearTex();
-    for (const auto& block : BlockList)
-        if (block->IsInPhase(phaseType)) block->PhaseInstance->GoNextPhase();
+    List<Ref<WorldMapBlock>> moved;
+    for (const auto& block : BlockList) {
+        if (!block->IsInPhase(phaseType)) continue;
+        block->PhaseInstance->GoNextPhase();
+        moved.Add(block);
+    }
     SpawnFx(FxNextPhase);
+
+    // The train meets the new phase of a block that it stands in as though it had just driven onto it, so that it sows
+    // or harvests that block without leaving it and coming back, as it does when a crop ripens under it.
+    if (!Train) return;
+    for (const auto& block : moved)
+        if (block->PhaseInstance && Train->BlockList.Contains(block)) block->PhaseInstance->OnEnter(Player());
 }
 
 void WorldMapArea::EnablePreview() {

@@ -43,6 +43,8 @@ public:
     float BeforeProgress = 0;  ///< As of `BeforeWork`.
 
     bool IsComplete() const { return Progress >= CompleteProgress; }
+    /// Whether the train still has something to do here, rather than wait for the block to finish by itself.
+    virtual bool AwaitsTrain() const { return !IsComplete(); }
     const WorldMapBlockData& Data() const;
     const Shared<WorldMapBlockInfo>& Info() const;
 

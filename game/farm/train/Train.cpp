@@ -155,31 +155,32 @@ void Train::OnLateFrame() {
 
 void Train::RefreshSigns() {
     if (Arrow) {
-        Arrow->GetSceneObject()->SetActive(bool(ArrowTarget));
-        if (ArrowTarget) Arrow->SetForward(ArrowPoint() - Position());
+        const std::optional<Vector3> point = ArrowTarget ? ArrowPoint() : std::nullopt;
+        Arrow->GetSceneObject()->SetActive(point.has_value());
+        if (point) Arrow->SetForward(*point - Position());
     }
     if (FullTip) FullTip->SetActive(IsCapacityFull());
 }
 
-Vector3 Train::ArrowPoint() const {
+std::optional<Vector3> Train::ArrowPoint() const {
     const Vector3 target = ArrowTarget->Position();
     if (!CurrentArea) return target;
     const Vector3 centre = CurrentArea->Position();
     const Vector2 half = CurrentArea->AreaSize / 2;
     if (std::abs(target.X - centre.X) > half.X || std::abs(target.Z - centre.Z) > half.Y) return target;
 
-    Vector3 nearest = target;
-    float nearestDistance = std::numeric_limits<float>::infinity();
+    std::optional<Vector3> nearest;
+    float nearestDistance = 0;
     for (const auto& block : CurrentArea->BlockList) {
         const Ref<WorldMapBlockPhaseBase> phase = block->PhaseInstance;
-        if (!phase || phase->IsComplete()) continue;
+        if (!phase || !phase->AwaitsTrain()) continue;
         // Ground is worked pixel by pixel, and what is left of a block may lie at its edge, away from its middle.
         const std::optional<Vector3> left =
             phase.As<GroundPhase>() ? CurrentArea->TextureManager->NearestUntouched(block->X, block->Y, Position())
                                     : std::nullopt;
         const Vector3 point = left.value_or(block->Position());
         const float distance = (point - Position()).SqrMagnitude();
-        if (distance < nearestDistance) std::tie(nearest, nearestDistance) = std::pair(point, distance);
+        if (!nearest || distance < nearestDistance) std::tie(nearest, nearestDistance) = std::pair(point, distance);
     }
     return nearest;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/core/entity/EntityBase.h"
 #include "game/farm/phases/WorldBlockPhaseType.h"
 
@@ -26,7 +28,7 @@ class Train : public EntityBase {
 public:
     using ProductFilter = bool (*)(const ProductTypeData&);
 
-    Ref<Transform> Arrow;        ///< Its z is turned to `ArrowTarget` (see `ArrowPoint`); optional.
+    Ref<Transform> Arrow;        ///< Shown with its z turned to `ArrowTarget` (see `ArrowPoint`); optional.
     Ref<SceneObject> UpgradeFx;  ///< An effect's template.
     Ref<Transform> ToolRoot;     ///< The point from which the nearest block is found.
     Ref<SceneObject> FullTip;    ///< Shown while the load is full.
@@ -80,8 +82,9 @@ private:
     void RefreshSigns();
     /// `ArrowTarget`'s position; but in the area that it marks, once the train is working there, the nearest of the
     /// work that is left, so that the arrow leads to it rather than to the middle: of ground, the nearest untouched
-    /// pixel of a block not yet done, and of any other phase, the block.
-    Vector3 ArrowPoint() const;
+    /// pixel of a block not yet done, and of any other phase, the block. None there once nothing awaits the train, as
+    /// while the crop that it has sown grows: the block under it would turn the arrow any way at all.
+    std::optional<Vector3> ArrowPoint() const;
     void WorkCurrentBlock();
     void OnBlockWorked(bool changed);
 

@@ -134,6 +134,40 @@ TEST_F(FieldWork, GoesFromGrassRoundPlowPlantAndHarvest) {
     EXPECT_FALSE(Block()->Info->SeedType);
 }
 
+// A train that stands in a block as the field moves on does there what it would do on driving in: it sows the block
+// under it once the plowing is done, and harvests it once the crop is ripe, without leaving it and coming back.
+TEST_F(FieldWork, ATrainStandingInABlockMeetsItsNextPhase) {
+    const Ref<WorldMapArea> field = Field();
+    SetPhase(field, Phase::Plant);
+    const int seeds = TypeNamed("CarrotSeed")->RequireSeedCount;
+    CurrentSeed() = "CarrotSeed";
+    PutTrainAt(field->Position());
+    const List<Ref<WorldMapBlock>> under = Farm::Train()->BlockList;
+    ASSERT_FALSE(under.IsEmpty());
+
+    SetPhase(field, Phase::Plow);
+    Carry("CarrotSeed", under.Count() * seeds);
+    const Ref<TextureManager> mask = field->TextureManager;
+    mask->Draw(0, 0, mask->MaskSize.X + mask->MaskSize.Y, Color(0, 0, 0, 0));  // All plowed at once.
+    for (const auto& block : field->BlockList) block->Refresh();
+    field->CheckBlockGoNextPhase();
+    ASSERT_EQ(PhaseOfField(), Phase::Plant);
+    for (const auto& block : under) EXPECT_TRUE(block->Info->HasSeed()) << "sown where it stands";
+    EXPECT_EQ(Farm::Load(), 0);
+
+    Carry("CarrotSeed", (field->BlockList.Count() - under.Count()) * seeds);
+    for (const auto& block : field->BlockList) {
+        if (under.Contains(block)) continue;
+        Enter(block);
+        block->OnExit(EntityBase::Player());  // As a train that drives over it.
+    }
+
+    RunSeconds(TypeNamed("CarrotSeed")->GrowDuration + 0.5f);
+    ASSERT_EQ(PhaseOfField(), Phase::Gain);
+    for (const auto& block : under) EXPECT_TRUE(block->Info->GetPlant) << "harvested where it stands";
+    EXPECT_EQ(Farm::Load(), under.Count() * TypeNamed("CarrotSeed")->OutputCount);
+}
+
 TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {
     // A field of each size, and a wagon of each size, each time with another seed, and the tools growing with the
     // wagon up to the largest. The harvested field is soil for the plow again, so the train that drives on over it

@@ -68,6 +68,36 @@ TEST_F(Tutorial, TheArrowLeadsToWhatIsLeftOfTheFieldThatTheTrainWorks) {
     }
 }
 
+// A sown block grows by itself: while a block is left to sow the arrow leads to it past those that grow, and once all
+// are sown it hides, since there is nothing to drive to until the crop is ripe.
+TEST_F(Tutorial, TheArrowLeadsPastWhatGrowsToWhatIsLeftToSow) {
+    Play();
+    RunFrames();
+    const Ref<WorldMapArea> field = Field();
+    SetPhase(field, WorldBlockPhaseType::Plant);
+    const Ref<WorldMapBlock> left = *std::ranges::max_element(
+        field->BlockList, {}, [](const auto& block) { return block->Position().X - block->Position().Z; });
+    const int seeds = TypeNamed("CarrotSeed")->RequireSeedCount;
+    CurrentSeed() = "CarrotSeed";
+    Carry("CarrotSeed", (field->BlockList.Count() - 1) * seeds);
+    for (const auto& block : field->BlockList)
+        if (block != left) block->PhaseInstance->OnEnter(EntityBase::Player());
+    ASSERT_EQ(Farm::Load(), 0);
+
+    PutTrainAt(field->Position() + Vector3(field->AreaSize.X, 0, field->AreaSize.Y) * 0.3f);
+    RunFrames();
+    const Vector3 wanted = (left->Position() - Farm::Train()->Position()).Normalized();
+    EXPECT_GT(Vector3::Dot(Farm::Train()->Arrow->Forward(), wanted), 0.99f);
+
+    Carry("CarrotSeed", seeds);
+    left->PhaseInstance->OnEnter(EntityBase::Player());
+    ASSERT_TRUE(left->Info->HasSeed());
+    RunFrames();
+    EXPECT_FALSE(Farm::Train()->Arrow->GetSceneObject()->ActiveSelf());
+    RunSeconds(TypeNamed("CarrotSeed")->GrowDuration + 1);
+    EXPECT_TRUE(Farm::Train()->Arrow->GetSceneObject()->ActiveSelf()) << "to the ripe crop";
+}
+
 // Of ground, what is left of a block may be a scrap at its edge, and the arrow leads there, not to the block's middle.
 TEST_F(Tutorial, TheArrowLeadsToTheScrapOfGroundThatIsLeft) {
     Play();

@@ -22,7 +22,11 @@
 
 namespace Tavo::Game {
 
-void UIGame::Refresh(bool) { ProductList->Init(ProductManager::Ins()->GetStorageInfoList()); }
+void UIGame::Refresh(bool) {
+    const auto stock = ProductManager::Ins()->GetStorageInfoList();
+    if (ProductListCaption) ProductListCaption->SetActive(!stock.IsEmpty());
+    ProductList->Init(stock);
+}
 
 void UIGame::OnLateFrame() {
     const Ref<Train> train = Player() ? Player()->Train() : nullptr;
@@ -61,6 +65,7 @@ void UIGame::Retry() {
 void UIGame::Describe(TypeBuilder<UIGame>& type) {
     type.Base<UIPage>()
         .Field("ProductList", &UIGame::ProductList, GetComponentInChildrenAttribute{})
+        .Field("ProductListCaption", &UIGame::ProductListCaption)
         .Field("CutProgressObj", &UIGame::CutProgressObj)
         .Field("CutProgress", &UIGame::CutProgress)
         .Field("TextCutProgress", &UIGame::TextCutProgress)

@@ -19,6 +19,7 @@ class UIGame : public UIPageOf<UIGame> {
 public:
     /// Found among its children. It changes only when the page refreshes, so set `AutoRefresh`.
     Ref<UIProductList> ProductList;
+    Ref<SceneObject> ProductListCaption;  ///< Says what the list counts; shown while it lists any; optional.
 
     Ref<SceneObject> CutProgressObj;  ///< Holds the next four, and is shown in an area with `ShowProgress`; optional.
     Ref<Image> CutProgress;           ///< A filled image.

@@ -374,6 +374,32 @@ TEST_F(FieldWork, PlantsTheChosenSeedOnlyWithEnoughOfAny) {
     EXPECT_THAT(LoadTypes(), testing::ElementsAre("CarrotSeed", "Hay"));
 }
 
+// Sowing stopped where the seeds ran out, with the wagon empty and the field part sown, and nothing said why.
+TEST_F(FieldWork, SaysSoWhileItHasTooFewSeedsForWhatIsLeftToSow) {
+    const Ref<Train> train = Farm::Train();
+    SetPhase(Field(), Phase::Plant);
+    TypeNamed("CarrotSeed")->RequireSeedCount = 2;
+    const auto shown = [&] {
+        RunFrames();
+        return std::pair{train->SeedTip->ActiveInHierarchy(), train->FullTip->ActiveInHierarchy()};
+    };
+    EXPECT_EQ(shown(), std::pair(false, false)) << "in the yard";
+
+    PutTrainAt(Field()->Position());
+    EXPECT_EQ(shown(), std::pair(true, false)) << "no seeds";
+    Carry("CarrotSeed", 1);
+    EXPECT_EQ(shown(), std::pair(true, false)) << "fewer than a block takes";
+    Carry("CarrotSeed", 1);
+    EXPECT_EQ(shown(), std::pair(false, false)) << "enough for a block";
+
+    train->ProductList->Clear();
+    Carry("Hay", train->Capacity);
+    EXPECT_EQ(shown(), std::pair(false, true)) << "full: the room is wanted first";
+    train->ProductList->Clear();
+    for (const auto& block : Field()->BlockList) block->Info->SeedType = "CarrotSeed";
+    EXPECT_EQ(shown(), std::pair(false, false)) << "all sown";
+}
+
 TEST_F(FieldWork, ACropPhaseAnswersTheSeedThatItsRecordNamesNow) {
     SetPhase(Field(), Phase::Plant);
     const auto crop = Block()->PhaseInstance.As<BlockPlant>();

@@ -15,7 +15,9 @@
 #include "game/farm/pages/UIProduct.h"
 #include "game/farm/phases/BlockPhaseSetting.h"
 #include "game/farm/phases/EntityProgress.h"
+#include "game/farm/products/Product.h"
 #include "game/farm/products/ProductManager.h"
+#include "game/farm/products/ProductTypeData.h"
 #include "game/farm/train/Train.h"
 #include "game/kit/player/Player.h"
 #include "game/kit/stack/StackList.h"
@@ -54,6 +56,12 @@ void UIGame::ShowLoad(const Train& train) {
     CapacityNotFullObj->SetActive(!train.IsCapacityFull());
     TextCapacityValue->SetContent(std::to_string(train.ProductList->Count()));
     TextCapacityCount->SetContent(std::to_string(train.Capacity));
+    if (!SeedLoadObj) return;
+    const Ref<Product> seed = train.TopProduct(ProductTypeData::IsSeed);
+    SeedLoadObj->SetActive(bool(seed));
+    if (!seed) return;
+    ImgSeedLoad->SetSprite(seed->TypeData->Icon);
+    TextSeedLoad->SetContent(std::to_string(train.CountProducts(ProductTypeData::IsSeed)));
 }
 
 void UIGame::Retry() {
@@ -76,6 +84,9 @@ void UIGame::Describe(TypeBuilder<UIGame>& type) {
         .Field("TextCapacityCount", &UIGame::TextCapacityCount)
         .Field("CapacityNotFullObj", &UIGame::CapacityNotFullObj)
         .Field("CapacityFullObj", &UIGame::CapacityFullObj)
+        .Field("SeedLoadObj", &UIGame::SeedLoadObj)
+        .Field("ImgSeedLoad", &UIGame::ImgSeedLoad)
+        .Field("TextSeedLoad", &UIGame::TextSeedLoad)
         .Method("Retry", &UIGame::Retry);
 }
 

@@ -32,6 +32,10 @@ public:
     Ref<TextGraphic> TextCapacityCount;   ///< The capacity.
     Ref<SceneObject> CapacityNotFullObj;  ///< Shown while there is room.
     Ref<SceneObject> CapacityFullObj;     ///< Shown while there is none.
+    /// Shown while the load holds seeds, which the count of the whole load does not tell apart; optional.
+    Ref<SceneObject> SeedLoadObj;
+    Ref<Image> ImgSeedLoad;         ///< The topmost seed's icon.
+    Ref<TextGraphic> TextSeedLoad;  ///< How many seeds.
 
     void Refresh(bool immediately) override;
     void OnLateFrame() override;

@@ -1,16 +1,28 @@
 #include "game/farm/buildings/BuildingStorage.h"
 
+#include <utility>
+
+#include "engine/reflect/TypeBuilder.h"
 #include "game/core/save/SaveManager.h"
 #include "game/farm/products/Product.h"
 #include "game/farm/products/ProductManager.h"
 #include "game/farm/products/ProductSetting.h"
 #include "game/farm/train/Train.h"
+#include "game/kit/player/Player.h"
 #include "game/ui/tips/UITip.h"
 #include "game/ui/tips/UITipItem.h"
 
 namespace Tavo::Game {
 
+namespace {
+
+/// Spare seeds: the barn takes them off the train as it does what it sells, pays nothing for them and keeps none.
+bool IsTakenBack(const ProductTypeData& type) { return type.AutoSell && type.CostSell <= 0 && !type.ShowInStorage; }
+
+}  // namespace
+
 void BuildingStorage::OnEnter(Ref<Game::Player> player) {
+    _takenBackFlying = _takenBackLanded = 0;
     UnloadingBuilding::OnEnter(player);
     Dispatch(GameEvent::SellProduct);
 }
@@ -23,24 +35,44 @@ void BuildingStorage::Receive(Ref<Product> product) {
     const Shared<ProductTypeData> type = product->TypeData;
     if (type->AutoSell) Save()->Coin.SetValue(Save()->Coin + type->CostSell);
     if (type->ShowInStorage) ProductManager::Ins()->AddProduct(type->Type, 1);
+    if (IsTakenBack(*type)) ++_takenBackFlying;
     FlyIn(product, {Ref(this), [this, product] { GetProduct(product); }});
 }
 
 void BuildingStorage::GetProduct(Ref<Product> product) {
     if (!product) return;
-    if (product->TypeData->AutoSell) ShowSale(*product->TypeData);
+    if (IsTakenBack(*product->TypeData))
+        CountTakenBack(*product->TypeData);
+    else if (product->TypeData->AutoSell)
+        ShowSale(*product->TypeData);
     product->DeSpawn();
+}
+
+void BuildingStorage::CountTakenBack(const ProductTypeData& type) {
+    ++_takenBackLanded;
+    if (--_takenBackFlying > 0) return;
+    _takenBackFlying = 0;
+    if (TransferCoCache && Player()->Train()->TopProduct(IsTakenBack)) return;
+    // One tip for them all: one each, forty a second, was a cloud of words that covered the yard.
+    if (const Ref<UITip> tips = UITip::Ins())
+        tips->ShowTip(TakenBackTip ? TakenBackTip : tips->DefaultTipTemplate, WorldToUIAnchoredPosition())
+            ->Set(type.Icon)
+            ->Set(std::to_string(std::exchange(_takenBackLanded, 0)) + " " + TakenBackText);
 }
 
 void BuildingStorage::ShowSale(const ProductTypeData& type) const {
     const Ref<UITip> tips = UITip::Ins();
     if (!tips) return;
-    // Spare seeds are taken back for nothing and not kept, so they float up as nothing gained.
     const bool pays = type.CostSell > 0;
-    if (!pays && !type.ShowInStorage) return;
     tips->ShowTip(WorldToUIAnchoredPosition())
         ->Set(pays ? ProductSetting::Ins()->CoinIcon : type.Icon)
         ->Set(pays ? std::to_string(type.CostSell) : "1");
+}
+
+void BuildingStorage::Describe(TypeBuilder<BuildingStorage>& type) {
+    type.Base<TransferBuilding>()
+        .Field("TakenBackTip", &BuildingStorage::TakenBackTip)
+        .Field("TakenBackText", &BuildingStorage::TakenBackText);
 }
 
 }  // namespace Tavo::Game

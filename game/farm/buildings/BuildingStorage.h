@@ -5,19 +5,33 @@
 namespace Tavo::Game {
 
 class ProductTypeData;
+class UITipItem;
 
 /// Takes sale products off the train while it stands here. Each is paid for, and counted in storage as far as there is
 /// room, as it leaves the train, so that no save can find it in neither place; the flight only shows it.
 class BuildingStorage : public UnloadingBuilding {
 public:
+    /// The one tip that floats up, once the last has landed, for the products that a stop took back for nothing and
+    /// did not keep, such as spare seeds: their number, then `TakenBackText`. The layer's own tip when none is given.
+    Ref<UITipItem> TakenBackTip;
+    std::string TakenBackText = "returned";
+
     void OnEnter(Ref<Game::Player> player) override;
-    /// Takes in a product that has landed: shows what it paid or what was kept, and returns it to the pool.
+    /// Takes in a product that has landed: shows what it paid, kept or took back, and returns it to the pool.
     void GetProduct(Ref<Product> product);
+
+    static void Describe(TypeBuilder<BuildingStorage>& type);
 
 private:
     Ref<Product> NextProduct(const Train& train) const override;
     void Receive(Ref<Product> product) override;
     void ShowSale(const ProductTypeData& type) const;
+    /// Counts one that is taken back landing, and once no more are coming shows how many there were, under
+    /// the last one's icon.
+    void CountTakenBack(const ProductTypeData& type);
+
+    int _takenBackFlying = 0;  ///< Of this stop.
+    int _takenBackLanded = 0;
 };
 
 }  // namespace Tavo::Game

@@ -36,11 +36,8 @@ void BlockPlant::OnEnter(Ref<Game::Player> player) {
 }
 
 bool BlockPlant::TakeSeeds(Train& train) {
-    const Ref<Product> top = train.TopProduct(ProductTypeData::IsSeed);
-    if (!top) return false;
-    const int need = top->TypeData->RequireSeedCount;
-    if (train.CountProducts(ProductTypeData::IsSeed) < need) return false;
-
+    if (!train.HasSeedsForABlock()) return false;
+    const int need = train.TopProduct(ProductTypeData::IsSeed)->TypeData->RequireSeedCount;
     for (int i = 0; i < need; ++i) {
         const Ref<Product> seed = train.TopProduct(ProductTypeData::IsSeed);
         train.Unload(seed);

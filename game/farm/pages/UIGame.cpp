@@ -15,14 +15,20 @@
 #include "game/farm/pages/UIProduct.h"
 #include "game/farm/phases/BlockPhaseSetting.h"
 #include "game/farm/phases/EntityProgress.h"
+#include "game/farm/products/Product.h"
 #include "game/farm/products/ProductManager.h"
+#include "game/farm/products/ProductTypeData.h"
 #include "game/farm/train/Train.h"
 #include "game/kit/player/Player.h"
 #include "game/kit/stack/StackList.h"
 
 namespace Tavo::Game {
 
-void UIGame::Refresh(bool) { ProductList->Init(ProductManager::Ins()->GetStorageInfoList()); }
+void UIGame::Refresh(bool) {
+    const auto stock = ProductManager::Ins()->GetStorageInfoList();
+    if (ProductListCaption) ProductListCaption->SetActive(!stock.IsEmpty());
+    ProductList->Init(stock);
+}
 
 void UIGame::OnLateFrame() {
     const Ref<Train> train = Player() ? Player()->Train() : nullptr;
@@ -50,6 +56,12 @@ void UIGame::ShowLoad(const Train& train) {
     CapacityNotFullObj->SetActive(!train.IsCapacityFull());
     TextCapacityValue->SetContent(std::to_string(train.ProductList->Count()));
     TextCapacityCount->SetContent(std::to_string(train.Capacity));
+    if (!SeedLoadObj) return;
+    const Ref<Product> seed = train.TopProduct(ProductTypeData::IsSeed);
+    SeedLoadObj->SetActive(bool(seed));
+    if (!seed) return;
+    ImgSeedLoad->SetSprite(seed->TypeData->Icon);
+    TextSeedLoad->SetContent(std::to_string(train.CountProducts(ProductTypeData::IsSeed)));
 }
 
 void UIGame::Retry() {
@@ -61,6 +73,7 @@ void UIGame::Retry() {
 void UIGame::Describe(TypeBuilder<UIGame>& type) {
     type.Base<UIPage>()
         .Field("ProductList", &UIGame::ProductList, GetComponentInChildrenAttribute{})
+        .Field("ProductListCaption", &UIGame::ProductListCaption)
         .Field("CutProgressObj", &UIGame::CutProgressObj)
         .Field("CutProgress", &UIGame::CutProgress)
         .Field("TextCutProgress", &UIGame::TextCutProgress)
@@ -71,6 +84,9 @@ void UIGame::Describe(TypeBuilder<UIGame>& type) {
         .Field("TextCapacityCount", &UIGame::TextCapacityCount)
         .Field("CapacityNotFullObj", &UIGame::CapacityNotFullObj)
         .Field("CapacityFullObj", &UIGame::CapacityFullObj)
+        .Field("SeedLoadObj", &UIGame::SeedLoadObj)
+        .Field("ImgSeedLoad", &UIGame::ImgSeedLoad)
+        .Field("TextSeedLoad", &UIGame::TextSeedLoad)
         .Method("Retry", &UIGame::Retry);
 }
 

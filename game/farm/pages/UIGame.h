@@ -19,6 +19,7 @@ class UIGame : public UIPageOf<UIGame> {
 public:
     /// Found among its children. It changes only when the page refreshes, so set `AutoRefresh`.
     Ref<UIProductList> ProductList;
+    Ref<SceneObject> ProductListCaption;  ///< Says what the list counts; shown while it lists any; optional.
 
     Ref<SceneObject> CutProgressObj;  ///< Holds the next four, and is shown in an area with `ShowProgress`; optional.
     Ref<Image> CutProgress;           ///< A filled image.
@@ -31,6 +32,10 @@ public:
     Ref<TextGraphic> TextCapacityCount;   ///< The capacity.
     Ref<SceneObject> CapacityNotFullObj;  ///< Shown while there is room.
     Ref<SceneObject> CapacityFullObj;     ///< Shown while there is none.
+    /// Shown while the load holds seeds, which the count of the whole load does not tell apart; optional.
+    Ref<SceneObject> SeedLoadObj;
+    Ref<Image> ImgSeedLoad;         ///< The topmost seed's icon.
+    Ref<TextGraphic> TextSeedLoad;  ///< How many seeds.
 
     void Refresh(bool immediately) override;
     void OnLateFrame() override;

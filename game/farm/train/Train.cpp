@@ -10,6 +10,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "framework/extension/collections/ListExtension.h"
 #include "game/core/level/LevelSaveInfo.h"
+#include "game/farm/crops/BlockPlant.h"
 #include "game/farm/map/TextureManager.h"
 #include "game/farm/map/WorldMapArea.h"
 #include "game/farm/map/WorldMapBlock.h"
@@ -48,6 +49,11 @@ int Train::CountProducts(ProductFilter filter) const {
     for (const Ref<EntityBase>& entity : ProductList->List)
         if (const auto product = entity.As<Product>()) count += filter(*product->TypeData);
     return count;
+}
+
+bool Train::HasSeedsForABlock() const {
+    const Ref<Product> top = TopProduct(ProductTypeData::IsSeed);
+    return top && CountProducts(ProductTypeData::IsSeed) >= top->TypeData->RequireSeedCount;
 }
 
 void Train::Init() {
@@ -159,7 +165,17 @@ void Train::RefreshSigns() {
         Arrow->GetSceneObject()->SetActive(point.has_value());
         if (point) Arrow->SetForward(*point - Position());
     }
-    if (FullTip) FullTip->SetActive(IsCapacityFull());
+    const bool full = IsCapacityFull();
+    if (FullTip) FullTip->SetActive(full);
+    if (SeedTip) SeedTip->SetActive(!full && LacksSeedsHere());
+}
+
+bool Train::LacksSeedsHere() const {
+    if (!CurrentArea || HasSeedsForABlock()) return false;
+    return std::ranges::any_of(CurrentArea->BlockList, [](const Ref<WorldMapBlock>& block) {
+        const auto plant = block->PhaseInstance.As<BlockPlant>();
+        return plant && plant->IsEmpty();
+    });
 }
 
 std::optional<Vector3> Train::ArrowPoint() const {
@@ -209,6 +225,7 @@ void Train::Describe(TypeBuilder<Train>& type) {
         .Field("UpgradeFx", &Train::UpgradeFx)
         .Field("ToolRoot", &Train::ToolRoot)
         .Field("FullTip", &Train::FullTip)
+        .Field("SeedTip", &Train::SeedTip)
         .Field("ToolList", &Train::ToolList)
         .Field("ProductList", &Train::ProductList, GetComponentInChildrenAttribute{})
         .Method("RefreshProperty", &Train::RefreshProperty, ListenAttribute{GameEvent::Upgrade})

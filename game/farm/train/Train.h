@@ -32,6 +32,8 @@ public:
     Ref<SceneObject> UpgradeFx;  ///< An effect's template.
     Ref<Transform> ToolRoot;     ///< The point from which the nearest block is found.
     Ref<SceneObject> FullTip;    ///< Shown while the load is full.
+    /// Shown while it is in an area with ground left to sow and has too few seeds for a block, and is not full.
+    Ref<SceneObject> SeedTip;
     List<TrainModeData> ToolList;
 
     Ref<Transform> ArrowTarget;  ///< Set by the tutorial; null hides the arrow.
@@ -49,6 +51,8 @@ public:
     /// The highest product of the load whose type passes, or null.
     Ref<Product> TopProduct(ProductFilter filter) const;
     int CountProducts(ProductFilter filter) const;
+    /// Whether it carries as many seeds as the topmost one needs to sow a block.
+    bool HasSeedsForABlock() const;
 
     /// At each level start, after the map's.
     void Init();
@@ -80,6 +84,8 @@ public:
 
 private:
     void RefreshSigns();
+    /// Whether some block of its area waits for seeds that it does not have.
+    bool LacksSeedsHere() const;
     /// `ArrowTarget`'s position; but in the area that it marks, once the train is working there, the nearest of the
     /// work that is left, so that the arrow leads to it rather than to the middle: of ground, the nearest untouched
     /// pixel of a block not yet done, and of any other phase, the block. None there once nothing awaits the train, as

@@ -5,6 +5,7 @@
 #include "game/core/level/LevelManager.h"
 #include "game/farm/buildings/BuildingShop.h"
 #include "game/farm/buildings/BuildingStorage.h"
+#include "game/farm/pages/UIGame.h"
 #include "game/farm/pages/UIProduct.h"
 #include "game/farm/pages/UIShop.h"
 #include "game/farm/products/ProductInfo.h"
@@ -34,9 +35,12 @@ TEST_F(Building, StoragePaysForSaleGoodsAndStoresWhatFits) {
     Carry("Carrot", 3);
     Carry("Copper", 1);
     Carry("Hay", 2);
+    const Ref<SceneObject> caption = UIGame::Ins()->ProductListCaption;
+    EXPECT_FALSE(caption->ActiveInHierarchy()) << "with nothing in storage, the words say nothing";
     CallAt<BuildingStorage>();
     RunSeconds(1.5f);
 
+    EXPECT_TRUE(caption->ActiveInHierarchy());
     EXPECT_THAT(LoadTypes(), testing::ElementsAre("Copper"));
     EXPECT_EQ(Farm::Coins(), 3 * TypeNamed("Carrot")->CostSell + 2 * TypeNamed("Hay")->CostSell);
     const auto stock = ProductManager::Ins()->GetStorageInfoList();
@@ -45,26 +49,49 @@ TEST_F(Building, StoragePaysForSaleGoodsAndStoresWhatFits) {
 }
 
 // Spare seeds taken back after a harvest floated up from the barn as "1" under a seed packet that shows its crop, which
-// read as crops kept there; the barn's page then listed none of them.
-TEST_F(Building, WhatFloatsUpFromTheBarnIsWhatItPaysOrKeeps) {
+// read as crops kept there; with nothing at all, the player could not tell where they had gone. They float up once a
+// stop, as how many were taken back, when the last has landed: also when the train leaves before all are taken.
+TEST_F(Building, WhatFloatsUpFromTheBarnIsWhatItPaysKeepsOrTakesBack) {
+    const auto storage = Farm::Building(TypeOf<BuildingStorage>()).As<BuildingStorage>();
+    const Sprite* coin = ProductSetting::Ins()->CoinIcon.Get();
+    const Sprite* seed = TypeNamed("CarrotSeed")->Icon.Get();
+    const auto watchTips = [&](auto&& until) {
+        std::multiset<std::pair<const Sprite*, std::string>> tips;
+        std::set<const UITipItem*> seen;
+        for (int frame = 0; frame < 120 && !until(); ++frame) RunFrames();
+        for (int frame = 0; frame < 120; ++frame) {
+            RunFrames();
+            for (const auto& tip : UITip::Ins()->GetComponentsInChildren<UITipItem>())
+                if (tip->IsActiveAndEnabled() && seen.insert(tip.Get()).second)
+                    tips.emplace(tip->Icon->Sprite().Get(), tip->Text->Content());
+            for (auto it = seen.begin(); it != seen.end();)
+                it = (*it)->IsActiveAndEnabled() ? std::next(it) : seen.erase(it);
+        }
+        return tips;
+    };
+
     Carry("CarrotSeed", 3);
     Carry("Carrot", 2);
     Carry("Hay", 1);
     CallAt<BuildingStorage>();
-    std::set<std::pair<const Sprite*, std::string>> tips;
-    for (int frame = 0; frame < 120; ++frame) {
-        RunFrames();
-        for (const auto& tip : UITip::Ins()->GetComponentsInChildren<UITipItem>())
-            tips.emplace(tip->Icon->Sprite().Get(), tip->Text->Content());
-    }
+    const auto whole = watchTips([] { return true; });
     ASSERT_EQ(Farm::Load(), 0);
-    const Sprite* coin = ProductSetting::Ins()->CoinIcon.Get();
-    EXPECT_THAT(tips, testing::UnorderedElementsAre(testing::Pair(coin, std::to_string(TypeNamed("Carrot")->CostSell)),
-                                                    testing::Pair(coin, std::to_string(TypeNamed("Hay")->CostSell))));
+    const std::string carrot = std::to_string(TypeNamed("Carrot")->CostSell);
+    EXPECT_THAT(whole, testing::UnorderedElementsAre(testing::Pair(coin, carrot), testing::Pair(coin, carrot),
+                                                     testing::Pair(coin, std::to_string(TypeNamed("Hay")->CostSell)),
+                                                     testing::Pair(seed, "3 " + storage->TakenBackText)));
     const auto stock = ProductManager::Ins()->GetStorageInfoList();
     ASSERT_EQ(stock.Count(), 1);
     EXPECT_EQ(stock[0]->TypeData->Type, "Carrot");
     EXPECT_EQ(stock[0]->Count, 2);
+
+    storage->TransferSpeed = 10;
+    Carry("CarrotSeed", 20);
+    PutTrainAtStart();
+    CallAt<BuildingStorage>();
+    const auto cut = watchTips([&] { return Farm::Load() <= 15 ? (PutTrainAtStart(), true) : false; });
+    EXPECT_THAT(cut, testing::ElementsAre(
+                         testing::Pair(seed, std::to_string(20 - Farm::Load()) + " " + storage->TakenBackText)));
 }
 
 TEST_F(Building, InterruptedSalePaysForEachProductOnce) {

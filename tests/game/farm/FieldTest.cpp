@@ -7,6 +7,7 @@
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/renderers/MeshFilter.h"
 #include "engine/render/texture/Texture2D.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/TextGraphic.h"
 #include "game/core/upgrade/UpgradeInfo.h"
 #include "game/farm/buildings/BuildingShop.h"
@@ -406,6 +407,39 @@ TEST_F(FieldWork, PlantsTheChosenSeedOnlyWithEnoughOfAny) {
     EXPECT_EQ(Block()->Info->SeedType, "CornSeed");
     EXPECT_FALSE(Field()->BlockList.Back()->Info->SeedType);
     EXPECT_THAT(LoadTypes(), testing::ElementsAre("CarrotSeed", "Hay"));
+}
+
+// Sowing stopped where the seeds ran out, with the wagon empty and the field part sown, and nothing said why; and the
+// one count of the load did not tell its seeds from its goods.
+TEST_F(FieldWork, SaysSoWhileItHasTooFewSeedsForWhatIsLeftToSow) {
+    const Ref<Train> train = Farm::Train();
+    SetPhase(Field(), Phase::Plant);
+    TypeNamed("CarrotSeed")->RequireSeedCount = 2;
+    const auto shown = [&] {
+        RunFrames();
+        return std::pair{train->SeedTip->ActiveInHierarchy(), train->FullTip->ActiveInHierarchy()};
+    };
+    EXPECT_EQ(shown(), std::pair(false, false)) << "in the yard";
+
+    PutTrainAt(Field()->Position());
+    EXPECT_EQ(shown(), std::pair(true, false)) << "no seeds";
+    Carry("CarrotSeed", 1);
+    EXPECT_EQ(shown(), std::pair(true, false)) << "fewer than a block takes";
+    Carry("Hay", 1);
+    Carry("CarrotSeed", 1);
+    EXPECT_EQ(shown(), std::pair(false, false)) << "enough for a block";
+    const Ref<UIGame> page = UIGame::Ins();
+    EXPECT_TRUE(page->SeedLoadObj->ActiveInHierarchy());
+    EXPECT_EQ(page->TextSeedLoad->Content(), "2");
+    EXPECT_EQ(page->ImgSeedLoad->Sprite(), TypeNamed("CarrotSeed")->Icon);
+
+    train->ProductList->Clear();
+    Carry("Hay", train->Capacity);
+    EXPECT_EQ(shown(), std::pair(false, true)) << "full: the room is wanted first";
+    EXPECT_FALSE(page->SeedLoadObj->ActiveInHierarchy());
+    train->ProductList->Clear();
+    for (const auto& block : Field()->BlockList) block->Info->SeedType = "CarrotSeed";
+    EXPECT_EQ(shown(), std::pair(false, false)) << "all sown";
 }
 
 TEST_F(FieldWork, ACropPhaseAnswersTheSeedThatItsRecordNamesNow) {

@@ -520,7 +520,7 @@ bool HidesInThePicture(const Transform& train, Vector3 from, Vector3 to) {
 // high as the boiler: one whose cab or wagon hides the middle is on the pad. And one that stopped with its nose over
 // the near part of the drawn disc, the icon clear, was off it still: it is on once it hides the near half of the icon.
 TEST_F(ShippedInterfaceTest,
-       ATrainOnAPadTurnedAnyWayMeetsNoOtherOneOnTheRoadMeetsNoneAndOneDrivingUpMeetsItAtItsMiddle) {
+       ATrainOnAPadTurnedAnyWayMeetsNoOtherOneOnTheRoadMeetsNoneAndOneDrivingUpMeetsItAsItHidesTheIcon) {
     const auto train = EntityBase::Player()->GetTransform();
     ASSERT_TRUE(train->Find("Body")->GetComponent<MeshCollider>());
     const LayerMask padLayer = LayerMask::Of(Layers::NameToLayer("Pad"));

@@ -517,15 +517,18 @@ bool HidesInThePicture(const Transform& train, Vector3 from, Vector3 to) {
 // sand that showed between the fields and the pads, since a train met a pad as soon as it hid the pad's near rim: one
 // that drives up to a pad meets it once its body hides the pad's middle in the view, and not before. A train standing
 // sideways just below a pad, its cab over the pad's middle in the picture, was off it, since it was seen as a box as
-// high as the boiler: one whose cab or wagon hides the middle is on the pad.
+// high as the boiler: one whose cab or wagon hides the middle is on the pad. And one that stopped with its nose over
+// the near part of the drawn disc, the icon clear, was off it still: it is on once it hides the near half of the icon.
 TEST_F(ShippedInterfaceTest,
-       ATrainOnAPadTurnedAnyWayMeetsNoOtherOneOnTheRoadMeetsNoneAndOneDrivingUpMeetsItAtItsMiddle) {
+       ATrainOnAPadTurnedAnyWayMeetsNoOtherOneOnTheRoadMeetsNoneAndOneDrivingUpMeetsItAsItHidesTheIcon) {
     const auto train = EntityBase::Player()->GetTransform();
     ASSERT_TRUE(train->Find("Body")->GetComponent<MeshCollider>());
     const LayerMask padLayer = LayerMask::Of(Layers::NameToLayer("Pad"));
     const auto control = EntityBase::Player()->Control.As<PlayerControlOmnidirectional>();
     const std::vector<Vector3> pads = Pads();
-    const float rim = 1.75f;  // Model/Building/Pad
+    const float rim = 1.75f;    // Model/Building/Pad
+    const float ring = 1.575f;  // the inner edge of its white ring
+    const float icon = 0.575f;  // Building/Building
     std::array<Ref<Collider>, 16> met;
     const auto padsMet = [&](Vector3 at, float heading) {
         train->SetPosition(at);
@@ -581,22 +584,30 @@ TEST_F(ShippedInterfaceTest,
         RunFrames(30, 0.1f);
         UIController::Ins()->HideAllPage();
         UIController::Ins()->Show<UIGame>();
+        // Driving up, it is on the pad by the time it hides the near half of the icon, and not while it hides no more
+        // than the pad's white ring.
         float met = 0;
-        float hidden = 0;
+        float iconHidden = 0;
+        float ringHidden = 0;
         for (float dz = 0; dz >= -6; dz -= 0.05f) {
             if (!padsMet(pads[pad] + Vector3(0, 0, dz), 0).empty()) met = dz;
-            if (Hull(*train).Crosses(camera->Position(), pads[pad])) hidden = dz;
+            const Hull hull(*train);
+            if (hull.Crosses(camera->Position(), pads[pad] + Vector3(0, 0, -icon / 2))) iconHidden = dz;
+            if (hull.Crosses(camera->Position(), pads[pad] + Vector3(0, 0, -ring))) ringHidden = dz;
         }
-        EXPECT_NEAR(met, hidden, 0.15f) << "how far below pad " << pad << " a train meets it, and hides its middle";
+        EXPECT_LE(met, iconHidden) << "pad " << pad << " met from " << met << " below, its icon hidden from "
+                                   << iconHidden;
+        EXPECT_GT(met, ringHidden + 0.1f)
+            << "pad " << pad << " met from " << met << " below, all but its ring hidden from " << ringHidden;
 
         // Stood sideways, either way round, with its cab or its wagon over the middle: wherever the drawn train hides
-        // the middle, it is on the pad.
+        // the near edge of the icon, it is on the pad.
         for (const float heading : {90.0f, 270.0f})
             for (const float over : {-0.85f, -2.4f}) {
                 const float dx = heading == 90 ? -over : over;
                 for (float dz = 0; dz >= -6; dz -= 0.05f) {
                     const auto which = padsMet(pads[pad] + Vector3(dx, 0, dz), heading);
-                    if (!HidesInThePicture(*train, camera->Position(), pads[pad])) continue;
+                    if (!HidesInThePicture(*train, camera->Position(), pads[pad] + Vector3(0, 0, -icon))) continue;
                     EXPECT_EQ(which, std::set{pad}) << "pad " << pad << ", heading " << heading << ", "
                                                     << (over > -1 ? "cab" : "wagon") << " over it, " << dz << " below";
                 }

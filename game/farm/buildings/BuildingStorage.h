@@ -25,13 +25,15 @@ public:
 private:
     Ref<Product> NextProduct(const Train& train) const override;
     void Receive(Ref<Product> product) override;
-    void ShowSale(const ProductTypeData& type) const;
+    void ShowSale(const ProductTypeData& type);
     /// Counts one that is taken back landing, and once no more are coming shows how many there were, under
     /// the last one's icon.
     void CountTakenBack(const ProductTypeData& type);
 
     int _takenBackFlying = 0;  ///< Of this stop.
     int _takenBackLanded = 0;
+    /// Kept in front of the tips that come after it, which are drawn in their order on the layer.
+    Ref<UITipItem> _takenBackShown;
 };
 
 }  // namespace Tavo::Game

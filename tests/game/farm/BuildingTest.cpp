@@ -92,6 +92,20 @@ TEST_F(Building, WhatFloatsUpFromTheBarnIsWhatItPaysKeepsOrTakesBack) {
     const auto cut = watchTips([&] { return Farm::Load() <= 15 ? (PutTrainAtStart(), true) : false; });
     EXPECT_THAT(cut, testing::ElementsAre(
                          testing::Pair(seed, std::to_string(20 - Farm::Load()) + " " + storage->TakenBackText)));
+
+    // Cut short while it takes the goods between two lots of seeds, all those of the first in the barn: they are told
+    // as it leaves, and those that it still carries are not.
+    Farm::Train()->ProductList->Clear();
+    Carry("CarrotSeed", 4);
+    Carry("Hay", 30);
+    Carry("CarrotSeed", 2);
+    CallAt<BuildingStorage>();
+    const auto between = watchTips([&] { return Farm::Load() <= 4 + 30 - 10 ? (PutTrainAtStart(), true) : false; });
+    std::vector<std::string> seedTips;
+    for (const auto& [icon, text] : between)
+        if (icon == seed) seedTips.push_back(text);
+    EXPECT_THAT(seedTips, testing::ElementsAre("2 " + storage->TakenBackText));
+    EXPECT_EQ(Farm::Train()->CountProducts(ProductTypeData::IsSeed), 4);
 }
 
 // Tips are drawn in their order on the layer, and the coins of the goods that landed after the seeds covered the words

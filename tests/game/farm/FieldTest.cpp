@@ -170,6 +170,32 @@ TEST_F(FieldWork, ATrainStandingInABlockMeetsItsNextPhase) {
     EXPECT_EQ(Farm::Load(), under.Count() * TypeNamed("CarrotSeed")->OutputCount);
 }
 
+// A fast train that meets a block at the end of a lane and turns away is five units on by the time the crop lands,
+// beyond a crop's reach: the crop is gathered as it is thrown.
+TEST_F(FieldWork, GathersACropThatWouldLandOutOfItsReach) {
+    const Ref<WorldMapArea> field = Field();
+    const auto seed = TypeNamed("CarrotSeed");
+    CurrentSeed() = "CarrotSeed";
+    SetPhase(field, Phase::Plant);
+    Carry("CarrotSeed", field->BlockList.Count() * seed->RequireSeedCount);
+    for (const auto& block : field->BlockList) Pass(block);
+    RunSeconds(seed->GrowDuration + 0.5f);
+    ASSERT_EQ(PhaseOfField(), Phase::Gain);
+    ASSERT_EQ(Farm::Load(), 0);
+
+    const Vector3 start = WorldMap::Ins()->SpawnPos->Position();
+    const auto furthest = std::ranges::max(
+        field->BlockList, {}, [&](const auto& block) { return Vector3::Distance(block->Position(), start); });
+    PutTrainAt(furthest->Position());
+    PutTrainAtStart();
+    RunSeconds(1);
+    const int harvested = static_cast<int>(
+        std::ranges::count_if(field->BlockList, [](const auto& block) { return block->Info->GetPlant; }));
+    ASSERT_GT(harvested, 0);
+    EXPECT_EQ(Farm::Load(), harvested * seed->OutputCount);
+    EXPECT_EQ(Ground(), 0) << "left on the ground";
+}
+
 TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {
     // A field of each size, and a wagon of each size, each time with another seed, and the tools growing with the
     // wagon up to the largest. The harvested field is soil for the plow again, so the train that drives on over it

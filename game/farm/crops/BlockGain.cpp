@@ -2,6 +2,7 @@
 
 #include "game/farm/crops/Plant.h"
 #include "game/farm/map/WorldMapArea.h"
+#include "game/farm/products/Product.h"
 #include "game/farm/products/ProductTypeData.h"
 #include "game/farm/train/Train.h"
 #include "game/kit/player/Player.h"
@@ -27,9 +28,12 @@ void BlockGain::OnEnter(Ref<Game::Player> player) {
     CropPhase::OnEnter(player);
     if (IsComplete()) return;
 
-    // There is no seed when a save named one that no longer exists.
+    // There is no seed when a save named one that no longer exists. A crop is in reach of the train from the moment
+    // it is thrown: the train meets a block from a little beyond its edge, and a fast one that turns away at the end
+    // of a lane is out of reach of the place where the crop lands by the time it lands.
     if (const Shared<ProductTypeData> seed = SeedTypeData())
-        for (int i = 0; i < seed->OutputCount; ++i) CreateProduct(seed->OutputProduct);
+        for (int i = 0; i < seed->OutputCount; ++i)
+            if (const Ref<Product> crop = CreateProduct(seed->OutputProduct)) crop->EnableGetTrigger();
     player->Train()->SpawnWorkFx(Block);
     DeSpawnPlant();
 

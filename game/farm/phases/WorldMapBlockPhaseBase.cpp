@@ -71,9 +71,9 @@ void WorldMapBlockPhaseBase::DropProducts(float worked) {
     }
 }
 
-bool WorldMapBlockPhaseBase::CreateProduct(Ref<Product> productTemplate) {
+Ref<Product> WorldMapBlockPhaseBase::CreateProduct(Ref<Product> productTemplate) {
     const Ref<TrainToolBase> tool = Player()->Train()->CurrentTool;
-    if (!tool) return false;
+    if (!tool) return nullptr;
 
     const Ref<Product> product = Product::Spawn(productTemplate);
     product->SetPosition(tool->WorkPosition() + Util::RandVector3(-0.2f, 0.2f, true));
@@ -82,7 +82,7 @@ bool WorldMapBlockPhaseBase::CreateProduct(Ref<Product> productTemplate) {
     Vector3 end = Position() + Util::RandVector3(-0.5f, 0.5f, true);
     end.Y += Util::RandFloat(-0.1f, 0.1f);
     product->FlyTo(end, 1, Util::RandFloat(0.2f, 0.5f), {product, &Product::EnableGetTrigger});
-    return true;
+    return product;
 }
 
 bool WorldMapBlockPhaseBase::CanGoNextPhase() const {

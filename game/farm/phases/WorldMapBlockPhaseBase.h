@@ -62,8 +62,9 @@ public:
     virtual void BeforeWork() { BeforeProgress = Progress; }
     /// Drops the products that the progress since `BeforeWork` has earned.
     virtual void AfterWork(const WorkCallback& onDone);
-    /// Throws a product from the train's tool onto the block. False, with nothing made, while the train has no tool.
-    virtual bool CreateProduct(Ref<Product> productTemplate);
+    /// Throws a product from the train's tool onto the block, where the train may gather it once it has landed.
+    /// Nothing is made while the train has no tool.
+    virtual Ref<Product> CreateProduct(Ref<Product> productTemplate);
 
     virtual bool CanGoNextPhase() const;
     /// This instance goes back to the pool in the call, and may come out again as the next phase.

@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -178,6 +179,32 @@ TEST_F(FieldWork, ATrainStandingInABlockMeetsItsNextPhase) {
     EXPECT_EQ(Farm::Load(), under.Count() * TypeNamed("CarrotSeed")->OutputCount);
 }
 
+// A fast train that meets a block at the end of a lane and turns away is five units on by the time the crop lands,
+// beyond a crop's reach: the crop is gathered as it is thrown.
+TEST_F(FieldWork, GathersACropThatWouldLandOutOfItsReach) {
+    const Ref<WorldMapArea> field = Field();
+    const auto seed = TypeNamed("CarrotSeed");
+    CurrentSeed() = "CarrotSeed";
+    SetPhase(field, Phase::Plant);
+    Carry("CarrotSeed", field->BlockList.Count() * seed->RequireSeedCount);
+    for (const auto& block : field->BlockList) Pass(block);
+    RunSeconds(seed->GrowDuration + 0.5f);
+    ASSERT_EQ(PhaseOfField(), Phase::Gain);
+    ASSERT_EQ(Farm::Load(), 0);
+
+    const Vector3 start = WorldMap::Ins()->SpawnPos->Position();
+    const auto furthest = std::ranges::max(
+        field->BlockList, {}, [&](const auto& block) { return Vector3::Distance(block->Position(), start); });
+    PutTrainAt(furthest->Position());
+    PutTrainAtStart();
+    RunSeconds(1);
+    const int harvested = static_cast<int>(
+        std::ranges::count_if(field->BlockList, [](const auto& block) { return block->Info->GetPlant; }));
+    ASSERT_GT(harvested, 0);
+    EXPECT_EQ(Farm::Load(), harvested * seed->OutputCount);
+    EXPECT_EQ(Ground(), 0) << "left on the ground";
+}
+
 TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {
     // A field of each size, and a wagon of each size, each time with another seed, and the tools growing with the
     // wagon up to the largest. The harvested field is soil for the plow again, so the train that drives on over it
@@ -218,7 +245,9 @@ TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {
             RunSeconds(4);
             ASSERT_TRUE(Farm::Train()->IsCapacityFull());
 
+            // Bare, though the last round's spare seeds may have sown a field that was plowed on the way.
             SetPhase(field, Phase::Plant);
+            for (const auto& block : field->BlockList) block->Info->SeedType.reset();
             for (const auto& block : field->BlockList) Pass(block);
             ASSERT_TRUE(
                 std::ranges::all_of(field->BlockList, [](const auto& block) { return block->Info->HasSeed(); }));
@@ -226,9 +255,9 @@ TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {
             ASSERT_EQ(PhaseOfField(field), Phase::Gain);
 
             // The field is ready to plow with its last crop, and the player drives on over it for a lane before
-            // noticing.
+            // noticing, which may plow a small one whole.
             SweepSloppily(field, random, 1);
-            ASSERT_EQ(PhaseOfField(field), Phase::Plow);
+            ASSERT_THAT(PhaseOfField(field), testing::AnyOf(Phase::Plow, Phase::Plant));
             RunSeconds(1);
             const std::string crop = seed->TypeData->OutputTypeData()->Type;
             EXPECT_EQ(std::ranges::count(LoadTypes(), crop), field->BlockList.Count() * seed->TypeData->OutputCount);
@@ -244,7 +273,8 @@ TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {
 }
 
 /// How a person sweeps: lanes `Slack` wider than the tool apart, each a little off the last, and at each end a turn
-/// once the tool's front is past the edge by somewhere between the two overshoots.
+/// once the tool's front is past the edge by somewhere between the two overshoots, or short of it where they are
+/// negative.
 struct Steering {
     const char* Style;
     float Slack, LeastOvershoot, MostOvershoot;
@@ -282,8 +312,14 @@ protected:
             DriveTo({x, z});
         }
         LiftFinger();
+        std::string left;
+        for (const auto& block : area->BlockList)
+            if (!block->PhaseInstance->IsComplete())
+                left += " (" + std::to_string(block->X) + ", " + std::to_string(block->Y) + ") at " +
+                        std::to_string(block->PhaseInstance->Progress);
         EXPECT_TRUE(isDone()) << sweep.Style << ", " << area->GetSceneObject()->Name() << " in "
-                              << static_cast<int>(PhaseOfField(area)) << " is left at " << Farm::ProgressOf(*area);
+                              << static_cast<int>(PhaseOfField(area)) << " is left at " << Farm::ProgressOf(*area)
+                              << ", its blocks" << left;
         PutTrainAtStart();
     }
 
@@ -296,40 +332,52 @@ TEST_P(SweepBySize, FinishesEveryAreaInEachPhase) {
     EntityBase::Dispatch(GameEvent::Upgrade);
     MeasureTool();  // Every tool hangs as many units on the same beam.
     // Ground is worked in a disc that reaches well beside the tool, so a player drives lanes further apart than the
-    // tool is wide; crops go a block at a time, where the tool covers them.
+    // tool is wide, turning with the tool at the edge, a little past it, or a unit or so before it (a negative
+    // overshoot); crops go a block at a time, where the train passes, in lanes a little closer.
+    struct Sweeping {
+        Steering FirstGround, SecondGround;
+        std::optional<Steering> Crops;
+    };
     const Steering atTheEdge{"turning with the tool at the edge", 1.4f, 0, 0};
     const Steering pastTheEdge{"turning a little past it", 1.4f, 0.2f, 0.8f};
-    const Steering overCrops{"over crops", 0.6f, 0, 0.5f};
-    // Every other size swaps them, so that the plow and the drill's second pass are driven to the edge too.
-    std::pair<const Steering*, const Steering*> grounds{&atTheEdge, &pastTheEdge};
-    if (GetParam() % 2 == 1) std::swap(grounds.first, grounds.second);
+    const Steering beforeTheEdge{"turning before it", 1.4f, -1.5f, -0.5f};
+    // Every other size swaps the first two, so that the plow and the drill's second pass are driven to the edge too.
+    const bool isOdd = GetParam() % 2 == 1;
+    const Sweeping sweepings[] = {
+        {isOdd ? pastTheEdge : atTheEdge, isOdd ? atTheEdge : pastTheEdge, Steering{"over crops", 0.6f, 0, 0.5f}},
+        {beforeTheEdge, beforeTheEdge, std::nullopt},
+    };
     TypeNamed("CarrotSeed")->GrowDuration = 1;
     CurrentSeed() = "CarrotSeed";
 
-    for (const auto& area : Farm::Areas()) {
-        if (area->BlockList.Front()->IsInPhase(Phase::Building)) continue;
-        area->Info->Lock = false;
-        area->Refresh();
-        // Grass and then the plow, or ore twice over.
-        for (const Steering* ground : {grounds.first, grounds.second}) {
-            const Phase phase = PhaseOfField(area);
-            const Shared<Texture2D> mask = area->TextureManager->MaskTex;
-            SweepByHand(area, *ground,
-                        [&] { return PhaseOfField(area) != phase || area->TextureManager->MaskTex != mask; });
-        }
-        if (PhaseOfField(area) != Phase::Plant) continue;
+    for (const Sweeping& sweeping : sweepings) {
+        for (const auto& area : Farm::Areas()) {
+            if (area->BlockList.Front()->IsInPhase(Phase::Building)) continue;
+            area->Info->Lock = false;
+            area->TextureManager->ClearTex();
+            SetPhase(area, area->BlockList.Front()->Data.DefaultPhase);
+            area->Refresh();
+            // Grass and then the plow, or ore twice over.
+            for (const Steering* ground : {&sweeping.FirstGround, &sweeping.SecondGround}) {
+                const Phase phase = PhaseOfField(area);
+                const Shared<Texture2D> mask = area->TextureManager->MaskTex;
+                SweepByHand(area, *ground,
+                            [&] { return PhaseOfField(area) != phase || area->TextureManager->MaskTex != mask; });
+            }
+            if (PhaseOfField(area) != Phase::Plant || !sweeping.Crops) continue;
 
-        Farm::Train()->ProductList->Init();
-        Carry("CarrotSeed", area->BlockList.Count() * TypeNamed("CarrotSeed")->RequireSeedCount);
-        // Nothing ripens until every block is sown, and a block that has ripened may be harvested on the way.
-        SweepByHand(area, overCrops, [&] {
-            return PhaseOfField(area) != Phase::Plant ||
-                   std::ranges::all_of(area->BlockList, [](const auto& block) { return block->Info->HasSeed(); });
-        });
-        RunSeconds(1.5f);
-        ASSERT_EQ(PhaseOfField(area), Phase::Gain);
-        SweepByHand(area, overCrops, [&] { return PhaseOfField(area) != Phase::Gain; });
-        for (const auto& crop : List(WorldMap::Ins()->ProductList)) crop->DeSpawn();
+            Farm::Train()->ProductList->Init();
+            Carry("CarrotSeed", area->BlockList.Count() * TypeNamed("CarrotSeed")->RequireSeedCount);
+            // Nothing ripens until every block is sown, and a block that has ripened may be harvested on the way.
+            SweepByHand(area, *sweeping.Crops, [&] {
+                return PhaseOfField(area) != Phase::Plant ||
+                       std::ranges::all_of(area->BlockList, [](const auto& block) { return block->Info->HasSeed(); });
+            });
+            RunSeconds(1.5f);
+            ASSERT_EQ(PhaseOfField(area), Phase::Gain);
+            SweepByHand(area, *sweeping.Crops, [&] { return PhaseOfField(area) != Phase::Gain; });
+            for (const auto& crop : List(WorldMap::Ins()->ProductList)) crop->DeSpawn();
+        }
     }
 }
 

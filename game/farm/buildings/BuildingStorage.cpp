@@ -27,6 +27,12 @@ void BuildingStorage::OnEnter(Ref<Game::Player> player) {
     Dispatch(GameEvent::SellProduct);
 }
 
+void BuildingStorage::OnExit(Ref<Game::Player> player) {
+    UnloadingBuilding::OnExit(player);
+    // Those that have landed waited to be told with those still on the train, which now stay there.
+    if (_takenBackFlying == 0 && _takenBackLanded > 0) ShowTakenBack();
+}
+
 Ref<Product> BuildingStorage::NextProduct(const Train& train) const {
     return train.TopProduct(ProductTypeData::IsForSale);
 }
@@ -50,23 +56,32 @@ void BuildingStorage::GetProduct(Ref<Product> product) {
 
 void BuildingStorage::CountTakenBack(const ProductTypeData& type) {
     ++_takenBackLanded;
+    _takenBackIcon = type.Icon;
     if (--_takenBackFlying > 0) return;
     _takenBackFlying = 0;
     if (TransferCoCache && Player()->Train()->TopProduct(IsTakenBack)) return;
-    // One tip for them all: one each, forty a second, was a cloud of words that covered the yard.
-    if (const Ref<UITip> tips = UITip::Ins())
-        tips->ShowTip(TakenBackTip ? TakenBackTip : tips->DefaultTipTemplate, WorldToUIAnchoredPosition())
-            ->Set(type.Icon)
-            ->Set(std::to_string(std::exchange(_takenBackLanded, 0)) + " " + TakenBackText);
+    ShowTakenBack();
 }
 
-void BuildingStorage::ShowSale(const ProductTypeData& type) const {
+void BuildingStorage::ShowTakenBack() {
+    // One tip for them all: one each, forty a second, was a cloud of words that covered the yard.
+    const Ref<UITip> tips = UITip::Ins();
+    if (!tips) return;
+    _takenBackShown =
+        tips->ShowTip(TakenBackTip ? TakenBackTip : tips->DefaultTipTemplate, WorldToUIAnchoredPosition());
+    _takenBackShown->Set(_takenBackIcon)->Set(std::to_string(std::exchange(_takenBackLanded, 0)) + " " + TakenBackText);
+    _takenBackShown->GetTransform()->SetAsLastSibling();
+}
+
+void BuildingStorage::ShowSale(const ProductTypeData& type) {
     const Ref<UITip> tips = UITip::Ins();
     if (!tips) return;
     const bool pays = type.CostSell > 0;
     tips->ShowTip(WorldToUIAnchoredPosition())
         ->Set(pays ? ProductSetting::Ins()->CoinIcon : type.Icon)
         ->Set(pays ? std::to_string(type.CostSell) : "1");
+    // The coins of what lands after the seeds would cover their words.
+    if (_takenBackShown && _takenBackShown->IsActiveAndEnabled()) _takenBackShown->GetTransform()->SetAsLastSibling();
 }
 
 void BuildingStorage::Describe(TypeBuilder<BuildingStorage>& type) {

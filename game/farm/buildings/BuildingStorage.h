@@ -2,6 +2,10 @@
 
 #include "game/farm/buildings/TransferBuilding.h"
 
+namespace Tavo::inline Engine {
+class Sprite;
+}
+
 namespace Tavo::Game {
 
 class ProductTypeData;
@@ -17,6 +21,7 @@ public:
     std::string TakenBackText = "returned";
 
     void OnEnter(Ref<Game::Player> player) override;
+    void OnExit(Ref<Game::Player> player) override;
     /// Takes in a product that has landed: shows what it paid, kept or took back, and returns it to the pool.
     void GetProduct(Ref<Product> product);
 
@@ -25,13 +30,18 @@ public:
 private:
     Ref<Product> NextProduct(const Train& train) const override;
     void Receive(Ref<Product> product) override;
-    void ShowSale(const ProductTypeData& type) const;
+    void ShowSale(const ProductTypeData& type);
     /// Counts one that is taken back landing, and once no more are coming shows how many there were, under
     /// the last one's icon.
     void CountTakenBack(const ProductTypeData& type);
+    /// How many have landed, under the last one's icon.
+    void ShowTakenBack();
 
     int _takenBackFlying = 0;  ///< Of this stop.
     int _takenBackLanded = 0;
+    Shared<Sprite> _takenBackIcon;  ///< The last one's.
+    /// Kept in front of the tips that come after it, which are drawn in their order on the layer.
+    Ref<UITipItem> _takenBackShown;
 };
 
 }  // namespace Tavo::Game

@@ -167,6 +167,10 @@ void WorldMapArea::MoveOnTogether(WorldBlockPhaseType phaseType) {
     // The train meets the new phase of a block that it stands in as though it had just driven onto it, so that it sows
     // or harvests that block without leaving it and coming back, as it does when a crop ripens under it.
     if (!Train) return;
+    // With the tool of that phase, as it would once it moved: its effects, the start of what it drops, and what is
+    // seen.
+    if (const Ref<WorldMapBlock> current = Train->CurrentBlock(); current && moved.Contains(current))
+        if (current->PhaseInstance) Train->SwitchTool(current->PhaseInstance->PhaseType);
     for (const auto& block : moved)
         if (block->PhaseInstance && Train->BlockList.Contains(block)) block->PhaseInstance->OnEnter(Player());
 }

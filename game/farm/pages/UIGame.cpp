@@ -73,7 +73,6 @@ void UIGame::Retry() {
 void UIGame::Describe(TypeBuilder<UIGame>& type) {
     type.Base<UIPage>()
         .Field("ProductList", &UIGame::ProductList, GetComponentInChildrenAttribute{})
-        .Field("ProductListCaption", &UIGame::ProductListCaption)
         .Field("CutProgressObj", &UIGame::CutProgressObj)
         .Field("CutProgress", &UIGame::CutProgress)
         .Field("TextCutProgress", &UIGame::TextCutProgress)
@@ -87,6 +86,7 @@ void UIGame::Describe(TypeBuilder<UIGame>& type) {
         .Field("SeedLoadObj", &UIGame::SeedLoadObj)
         .Field("ImgSeedLoad", &UIGame::ImgSeedLoad)
         .Field("TextSeedLoad", &UIGame::TextSeedLoad)
+        .Field("ProductListCaption", &UIGame::ProductListCaption)
         .Method("Retry", &UIGame::Retry);
 }
 

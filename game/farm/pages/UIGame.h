@@ -19,7 +19,6 @@ class UIGame : public UIPageOf<UIGame> {
 public:
     /// Found among its children. It changes only when the page refreshes, so set `AutoRefresh`.
     Ref<UIProductList> ProductList;
-    Ref<SceneObject> ProductListCaption;  ///< Says what the list counts; shown while it lists any; optional.
 
     Ref<SceneObject> CutProgressObj;  ///< Holds the next four, and is shown in an area with `ShowProgress`; optional.
     Ref<Image> CutProgress;           ///< A filled image.
@@ -36,6 +35,8 @@ public:
     Ref<SceneObject> SeedLoadObj;
     Ref<Image> ImgSeedLoad;         ///< The topmost seed's icon.
     Ref<TextGraphic> TextSeedLoad;  ///< How many seeds.
+    /// Says what `ProductList` counts; shown while it lists any; optional.
+    Ref<SceneObject> ProductListCaption;
 
     void Refresh(bool immediately) override;
     void OnLateFrame() override;

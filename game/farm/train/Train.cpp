@@ -225,9 +225,9 @@ void Train::Describe(TypeBuilder<Train>& type) {
         .Field("UpgradeFx", &Train::UpgradeFx)
         .Field("ToolRoot", &Train::ToolRoot)
         .Field("FullTip", &Train::FullTip)
-        .Field("SeedTip", &Train::SeedTip)
         .Field("ToolList", &Train::ToolList)
         .Field("ProductList", &Train::ProductList, GetComponentInChildrenAttribute{})
+        .Field("SeedTip", &Train::SeedTip)
         .Method("RefreshProperty", &Train::RefreshProperty, ListenAttribute{GameEvent::Upgrade})
         .Method("OnUpgrade", &Train::OnUpgrade, ListenAttribute{GameEvent::Upgrade});
 }

@@ -32,8 +32,6 @@ public:
     Ref<SceneObject> UpgradeFx;  ///< An effect's template.
     Ref<Transform> ToolRoot;     ///< The point from which the nearest block is found.
     Ref<SceneObject> FullTip;    ///< Shown while the load is full.
-    /// Shown while it is in an area with ground left to sow and has too few seeds for a block, and is not full.
-    Ref<SceneObject> SeedTip;
     List<TrainModeData> ToolList;
 
     Ref<Transform> ArrowTarget;  ///< Set by the tutorial; null hides the arrow.
@@ -44,6 +42,8 @@ public:
     int Capacity = 0;
     Vector3 LastPos;
     Ref<TrainToolBase> CurrentTool;
+    /// Shown while it is in an area with ground left to sow and has too few seeds for a block, and is not full.
+    Ref<SceneObject> SeedTip;
 
     Ref<WorldMapBlock> CurrentBlock() const { return BlockList.IsEmpty() ? nullptr : BlockList.Front(); }
     bool IsCapacityFull() const;

@@ -92,6 +92,43 @@ TEST_F(Building, WhatFloatsUpFromTheBarnIsWhatItPaysKeepsOrTakesBack) {
     const auto cut = watchTips([&] { return Farm::Load() <= 15 ? (PutTrainAtStart(), true) : false; });
     EXPECT_THAT(cut, testing::ElementsAre(
                          testing::Pair(seed, std::to_string(20 - Farm::Load()) + " " + storage->TakenBackText)));
+
+    // Cut short while it takes the goods between two lots of seeds, all those of the first in the barn: they are told
+    // as it leaves, and those that it still carries are not.
+    Farm::Train()->ProductList->Clear();
+    Carry("CarrotSeed", 4);
+    Carry("Hay", 30);
+    Carry("CarrotSeed", 2);
+    CallAt<BuildingStorage>();
+    const auto between = watchTips([&] { return Farm::Load() <= 4 + 30 - 10 ? (PutTrainAtStart(), true) : false; });
+    std::vector<std::string> seedTips;
+    for (const auto& [icon, text] : between)
+        if (icon == seed) seedTips.push_back(text);
+    EXPECT_THAT(seedTips, testing::ElementsAre("2 " + storage->TakenBackText));
+    EXPECT_EQ(Farm::Train()->CountProducts(ProductTypeData::IsSeed), 4);
+}
+
+// Tips are drawn in their order on the layer, and the coins of the goods that landed after the seeds covered the words
+// that said where the seeds had gone.
+TEST_F(Building, TheWordsForSeedsTakenBackStayOverTheCoinsThatFollowThem) {
+    const std::string words = Farm::Building(TypeOf<BuildingStorage>()).As<BuildingStorage>()->TakenBackText;
+    Carry("Hay", 20);
+    Carry("CarrotSeed", 3);  // On top, so taken first.
+    CallAt<BuildingStorage>();
+    int covered = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames();
+        List<Ref<UITipItem>> shown;
+        for (const auto& tip : UITip::Ins()->GetComponentsInChildren<UITipItem>())
+            if (tip->IsActiveAndEnabled()) shown.Add(tip);
+        const auto said =
+            std::ranges::find_if(shown, [&](const auto& tip) { return tip->Text->Content().ends_with(words); });
+        if (said == shown.end()) continue;
+        covered += shown.Count() - 1;
+        EXPECT_EQ(*said, shown.Back()) << "drawn last, in front, " << frame << " frames in";
+    }
+    EXPECT_EQ(Farm::Load(), 0);
+    EXPECT_GT(covered, 0) << "coins flew while the words showed";
 }
 
 TEST_F(Building, InterruptedSalePaysForEachProductOnce) {

@@ -147,7 +147,14 @@ TEST_F(FieldWork, ATrainStandingInABlockMeetsItsNextPhase) {
     const List<Ref<WorldMapBlock>> under = Farm::Train()->BlockList;
     ASSERT_FALSE(under.IsEmpty());
 
+    const auto toolShown = [] {
+        const Ref<TrainToolBase> tool = Farm::Train()->CurrentTool;
+        return tool->GetSceneObject()->ActiveSelf() ? tool->PhaseType : Phase::UnDefine;
+    };
     SetPhase(field, Phase::Plow);
+    PutTrainAt(field->Position() + Vector3(0.001f, 0, 0));  // Plowing.
+    ASSERT_EQ(toolShown(), Phase::Plow);
+    ASSERT_EQ(Farm::Train()->BlockList.Count(), under.Count());
     Carry("CarrotSeed", under.Count() * seeds);
     const Ref<TextureManager> mask = field->TextureManager;
     mask->Draw(0, 0, mask->MaskSize.X + mask->MaskSize.Y, Color(0, 0, 0, 0));  // All plowed at once.
@@ -156,6 +163,7 @@ TEST_F(FieldWork, ATrainStandingInABlockMeetsItsNextPhase) {
     ASSERT_EQ(PhaseOfField(), Phase::Plant);
     for (const auto& block : under) EXPECT_TRUE(block->Info->HasSeed()) << "sown where it stands";
     EXPECT_EQ(Farm::Load(), 0);
+    EXPECT_EQ(toolShown(), Phase::Plant) << "it sows with the planter";
 
     Carry("CarrotSeed", (field->BlockList.Count() - under.Count()) * seeds);
     for (const auto& block : field->BlockList) {
@@ -167,6 +175,7 @@ TEST_F(FieldWork, ATrainStandingInABlockMeetsItsNextPhase) {
     RunSeconds(TypeNamed("CarrotSeed")->GrowDuration + 0.5f);
     ASSERT_EQ(PhaseOfField(), Phase::Gain);
     for (const auto& block : under) EXPECT_TRUE(block->Info->GetPlant) << "harvested where it stands";
+    EXPECT_EQ(toolShown(), Phase::Gain) << "it harvests with the harvester";
     EXPECT_EQ(Farm::Load(), under.Count() * TypeNamed("CarrotSeed")->OutputCount);
 }
 

@@ -450,9 +450,9 @@ TEST_F(FieldWork, ShowsAHundredPercentOnlyForAFieldThatIsDone) {
     }
 }
 
-// A sown block's progress is its growth, so the gauge read 0 to 3 % over a field that showed its sprouts, and a part
-// sown field reads as though it were nearly done once its crops have grown.
-TEST_F(FieldWork, WhileSowingShowsTheShareOfTheFieldSownHoweverFarItsCropsHaveGrown) {
+// A sown block's progress is its growth, so the gauge read 0 to 3 % over a field that showed its sprouts; and the
+// grown crops of a field with a patch still to sow looked ripe, though nothing could be picked until it was sown.
+TEST_F(FieldWork, APartSownFieldShowsTheShareSownAndNoCropRipeBeforeItsHarvest) {
     SetPhase(Field(), Phase::Plant);
     CurrentSeed() = "CarrotSeed";
     const Shared<ProductTypeData> seed = TypeNamed("CarrotSeed");
@@ -475,10 +475,21 @@ TEST_F(FieldWork, WhileSowingShowsTheShareOfTheFieldSownHoweverFarItsCropsHaveGr
     for (int i = 0; i < half; ++i) blocks[i]->Info->GrowTimer = seed->GrowDuration;
     EXPECT_EQ(shown(), std::pair(share, percent)) << "grown";
     ASSERT_EQ(PhaseOfField(), Phase::Plant);
+    const auto looksRipe = [&] {
+        const Ref<Plant> plant = blocks.Front()->PhaseInstance.As<CropPhase>()->PlantInstance;
+        EXPECT_NE(plant->GrowObj->ActiveSelf(), plant->CompleteObj->ActiveSelf());
+        return plant->CompleteObj->ActiveSelf();
+    };
+    EXPECT_FALSE(looksRipe()) << "grown";
 
     sow(half, count);
     EXPECT_EQ(shown(), std::pair(1.0f, std::string("100%"))) << "all sown, the last ones still growing";
     EXPECT_EQ(PhaseOfField(), Phase::Plant);
+    PutTrainAtStart();  // Else it harvests what it stands in.
+    for (int i = half; i < count; ++i) blocks[i]->Info->GrowTimer = seed->GrowDuration;
+    RunFrames(2);
+    ASSERT_EQ(PhaseOfField(), Phase::Gain);
+    EXPECT_TRUE(looksRipe());
 }
 
 TEST_F(FieldWork, PlantsTheChosenSeedOnlyWithEnoughOfAny) {

@@ -61,7 +61,10 @@ void BlockPlant::ShowGrowth(const WorldMapBlockInfo& info) {
         const float duration = SeedTypeData(info)->GrowDuration;
         Progress = info.GrowTimer < duration ? info.GrowTimer / duration : 1;
     }
-    if (PlantInstance) PlantInstance->SetProgress(Progress);
+    // The crops of a field ripen together, when it moves on to its harvest: until then a grown plant stays just short
+    // of ripe, so that none looks ready to pick before it can be picked.
+    constexpr float JustShortOfRipe = 0.999f;
+    if (PlantInstance) PlantInstance->SetProgress(std::min(Progress, JustShortOfRipe));
 }
 
 void BlockPlant::OnLateFrame() {

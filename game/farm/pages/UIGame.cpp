@@ -1,5 +1,6 @@
 #include "game/farm/pages/UIGame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/reflect/TypeBuilder.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/text/TextGraphic.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/SaveManager.h"
+#include "game/farm/crops/BlockPlant.h"
 #include "game/farm/map/TextureManager.h"
 #include "game/farm/map/WorldMapArea.h"
 #include "game/farm/map/WorldMapBlock.h"
@@ -23,6 +25,22 @@
 #include "game/kit/stack/StackList.h"
 
 namespace Tavo::Game {
+
+namespace {
+
+// A sown block's own progress is its growth, which comes by itself; what the player does there is sow. So a field
+// being sown shows the share of its blocks that have their seed, and reads 100 % once sowing is done.
+float WorkShown(const WorldMapArea& area, float progress) {
+    const auto& blocks = area.BlockList;
+    if (blocks.IsEmpty() || !blocks.Front()->PhaseInstance.As<BlockPlant>()) return progress;
+    const auto sown = std::ranges::count_if(blocks, [](const Ref<WorldMapBlock>& block) {
+        const auto plant = block->PhaseInstance.As<BlockPlant>();
+        return plant && !plant->IsEmpty();
+    });
+    return static_cast<float>(sown) / static_cast<float>(blocks.Count());
+}
+
+}  // namespace
 
 void UIGame::Refresh(bool) {
     const auto stock = ProductManager::Ins()->GetStorageInfoList();
@@ -42,7 +60,7 @@ void UIGame::ShowAreaProgress(Ref<WorldMapArea> area) {
     CutProgressObj->SetActive(isShown);
     if (!isShown) return;
 
-    const float progress = area->GetAreaProgress();
+    const float progress = WorkShown(*area, area->GetAreaProgress());
     CutProgress->SetFillAmount(progress);
     // The whole percent reached, so that a field that is not done never reads 100.
     TextCutProgress->SetContent(PercentText(std::floor(progress * 100 + 0.001f) / 100));

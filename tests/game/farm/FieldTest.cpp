@@ -1,6 +1,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <string>
 #include <utility>
 
 #include "engine/base/Numeric.h"
@@ -19,6 +20,7 @@
 #include "game/farm/pages/UIGame.h"
 #include "game/farm/products/ProductInfo.h"
 #include "game/farm/products/ProductManager.h"
+#include "game/farm/products/ProductTypeData.h"
 #include "game/farm/train/TrainToolBase.h"
 #include "game/kit/stack/StackList.h"
 #include "tests/game/farm/FarmTest.h"
@@ -439,14 +441,55 @@ TEST_F(FieldWork, WaitsForItsLastBlock) {
 
 // The game page shows a whole percent that a field has reached, so 100 only once it is done.
 TEST_F(FieldWork, ShowsAHundredPercentOnlyForAFieldThatIsDone) {
-    SetPhase(Field(), Phase::Plant);  // Without seed the train works none of it.
-    PutTrainAt(Field()->Position());
+    PutTrainAt(Field()->Position());  // Standing, the train works none of it.
     const Ref<WorldMapBlock> last = Field()->BlockList.Back();
     for (const auto& [left, shown] : {std::pair{0.95f, "99%"}, {0.98f, "100%"}}) {
         for (const auto& block : Field()->BlockList) block->PhaseInstance->Progress = block == last ? left : 1;
         RunFrames();
         EXPECT_EQ(UIGame::Ins()->TextCutProgress->Content(), shown) << left;
     }
+}
+
+// A sown block's progress is its growth, so the gauge read 0 to 3 % over a field that showed its sprouts; and the
+// grown crops of a field with a patch still to sow looked ripe, though nothing could be picked until it was sown.
+TEST_F(FieldWork, APartSownFieldShowsTheShareSownAndNoCropRipeBeforeItsHarvest) {
+    SetPhase(Field(), Phase::Plant);
+    CurrentSeed() = "CarrotSeed";
+    const Shared<ProductTypeData> seed = TypeNamed("CarrotSeed");
+    const auto& blocks = Field()->BlockList;
+    const auto sow = [&](int from, int to) {
+        Carry("CarrotSeed", seed->RequireSeedCount * (to - from));
+        for (int i = from; i < to; ++i) Enter(blocks[i]);
+    };
+    const auto shown = [this] {
+        RunFrames();
+        return std::pair{UIGame::Ins()->CutProgress->FillAmount(), UIGame::Ins()->TextCutProgress->Content()};
+    };
+    const int count = static_cast<int>(blocks.Count()), half = count / 2;
+    const float share = static_cast<float>(half) / static_cast<float>(count);
+    const std::string percent = std::to_string(half * 100 / count) + "%";
+    PutTrainAt(Field()->Position());  // With no seed on board, so it sows nothing by itself.
+
+    sow(0, half);
+    EXPECT_EQ(shown(), std::pair(share, percent)) << "just sown";
+    for (int i = 0; i < half; ++i) blocks[i]->Info->GrowTimer = seed->GrowDuration;
+    EXPECT_EQ(shown(), std::pair(share, percent)) << "grown";
+    ASSERT_EQ(PhaseOfField(), Phase::Plant);
+    const auto looksRipe = [&] {
+        const Ref<Plant> plant = blocks.Front()->PhaseInstance.As<CropPhase>()->PlantInstance;
+        EXPECT_NE(plant->GrowObj->ActiveSelf(), plant->CompleteObj->ActiveSelf());
+        return plant->CompleteObj->ActiveSelf();
+    };
+    EXPECT_FALSE(looksRipe()) << "grown";
+
+    sow(half, count);
+    EXPECT_EQ(shown(), std::pair(1.0f, std::string("100%"))) << "all sown, the last ones still growing";
+    EXPECT_EQ(PhaseOfField(), Phase::Plant);
+    PutTrainAtStart();  // Else it harvests what it stands in.
+    for (int i = half; i < count; ++i) blocks[i]->Info->GrowTimer = seed->GrowDuration;
+    RunFrames(2);
+    ASSERT_EQ(PhaseOfField(), Phase::Gain);
+    EXPECT_TRUE(looksRipe());
 }
 
 TEST_F(FieldWork, PlantsTheChosenSeedOnlyWithEnoughOfAny) {

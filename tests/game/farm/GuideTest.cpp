@@ -68,8 +68,8 @@ TEST_F(Tutorial, TheArrowLeadsToWhatIsLeftOfTheFieldThatTheTrainWorks) {
     }
 }
 
-// A sown block grows by itself: while a block is left to sow the arrow leads to it past those that grow, and once all
-// are sown it hides, since there is nothing to drive to until the crop is ripe.
+// A sown block grows by itself: while a block is left to sow the arrow leads to it past those that grow or have grown,
+// and once all are sown it hides, since there is nothing to drive to until the crop is ripe.
 TEST_F(Tutorial, TheArrowLeadsPastWhatGrowsToWhatIsLeftToSow) {
     Play();
     RunFrames();
@@ -85,7 +85,9 @@ TEST_F(Tutorial, TheArrowLeadsPastWhatGrowsToWhatIsLeftToSow) {
     ASSERT_EQ(Farm::Load(), 0);
 
     PutTrainAt(field->Position() + Vector3(field->AreaSize.X, 0, field->AreaSize.Y) * 0.3f);
-    RunFrames();
+    RunSeconds(TypeNamed("CarrotSeed")->GrowDuration + 1);
+    ASSERT_TRUE(std::ranges::all_of(
+        field->BlockList, [&](const auto& block) { return block == left || block->PhaseInstance->IsComplete(); }));
     const Vector3 wanted = (left->Position() - Farm::Train()->Position()).Normalized();
     EXPECT_GT(Vector3::Dot(Farm::Train()->Arrow->Forward(), wanted), 0.99f);
 

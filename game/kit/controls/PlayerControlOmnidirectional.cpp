@@ -71,8 +71,14 @@ PlayerControlOmnidirectional::Pose PlayerControlOmnidirectional::KeepOffSolid(Ve
     const Pose from{Position(), Forward()};
     if (SolidLayer == 0 || IsOnSolid(from)) return {target, heading};
     const Vector3 step = target - from.Position;
-    // Along the edge: the longer of the step's two parts first.
-    Vector3 alongX(target.X, target.Y, from.Position.Z), alongZ(from.Position.X, target.Y, target.Z);
+    // Along the edge: the longer of the step's two parts first. A push nearly head-on into the edge keeps no part of
+    // itself along it, so that one held against solid ground stays where it meets it; only a glancing one slides.
+    constexpr float LeastGlance = 0.57f;  // The sine of the least angle off head-on at which a push slides: 35 degrees.
+    const auto along = [&](Vector3 position) {
+        return Vector3::Distance(position, from.Position) >= step.Magnitude() * LeastGlance ? position : from.Position;
+    };
+    Vector3 alongX = along({target.X, target.Y, from.Position.Z}),
+            alongZ = along({from.Position.X, target.Y, target.Z});
     if (std::abs(step.X) < std::abs(step.Z)) std::swap(alongX, alongZ);
 
     // The whole turn, or a part of it, with the step or along the edge; or else, turning by solid ground, moving away

@@ -164,12 +164,12 @@ TEST_F(SolidGround, TheWholeFootprintStaysOffHeadOnAtAnAngleAndSideways) {
 }
 
 TEST_F(SolidGround, APushNearlyHeadOnHoldsTheTrainWhereItMeetsTheFaceAndOnlyAGlancingOneSlides) {
-    // Up to the near face from below, held straight into it or up to 30 degrees off either way: it turns to the push,
-    // meets the face and stays there, as a train held against a locked field's gate must.
+    // Up to the middle of the near face from below, held straight into it or up to 30 degrees off either way: it
+    // turns to the push, meets the face and stays there, as a train held against a locked field's gate must.
     for (const float degrees : {0.f, 15.f, -15.f, 25.f, -25.f, 30.f, -30.f}) {
         SCOPED_TRACE(std::to_string(degrees) + " degrees off");
         const float angle = degrees * Mathf::Deg2Rad;
-        PlaceAt({0, 0, 0}, {0, 0, 1});
+        PlaceAt({-2 * std::sin(angle), 0, 0}, {0, 0, 1});
         Drive(Vector2(std::sin(angle), std::cos(angle)) * 200, 60);
         const Vector3 met = player->Position();
         Drive(Vector2(std::sin(angle), std::cos(angle)) * 200, 120);
@@ -177,12 +177,14 @@ TEST_F(SolidGround, APushNearlyHeadOnHoldsTheTrainWhereItMeetsTheFaceAndOnlyAGla
         // The nose, which the gate sees, within its reach of the face.
         EXPECT_GT(player->LocalToWorldPosition({0, 0, 2.2f}).Z, 4 - 0.4f - 0.25f);
     }
-    // Glancing, 45 degrees off, it slides along the face.
-    PlaceAt({0, 0, 0}, {0, 0, 1});
-    Drive({200, 200}, 60);
-    const Vector3 met = player->Position();
-    Drive({200, 200}, 30);
-    EXPECT_GT(player->PositionX() - met.X, 1);
+    // Glancing, 45 degrees off, it slides along the face; nearly head-on, it slides round a corner that it is caught
+    // on.
+    for (const auto& [start, drag] : {std::pair{Vector3(-2, 0, 0), Vector2(200, 200)}, {{2.2f, 0, 0}, {30, 200}}}) {
+        SCOPED_TRACE("steering " + drag.ToString());
+        PlaceAt(start, {0, 0, 1});
+        Drive(drag, 180);
+        EXPECT_GT(player->PositionZ(), 8);
+    }
 }
 
 TEST_F(SolidGround, ATrainAlongsideTurnsByBackingAwayOrSlidingClearAndNeverSticks) {

@@ -71,8 +71,20 @@ PlayerControlOmnidirectional::Pose PlayerControlOmnidirectional::KeepOffSolid(Ve
     const Pose from{Position(), Forward()};
     if (SolidLayer == 0 || IsOnSolid(from)) return {target, heading};
     const Vector3 step = target - from.Position;
-    // Along the edge: the longer of the step's two parts first.
-    Vector3 alongX(target.X, target.Y, from.Position.Z), alongZ(from.Position.X, target.Y, target.Z);
+    // Along the edge: the longer of the step's two parts first. A push nearly head-on into the edge keeps no part of
+    // itself along it, so that one held against solid ground stays where it meets it; only a glancing one slides, or
+    // one caught on a corner that a little way along it would clear.
+    constexpr float LeastGlance = 0.57f;  // The sine of the least angle off head-on at which a push slides: 35 degrees.
+    constexpr float CornerReach = 0.8f;   // How far along the edge a corner that a push slides round may be.
+    const auto along = [&](Vector3 position) {
+        const Vector3 slide = position - from.Position;
+        if (slide.Magnitude() >= step.Magnitude() * LeastGlance) return position;
+        const bool roundCorner =
+            slide != Vector3::Zero() && !IsOnSolid({InBox(target + slide.Normalized() * CornerReach), from.Forward});
+        return roundCorner ? position : from.Position;
+    };
+    Vector3 alongX = along({target.X, target.Y, from.Position.Z}),
+            alongZ = along({from.Position.X, target.Y, target.Z});
     if (std::abs(step.X) < std::abs(step.Z)) std::swap(alongX, alongZ);
 
     // The whole turn, or a part of it, with the step or along the edge; or else, turning by solid ground, moving away

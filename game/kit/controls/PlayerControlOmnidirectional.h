@@ -18,9 +18,9 @@ public:
     bool ClampPosWithLayer = false;  ///< Drops any step that would end with no `WalkLayer` collider below.
     LayerMask WalkLayer;
     /// Colliders on these layers are solid ground that the player's footprint does not enter: a step into one keeps
-    /// only its part along the edge, or goes as far as the edge, and a turn that would swing the footprint into one is
-    /// made smaller, or backs away from where the player is steering, or waits until the player has slid clear. A
-    /// player already inside may move freely, so it never sticks.
+    /// only its part along the edge if it is a glancing one (or one caught on a corner), or goes as far as the edge,
+    /// and a turn that would swing the footprint into one is made smaller, or backs away from where the player is
+    /// steering, or waits until the player has slid clear. A player already inside may move freely, so it never sticks.
     LayerMask SolidLayer;
     /// The footprint: a box in the player's own space, which turns with it. With no size, it is the position alone.
     Vector3 SolidCenter;

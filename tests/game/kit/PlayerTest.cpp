@@ -147,8 +147,8 @@ TEST_F(SolidGround, TheWholeFootprintStaysOffHeadOnAtAnAngleAndSideways) {
          {Case{{0, 0, -2}, {0, 0, 1}, {0, 200}, {0, 0, 4 - 2.45f}, 0.05f},  // Nose flush with the near face.
           Case{{-6, 0, 6}, {1, 0, 0}, {200, 0}, {-2 - 2.45f, 0, 6}, 0.06f},
           Case{{0, 0, 12}, {0, 0, -1}, {0, -200}, {0, 0, 8 + 2.45f}, 0.05f},
-          // At an angle it slides along the face and past the corner, staying on its side.
-          Case{{-1, 0, -2}, {0, 0, 1}, {100, 200}, {7, 0, 12.5f}, 1},
+          // Glancing, it slides along the face and past the corner, staying on its side.
+          Case{{-1, 0, -2}, {0, 0, 1}, {200, 200}, {11.8f, 0, 10.8f}, 1},
           // Past the near face, just off it.
           Case{{-6, 0, 3.1f}, {1, 0, 0}, {200, -10}, {12, 0, 2.2f}, 0.2f}}) {
         SCOPED_TRACE("from " + start.ToString() + " steering " + drag.ToString());
@@ -160,6 +160,30 @@ TEST_F(SolidGround, TheWholeFootprintStaysOffHeadOnAtAnAngleAndSideways) {
         Drive(-drag, 90);
         EXPECT_GT(Vector3::Distance(player->Position(), end), 3);
         EXPECT_LT(Vector3::Angle(player->Forward(), Vector3(-drag.X, 0, -drag.Y)), 10);
+    }
+}
+
+TEST_F(SolidGround, APushNearlyHeadOnHoldsTheTrainWhereItMeetsTheFaceAndOnlyAGlancingOneSlides) {
+    // Up to the middle of the near face from below, held straight into it or up to 30 degrees off either way: it
+    // turns to the push, meets the face and stays there, as a train held against a locked field's gate must.
+    for (const float degrees : {0.f, 15.f, -15.f, 25.f, -25.f, 30.f, -30.f}) {
+        SCOPED_TRACE(std::to_string(degrees) + " degrees off");
+        const float angle = degrees * Mathf::Deg2Rad;
+        PlaceAt({-2 * std::sin(angle), 0, 0}, {0, 0, 1});
+        Drive(Vector2(std::sin(angle), std::cos(angle)) * 200, 60);
+        const Vector3 met = player->Position();
+        Drive(Vector2(std::sin(angle), std::cos(angle)) * 200, 120);
+        EXPECT_LT(Vector3::Distance(player->Position(), met), 0.2f);
+        // The nose, which the gate sees, within its reach of the face.
+        EXPECT_GT(player->LocalToWorldPosition({0, 0, 2.2f}).Z, 4 - 0.4f - 0.25f);
+    }
+    // Glancing, 45 degrees off, it slides along the face; nearly head-on, it slides round a corner that it is caught
+    // on.
+    for (const auto& [start, drag] : {std::pair{Vector3(-2, 0, 0), Vector2(200, 200)}, {{2.2f, 0, 0}, {30, 200}}}) {
+        SCOPED_TRACE("steering " + drag.ToString());
+        PlaceAt(start, {0, 0, 1});
+        Drive(drag, 180);
+        EXPECT_GT(player->PositionZ(), 8);
     }
 }
 

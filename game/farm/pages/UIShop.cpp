@@ -1,12 +1,9 @@
 #include "game/farm/pages/UIShop.h"
 
-#include <cmath>
-
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/RichText.h"
-#include "framework/maths/numbers/BigNumber.h"
 #include "framework/runtime/ui/UIEventListener.h"
 #include "game/core/level/LevelSaveInfo.h"
 #include "game/core/save/SaveManager.h"
@@ -29,7 +26,7 @@ void UIShopItem::OnCreated() {
         UI::UIEventListener::Get(BtnUnlock->GetSceneObject())->onClick +=
             {this, [this](auto&&...) {
                  if (const int missing = CoinsShort(); missing > 0)
-                     TextShort->SetContent("Need " + Maths::BigNumber::Format(std::to_string(missing)) + " more");
+                     TextShort->SetContent(UICostInfo::CoinsShortWords(missing));
              }};
 }
 
@@ -49,7 +46,7 @@ bool UIShopItem::CanUnlock() const { return Save()->Coin.Value() >= Data->TypeDa
 
 int UIShopItem::CoinsShort() const {
     if (!Data || Data->Unlock || CanUnlock()) return 0;
-    return Data->TypeData->CostUnlock - static_cast<int>(std::floor(static_cast<double>(Save()->Coin.Value())));
+    return UICostInfo::CoinsShort(Data->TypeData->CostUnlock);
 }
 
 void UIShopItem::OnClick() {

@@ -171,6 +171,43 @@ TEST_F(ShippedInterfaceTest, ASeedThatTheCoinsDoNotCoverShakesItsRedPriceAndSays
     EXPECT_FALSE(item->LockObj->ActiveSelf());
 }
 
+// An upgrade's grey price answers a tap in the same way, and buys nothing; a tap that the coins cover upgrades with no
+// shake and no words.
+TEST_F(ShippedInterfaceTest, AnUpgradeThatTheCoinsDoNotCoverShakesItsHeadAndSaysWhatIsMissingAtATap) {
+    Open("UIUpgrade");
+    const auto row = Page()->GetComponentsInChildren<UIUpgradeItem>()[0];
+    const int cost = row->UpgradeInfo.Data->CostCoin;
+    const int level = row->LevelIndex();
+    EntityBase::Save()->Coin.SetValue(cost - 20);
+    row->Refresh(false);
+    ASSERT_FALSE(row->UpgradeBtn->Interactable());
+    ASSERT_TRUE(row->TextShort);
+    const auto words = row->TextShort->GetComponentInParent<CanvasGroup>();
+    const auto turned = [&] {
+        return std::abs(Mathf::DeltaAngle(row->UpgradeBtn->GetTransform()->LocalEulerAngles().Z, 0));
+    };
+
+    Click(row->UpgradeBtn);
+    RunSeconds(0.1f);
+    EXPECT_GT(turned(), 2);
+    EXPECT_GT(words->Alpha(), 0.9f);
+    EXPECT_EQ(row->TextShort->Content(), "Need 20 more");
+    EXPECT_EQ(row->LevelIndex(), level);
+    EXPECT_EQ(EntityBase::Save()->Coin.Value(), cost - 20);
+    RunSeconds(2);
+    EXPECT_LT(turned(), 0.01f);
+    EXPECT_EQ(words->Alpha(), 0);
+
+    EntityBase::Save()->Coin.SetValue(cost);
+    row->Refresh(false);
+    Click(row->UpgradeBtn);
+    RunSeconds(0.1f);
+    EXPECT_EQ(row->LevelIndex(), level + 1);
+    EXPECT_EQ(EntityBase::Save()->Coin.Value(), 0);
+    EXPECT_LT(turned(), 0.01f);
+    EXPECT_EQ(words->Alpha(), 0);
+}
+
 // A tap on a grey Deliver says what is missing: the count that falls short turns red, and the button shakes its head.
 TEST_F(ShippedInterfaceTest, AnOrderThatTheBarnDoesNotCoverShakesItsRedCountAtATap) {
     Open("UIOrder");

@@ -3,6 +3,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/RichText.h"
+#include "framework/runtime/ui/UIEventListener.h"
 #include "game/core/level/LevelSaveInfo.h"
 #include "game/core/save/SaveManager.h"
 #include "game/farm/buildings/BuildingShop.h"
@@ -15,6 +17,18 @@
 #include "game/ui/upgrade/UICostInfo.h"
 
 namespace Tavo::Game {
+
+void UIShopItem::OnCreated() {
+    UIListItem::OnCreated();
+    // The price stays grey and buys nothing, but a tap on it tells what is missing (its template shakes it and shows
+    // these words).
+    if (BtnUnlock && TextShort)
+        UI::UIEventListener::Get(BtnUnlock->GetSceneObject())->onClick +=
+            {this, [this](auto&&...) {
+                 if (const int missing = CoinsShort(); missing > 0)
+                     TextShort->SetContent(UICostInfo::CoinsShortWords(missing));
+             }};
+}
 
 void UIShopItem::Refresh(bool immediately) {
     UIListItem::Refresh(immediately);
@@ -29,6 +43,11 @@ void UIShopItem::Refresh(bool immediately) {
 }
 
 bool UIShopItem::CanUnlock() const { return Save()->Coin.Value() >= Data->TypeData->CostUnlock; }
+
+int UIShopItem::CoinsShort() const {
+    if (!Data || Data->Unlock || CanUnlock()) return 0;
+    return UICostInfo::CoinsShort(Data->TypeData->CostUnlock);
+}
 
 void UIShopItem::OnClick() {
     if (Data->Unlock) {
@@ -62,6 +81,7 @@ void UIShopItem::Describe(TypeBuilder<UIShopItem>& type) {
         .Field("SelectObj", &UIShopItem::SelectObj)
         .Field("BtnUnlock", &UIShopItem::BtnUnlock)
         .Field("CostInfo", &UIShopItem::CostInfo, GetComponentInChildrenAttribute{true})
+        .Field("TextShort", &UIShopItem::TextShort)
         .Method("OnClick", &UIShopItem::OnClick);
 }
 

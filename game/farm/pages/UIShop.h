@@ -4,6 +4,10 @@
 #include "game/ui/lists/UIListItem.h"
 #include "game/ui/pages/UIPageOf.h"
 
+namespace Tavo::inline Engine {
+class RichText;
+}  // namespace Tavo::inline Engine
+
 namespace Tavo::Game {
 
 class BuildingShop;
@@ -19,12 +23,16 @@ public:
     Ref<SceneObject> SelectObj;     ///< Shown while it is the chosen seed.
     Ref<Engine::Button> BtnUnlock;  ///< Interactable while the coins cover the price.
     Ref<UICostInfo> CostInfo;       ///< The price; found among its children, active or not.
+    Ref<RichText> TextShort;        ///< Says how many coins a tap on a price out of reach falls short by.
 
+    void OnCreated() override;
     void Refresh(bool immediately) override;
 
     bool CanUnlock() const;
     /// Buys and chooses a locked seed. An unlocked one it chooses, and closes the page.
     void OnClick();
+    /// The coins that the price needs beyond those saved; 0 once it is covered or bought.
+    int CoinsShort() const;
     bool CanSelect() override;
     bool Select() override;
 

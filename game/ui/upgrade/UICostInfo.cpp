@@ -1,5 +1,7 @@
 #include "game/ui/upgrade/UICostInfo.h"
 
+#include <cmath>
+
 #include "engine/base/Numeric.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/text/RichText.h"
@@ -57,6 +59,15 @@ void UICostInfo::Refresh(float coin, float diamond) {
 float UICostInfo::DefaultCoinGetter() { return Save() ? static_cast<float>(Save()->Coin.Value()) : 0; }
 
 float UICostInfo::DefaultDiamondGetter() { return Save() ? static_cast<float>(Save()->Diamond.Value()) : 0; }
+
+int UICostInfo::CoinsShort(int price) {
+    const double coins = Save() ? static_cast<double>(Save()->Coin.Value()) : 0;
+    return std::max(0, price - static_cast<int>(std::floor(coins)));
+}
+
+std::string UICostInfo::CoinsShortWords(int missing) {
+    return "Need " + Maths::BigNumber::Format(std::to_string(missing)) + " more";
+}
 
 void UICostInfo::Describe(TypeBuilder<UICostInfo>& type) {
     type.Base<UIBase>()

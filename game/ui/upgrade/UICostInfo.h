@@ -44,6 +44,10 @@ public:
 
     static float DefaultCoinGetter();
     static float DefaultDiamondGetter();
+    /// How many coins the saved ones lack for a price: 0 once they cover it.
+    static int CoinsShort(int price);
+    /// What a tap on a price out of reach says, such as "Need 56 more".
+    static std::string CoinsShortWords(int missing);
 
     static void Describe(TypeBuilder<UICostInfo>& type);
 };

@@ -5,6 +5,8 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/RichText.h"
+#include "framework/runtime/ui/UIEventListener.h"
+#include "framework/tween/core/players/VeloraPlayer.h"
 #include "game/ads/SDKUtil.h"
 #include "game/core/upgrade/UpgradeData.h"
 #include "game/core/upgrade/UpgradeInfo.h"
@@ -25,6 +27,19 @@ void UIUpgradeItem::OnCreated() {
     UIBase::OnCreated();
     if (UpgradeBtn) UpgradeBtn->OnClick.AddListener({this, &UIUpgradeItem::OnUpgradeClick});
     if (RvUpgradeBtn) RvUpgradeBtn->OnClick.AddListener({this, &UIUpgradeItem::OnUpgradeRvClick});
+    // The grey button buys nothing, but a tap on it shakes its head and says what is missing. It answers the press:
+    // by the click, a tap that the coins covered has moved the row on to a price that they do not.
+    if (UpgradeBtn && TextShort)
+        UI::UIEventListener::Get(UpgradeBtn->GetSceneObject())->onDown +=
+            {this, [this](auto&&...) {
+                 if (!UpgradeInfo.Info || IsMaxLevel()) return;
+                 const int missing = UICostInfo::CoinsShort(UpgradeInfo.Data->CostCoin);
+                 if (missing <= 0) return;
+                 TextShort->SetContent(UICostInfo::CoinsShortWords(missing));
+                 if (!ShortTween) return;
+                 Velora::Stop(ShortTween);
+                 Velora::Play(ShortTween, true);
+             }};
 }
 
 void UIUpgradeItem::OnEnabled() {
@@ -107,6 +122,8 @@ void UIUpgradeItem::Describe(TypeBuilder<UIUpgradeItem>& type) {
         .Field("RvUpgradeBtn", &UIUpgradeItem::RvUpgradeBtn)
         .Field("OnRvUpgradeEvent", &UIUpgradeItem::OnRvUpgradeEvent)
         .Field("CostInfo", &UIUpgradeItem::CostInfo)
+        .Field("TextShort", &UIUpgradeItem::TextShort)
+        .Field("ShortTween", &UIUpgradeItem::ShortTween)
         .Method("RefreshData", &UIUpgradeItem::RefreshData);
 }
 

@@ -11,6 +11,10 @@ class Image;
 class RichText;
 }  // namespace Tavo::inline Engine
 
+namespace Tavo::Velora {
+class VeloraPlayer;
+}  // namespace Tavo::Velora
+
 namespace Tavo::Game {
 
 class UICostInfo;
@@ -34,6 +38,8 @@ public:
     Ref<Button> RvUpgradeBtn;
     AuthoredEvent<> OnRvUpgradeEvent;
     Ref<UICostInfo> CostInfo;
+    Ref<RichText> TextShort;               ///< Says how many coins a tap on a price out of reach falls short by.
+    Ref<Velora::VeloraPlayer> ShortTween;  ///< Shows those words, and shakes the button's head.
     Delegate<bool()> CheckCanUpgradeAction = [] { return true; };  ///< One more condition for the paid button.
 
     int LevelIndex() const;

@@ -17,6 +17,7 @@
 #include "engine/ui/canvas/KeepInView.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/text/RichText.h"
 #include "engine/ui/text/TextGraphic.h"
 #include "framework/runtime/particles/ParticleSpawner.h"
 #include "game/Startup.h"
@@ -127,29 +128,84 @@ TEST_F(ShippedInterfaceTest, EachUpgradeRowTellsItsLastLevel) {
     }
 }
 
-TEST_F(ShippedInterfaceTest, ASeedThatTheCoinsDoNotCoverShakesItsRedPriceAtATap) {
+// A tap on a grey price buys nothing and spends nothing, but answers: the price shakes its head and turns red, and
+// words over it say how many coins are missing. With enough coins the same tap buys as before.
+TEST_F(ShippedInterfaceTest, ASeedThatTheCoinsDoNotCoverShakesItsRedPriceAndSaysWhatIsMissingAtATap) {
     Open("UIShop");
     const auto item = UIShop::Ins()->ShopList->ItemList[1];
     ASSERT_FALSE(item->Data->Unlock);
+    const int cost = item->Data->TypeData->CostUnlock;
+    EntityBase::Save()->Coin.SetValue(cost - 56);
+    item->Refresh(false);
     ASSERT_FALSE(item->CanUnlock());
+    ASSERT_FALSE(item->BtnUnlock->Interactable());
     const auto price = item->BtnUnlock->GetTransform()->Find("Face/Price/Amount")->GetComponent<Graphic>();
     const Color white = price->Color();
+    ASSERT_TRUE(item->TextShort);
+    const auto words = item->TextShort->GetComponentInParent<CanvasGroup>();
+    EXPECT_EQ(words->Alpha(), 0);
 
     Click(item->BtnUnlock);
     RunSeconds(0.1f);
     EXPECT_GT(std::abs(Mathf::DeltaAngle(item->BtnUnlock->GetTransform()->LocalEulerAngles().Z, 0)), 2);
     EXPECT_LT(price->Color().G, white.G - 0.3f);
+    EXPECT_GT(words->Alpha(), 0.9f);
+    EXPECT_EQ(item->TextShort->Content(), "Need 56 more");
     EXPECT_FALSE(item->Data->Unlock);
+    EXPECT_EQ(EntityBase::Save()->Coin.Value(), cost - 56);
+    EXPECT_FALSE(item->BtnUnlock->Interactable());  // Still grey.
 
     RunSeconds(1);
     EXPECT_LT(std::abs(Mathf::DeltaAngle(item->BtnUnlock->GetTransform()->LocalEulerAngles().Z, 0)), 0.01f);
     EXPECT_EQ(price->Color(), white);
+    EXPECT_GT(words->Alpha(), 0.9f);  // Long enough to read.
+    RunSeconds(1);
+    EXPECT_EQ(words->Alpha(), 0);
 
-    EntityBase::Save()->Coin.SetValue(item->Data->TypeData->CostUnlock);
+    EntityBase::Save()->Coin.SetValue(cost);
     item->Refresh(false);
     Click(item->BtnUnlock);
     RunFrames(2);
     EXPECT_TRUE(item->Data->Unlock);
+    EXPECT_EQ(EntityBase::Save()->Coin.Value(), 0);
+    EXPECT_FALSE(item->LockObj->ActiveSelf());
+}
+
+// An upgrade's grey price answers a tap in the same way, and buys nothing; a tap that the coins cover upgrades with no
+// shake and no words.
+TEST_F(ShippedInterfaceTest, AnUpgradeThatTheCoinsDoNotCoverShakesItsHeadAndSaysWhatIsMissingAtATap) {
+    Open("UIUpgrade");
+    const auto row = Page()->GetComponentsInChildren<UIUpgradeItem>()[0];
+    const int cost = row->UpgradeInfo.Data->CostCoin;
+    const int level = row->LevelIndex();
+    EntityBase::Save()->Coin.SetValue(cost - 20);
+    row->Refresh(false);
+    ASSERT_FALSE(row->UpgradeBtn->Interactable());
+    ASSERT_TRUE(row->TextShort);
+    const auto words = row->TextShort->GetComponentInParent<CanvasGroup>();
+    const auto turned = [&] {
+        return std::abs(Mathf::DeltaAngle(row->UpgradeBtn->GetTransform()->LocalEulerAngles().Z, 0));
+    };
+
+    Click(row->UpgradeBtn);
+    RunSeconds(0.1f);
+    EXPECT_GT(turned(), 2);
+    EXPECT_GT(words->Alpha(), 0.9f);
+    EXPECT_EQ(row->TextShort->Content(), "Need 20 more");
+    EXPECT_EQ(row->LevelIndex(), level);
+    EXPECT_EQ(EntityBase::Save()->Coin.Value(), cost - 20);
+    RunSeconds(2);
+    EXPECT_LT(turned(), 0.01f);
+    EXPECT_EQ(words->Alpha(), 0);
+
+    EntityBase::Save()->Coin.SetValue(cost);
+    row->Refresh(false);
+    Click(row->UpgradeBtn);
+    RunSeconds(0.1f);
+    EXPECT_EQ(row->LevelIndex(), level + 1);
+    EXPECT_EQ(EntityBase::Save()->Coin.Value(), 0);
+    EXPECT_LT(turned(), 0.01f);
+    EXPECT_EQ(words->Alpha(), 0);
 }
 
 // A tap on a grey Deliver says what is missing: the count that falls short turns red, and the button shakes its head.

@@ -5,6 +5,7 @@
 #include "framework/data/json/JsonMapper.h"
 #include "game/core/level/LevelSaveInfo.h"
 #include "game/farm/buildings/BuildingBase.h"
+#include "game/farm/buildings/BuildingOrder.h"
 #include "game/farm/map/TextureManager.h"
 #include "game/farm/products/ProductData.h"
 #include "tests/game/farm/FarmTest.h"
@@ -234,9 +235,9 @@ TEST_F(Area, ATrainInAFieldAndOnAPadBelongsToWhicheverItStillStandsIn) {
     SetCoins(10);
     CallAtLockedArea();
     ASSERT_TRUE(LockedArea()->IsUnlock());
-    const Ref<WorldMapArea> pad = Farm::Building(TypeOf<BuildingUpgrade>())->Block->Area;
+    const Ref<WorldMapArea> pad = Farm::Building(TypeOf<BuildingOrder>())->Block->Area;
     const Ref<WorldMapArea> field = LockedArea();
-    // The workshop's pad, brought down to the yard's edge above the north-west corner of the first locked field, so
+    // The order board's pad, brought down to the yard's edge above the north-west corner of the first locked field, so
     // that a train can stand in both.
     pad->GetTransform()->SetPosition(pad->GetTransform()->Position() - Vector3(0, 0, 3.5f));
     const Rect ground = Farm::GroundOf(*field);

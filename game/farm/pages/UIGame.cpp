@@ -17,6 +17,7 @@
 #include "game/farm/pages/UIProduct.h"
 #include "game/farm/phases/BlockPhaseSetting.h"
 #include "game/farm/phases/EntityProgress.h"
+#include "game/farm/phases/WorldMapBlockPhaseBase.h"
 #include "game/farm/products/Product.h"
 #include "game/farm/products/ProductManager.h"
 #include "game/farm/products/ProductTypeData.h"
@@ -29,15 +30,24 @@ namespace Tavo::Game {
 namespace {
 
 // A sown block's own progress is its growth, which comes by itself; what the player does there is sow. So a field
-// being sown shows the share of its blocks that have their seed, and reads 100 % once sowing is done.
+// being sown counts each plant block as done once it has its seed, and reads 100 % once sowing is done. Any block of
+// it in another phase counts its own progress, as the area does, whichever block comes first.
 float WorkShown(const WorldMapArea& area, float progress) {
     const auto& blocks = area.BlockList;
-    if (blocks.IsEmpty() || !blocks.Front()->PhaseInstance.As<BlockPlant>()) return progress;
-    const auto sown = std::ranges::count_if(blocks, [](const Ref<WorldMapBlock>& block) {
-        const auto plant = block->PhaseInstance.As<BlockPlant>();
-        return plant && !plant->IsEmpty();
-    });
-    return static_cast<float>(sown) / static_cast<float>(blocks.Count());
+    const auto isPlant = [](const Ref<WorldMapBlock>& block) {
+        return block->PhaseInstance.As<BlockPlant>() != nullptr;
+    };
+    if (std::ranges::none_of(blocks, isPlant)) return progress;
+    float done = 0;
+    for (const auto& block : blocks) {
+        const auto& phase = block->PhaseInstance;
+        if (!phase) continue;
+        if (const auto plant = phase.As<BlockPlant>())
+            done += plant->IsEmpty() ? 0 : 1;
+        else
+            done += phase->IsComplete() ? 1 : phase->Progress;
+    }
+    return done / static_cast<float>(blocks.Count());
 }
 
 }  // namespace

@@ -492,6 +492,26 @@ TEST_F(FieldWork, APartSownFieldShowsTheShareSownAndNoCropRipeBeforeItsHarvest) 
     EXPECT_TRUE(looksRipe());
 }
 
+// A block of a field being sown that is in another phase counts its own progress, wherever it stands in the field:
+// the gauge read the growth of the sown blocks when such a block came first, and never reached 100 % after it.
+TEST_F(FieldWork, ASownFieldWithABlockInAnotherPhaseCountsThatBlocksOwnProgress) {
+    CurrentSeed() = "CarrotSeed";
+    const Shared<ProductTypeData> seed = TypeNamed("CarrotSeed");
+    const auto& blocks = Field()->BlockList;
+    const int count = static_cast<int>(blocks.Count());
+    for (const int other : {0, count - 1}) {
+        SetPhase(Field(), Phase::Plant);
+        blocks[other]->SetPhase(Phase::Plow);
+        blocks[other]->PhaseInstance->Progress = 1;
+        PutTrainAt(Field()->Position());
+        Carry("CarrotSeed", seed->RequireSeedCount * (count - 1));
+        for (int i = 0; i < count; ++i)
+            if (i != other) Enter(blocks[i]);
+        RunFrames();
+        EXPECT_EQ(UIGame::Ins()->TextCutProgress->Content(), "100%") << "the other block at " << other;
+    }
+}
+
 TEST_F(FieldWork, PlantsTheChosenSeedOnlyWithEnoughOfAny) {
     SetPhase(Field(), Phase::Plant);
     TypeNamed("CarrotSeed")->RequireSeedCount = 2;

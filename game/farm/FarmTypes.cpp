@@ -72,8 +72,8 @@ void RegisterFarmTypes() {
     Registry::Register<BuildingStorage, BuildingTrash, BuildingShop, BuildingOrder, BuildingUpgrade>();
     Registry::Register<OrderData, OrderManager, UIOrder, UIOrderList, UIOrderItem>();
     Registry::Register<Guide, GuideTrue, GuideFalse, GuideAny, GuideComplete, GuideShowUI, GuideCheckBlockPhase,
-                       GuideCheckHasSeed, GuideCheckPlayerFull, GuideCheckPlayerEmpty, GuideCheckProductMax, UIHandTip,
-                       UIStepTip, UITutorialMask>();
+                       GuideCheckHasSeed, GuideCheckPlayerFull, GuideCheckPlayerEmpty, GuideCheckPlayerRoom,
+                       GuideCheckProductMax, UIHandTip, UIStepTip, UITutorialMask>();
     Registry::Register<OfflineEarnings, UIOfflineEarnings>();
     Registry::Register<UIGame, UIProduct, UIProductList, UIProductItem, UIShop, UIShopList, UIShopItem, UIUpgrade>();
 }

@@ -67,6 +67,15 @@ bool GuideCheckPlayerEmpty::Check() const {
     return train && train->ProductList->Count() == 0;
 }
 
+bool GuideCheckPlayerRoom::Check() const {
+    const Ref<Train> train = PlayerTrain();
+    return train && train->Capacity - train->ProductList->Count() >= Room;
+}
+
+void GuideCheckPlayerRoom::Describe(TypeBuilder<GuideCheckPlayerRoom>& type) {
+    type.Base<GuideCondition>().Field("Room", &GuideCheckPlayerRoom::Room);
+}
+
 bool GuideCheckProductMax::Check() const { return ProductInfo::GetInfo(ProductType)->IsMax(); }
 
 void GuideCheckProductMax::Describe(TypeBuilder<GuideCheckProductMax>& type) {

@@ -93,6 +93,16 @@ public:
     bool Check() const override;
 };
 
+/// The train has room for at least `Room` more things.
+class GuideCheckPlayerRoom : public GuideCondition {
+public:
+    int Room = 0;
+
+    bool Check() const override;
+
+    static void Describe(TypeBuilder<GuideCheckPlayerRoom>& type);
+};
+
 /// The storage is full of that product.
 class GuideCheckProductMax : public GuideCondition {
 public:

@@ -125,31 +125,36 @@ TEST_F(Tutorial, TheArrowLeadsToTheScrapOfGroundThatIsLeft) {
     EXPECT_GT(Vector3::Dot(Farm::Train()->Arrow->Forward(), wanted), 0.99f);
 }
 
-// Each errand also ends when what it asks for is already so, whichever order the player did things in.
+// Each errand also ends when what it asks for is already so, whichever order the player did things in; the one that
+// asks for room for seeds also once a few things are left on a wagon with room for the home field's seeds.
 TEST_F(Tutorial, ErrandWhoseWorkIsDoneMovesOnWithinASecond) {
     struct Case {
         const char* Errand;
         const char* Load;  ///< What keeps it up.
         WorldBlockPhaseType Field;
         std::vector<const char*> Before;
+        int Left;  ///< Of the load, once the errand's work is done.
     };
     const Case cases[] = {
-        {"GoToSell", "Hay", WorldBlockPhaseType::Grass, {"LaunchGame"}},
-        {"MakeRoom", "Hay", WorldBlockPhaseType::Plant, {"GoToSell", "Upgrade", "Mow", "Plow"}},
-        {"SellCrop", "Carrot", WorldBlockPhaseType::Plow, {"MakeRoom", "GoToBuySeed", "GoToSeed", "Harvest"}},
+        {"GoToSell", "Hay", WorldBlockPhaseType::Grass, {"LaunchGame"}, 0},
+        {"MakeRoom", "Hay", WorldBlockPhaseType::Plant, {"GoToSell", "Upgrade", "Mow", "Plow"}, 1},
+        {"SellCrop", "Carrot", WorldBlockPhaseType::Plow, {"MakeRoom", "GoToBuySeed", "GoToSeed", "Harvest"}, 0},
     };
     Play();
-    for (const auto& [errand, load, phase, before] : cases) {
+    for (const auto& [errand, load, phase, before, left] : cases) {
         SetPhase(Field(), phase);
-        Carry(load, 3);
+        // Too much to leave room for the home field's seeds, two for each of its sixteen blocks.
+        Carry(load, Farm::Train()->Capacity - 31);
         for (const char* key : before) Guide::GuideDic[key]->Complete();
         RunSeconds(0.1f);
         ASSERT_FALSE(Guide::IsGuideComplete(errand)) << errand << " waits while the wagon is loaded";
         ASSERT_TRUE(Guide::GuideDic[errand]->GuideList.Front()->ActiveSelf()) << errand;
 
         Farm::Train()->ProductList->Clear();
+        if (left > 0) Carry(load, left);
         RunSeconds(1);
         EXPECT_TRUE(Guide::IsGuideComplete(errand)) << errand;
+        Farm::Train()->ProductList->Clear();
     }
 }
 

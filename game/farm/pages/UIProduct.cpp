@@ -27,7 +27,8 @@ void UIProductItem::Describe(TypeBuilder<UIProductItem>& type) {
 
 void UIProduct::Show(Arguments args) {
     UIPage::Show(args);
-    ProductList->Init(ProductManager::Ins()->GetInfoList());
+    // Only what the barn keeps: a slot for what it sells or hands back would never fill.
+    ProductList->Init(ProductManager::Ins()->GetKeptInfoList());
 }
 
 void UIProduct::Describe(TypeBuilder<UIProduct>& type) {

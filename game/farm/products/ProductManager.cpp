@@ -30,6 +30,10 @@ List<Shared<ProductInfo>> ProductManager::GetStorageInfoList() const {
     return InfosWhere([](const ProductInfo& info) { return info.TypeData->ShowInStorage && info.Count != 0; });
 }
 
+List<Shared<ProductInfo>> ProductManager::GetKeptInfoList() const {
+    return InfosWhere([](const ProductInfo& info) { return info.TypeData->ShowInStorage; });
+}
+
 List<Shared<ProductInfo>> ProductManager::GetShopInfoList() const {
     return InfosWhere([](const ProductInfo& info) { return info.TypeData->ShowInShop; });
 }

@@ -20,6 +20,8 @@ public:
     List<Shared<ProductInfo>> GetInfoList() const;
     /// The storage types of which there is some.
     List<Shared<ProductInfo>> GetStorageInfoList() const;
+    /// Every storage type, with or without any: what the barn keeps.
+    List<Shared<ProductInfo>> GetKeptInfoList() const;
     List<Shared<ProductInfo>> GetShopInfoList() const;
     /// Null unless the chosen seed is one of the shop's.
     Shared<ProductInfo> GetSelectedShopInfo() const;

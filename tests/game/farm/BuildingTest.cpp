@@ -46,6 +46,12 @@ TEST_F(Building, StoragePaysForSaleGoodsAndStoresWhatFits) {
     const auto stock = ProductManager::Ins()->GetStorageInfoList();
     ASSERT_EQ(stock.Count(), 1);
     EXPECT_EQ(stock[0]->Count, 2);
+
+    // Its page has a slot for each crop that it keeps, with some or none, and none that would never fill.
+    UIController::Ins()->Show<UIProduct>();
+    std::vector<std::string> slots;
+    for (const auto& item : UIProduct::Ins()->ProductList->ItemList) slots.push_back(item->Data->TypeData->Type);
+    EXPECT_THAT(slots, testing::ElementsAre("Carrot", "Tomato", "Corn", "Eggplant", "Pumpkin"));
 }
 
 // Spare seeds taken back after a harvest floated up from the barn as "1" under a seed packet that shows its crop, which

@@ -1,6 +1,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/reflect/Registry.h"
 #include "game/Startup.h"
+#include "game/core/upgrade/UpgradeTable.h"
+#include "game/farm/train/FarmUpgradeData.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tavo::Testing {
@@ -41,6 +43,23 @@ TEST_F(ShippedAssetsTest, EachLoadsWithoutAnError) {
         ASSERT_NE(type, nullptr) << name;
         EXPECT_FALSE(Resources::Load(path, *type).IsNull()) << path;
         EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << path;
+    }
+}
+
+// What the game reads of a row is its whole number, so each row must come to more than the one before, or a level is
+// bought for nothing.
+TEST_F(ShippedAssetsTest, EachUpgradeLevelGivesMoreThanTheOneBefore) {
+    Game::RegisterGameTypes();
+    const std::pair<const char*, const Type*> tables[] = {
+        {"Config/PlayerCapacityData", &TypeOf<Game::PlayerCapacityData>()},
+        {"Config/PlayerMoveSpeedData", &TypeOf<Game::PlayerMoveSpeedData>()},
+        {"Config/PlayerWorkSizeData", &TypeOf<Game::PlayerWorkSizeData>()},
+        {"Config/StoreCapacityData", &TypeOf<Game::StoreCapacityData>()}};
+    for (const auto& [path, type] : tables) {
+        const auto rows = Game::ParseUpgradeTable(*Resources::Load<TextAsset>(path), *type, "");
+        ASSERT_GE(rows.Count(), 4) << path;
+        for (int i = 1; i < rows.Count(); ++i)
+            EXPECT_GT(rows[i]->IntValue(), rows[i - 1]->IntValue()) << path << " row " << i + 1;
     }
 }
 

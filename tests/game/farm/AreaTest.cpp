@@ -1,7 +1,9 @@
 #include <cmath>
 
+#include "engine/base/maths/Quaternion.h"
 #include "engine/physics/3d/Collider.h"
 #include "engine/platform/store/KeyValueStore.h"
+#include "engine/platform/window/Screen.h"
 #include "framework/data/json/JsonMapper.h"
 #include "game/core/level/LevelSaveInfo.h"
 #include "game/farm/buildings/BuildingBase.h"
@@ -31,18 +33,39 @@ protected:
         PutTrainAt(Gate());
     }
 
-    static Vector3 Gate() {
+    static Vector3 Gate(const WorldMapArea& area = *LockedArea()) {
         constexpr float Nose = 2.45f;  // From the train's position.
-        const Vector3 centre = LockedArea()->LockObj->GetComponent<Collider>()->Bounds().Center;
-        return Vector3(centre.X, 0, centre.Z) + Outward() * Nose;
+        const Vector3 centre = area.LockObj->GetComponent<Collider>()->Bounds().Center;
+        return Vector3(centre.X, 0, centre.Z) + Outward(area) * Nose;
     }
 
     /// From the land through its gate.
-    static Vector3 Outward() {
-        const Vector3 centre = LockedArea()->LockObj->GetComponent<Collider>()->Bounds().Center;
-        const Vector3 way = centre - LockedArea()->Position();
+    static Vector3 Outward(const WorldMapArea& area = *LockedArea()) {
+        const Vector3 centre = area.LockObj->GetComponent<Collider>()->Bounds().Center;
+        const Vector3 way = centre - area.Position();
         return std::abs(way.X) > std::abs(way.Z) ? Vector3(way.X > 0 ? 1.f : -1.f, 0, 0)
                                                  : Vector3(0, 0, way.Z > 0 ? 1.f : -1.f);
+    }
+
+    /// Holds a finger that far from where it came down.
+    void Hold(Vector2 drag, float seconds) {
+        const Vector2 anchor = Screen::Size() / 2;
+        Press(anchor);
+        MoveTo(anchor + drag);
+        RunSeconds(seconds);
+        Release();
+    }
+
+    /// A drag that steers against `way`, turned that many degrees off it.
+    static Vector2 Into(Vector3 way, float degrees) {
+        const Vector3 in = Quaternion::AngleAxis(degrees, Vector3::Up()) * -way;
+        return Vector2(in.X, in.Z) * 200;
+    }
+
+    static void SetLocked(WorldMapArea& area, bool isLocked) {
+        area.Info->Lock = isLocked;
+        area.Info->UnlockValue = 0;
+        area.Refresh();
     }
 
     static void SetPrice(int cost, int speed) { LockedArea()->Data = {true, cost, speed}; }
@@ -78,6 +101,66 @@ TEST_F(Area, ATrainThatOnlyBrushesTheGatePaysNothing) {
     RunSeconds(1);
     EXPECT_EQ(Farm::Coins(), 1000);
     EXPECT_EQ(LockedArea()->Info->UnlockValue, 0);
+}
+
+// The lanes between the small plots led straight into the large plots' gates, so that a train that stopped at a lane's
+// end, its nose at the fence, paid 280 coins into the field below while it was harvesting the one beside the lane.
+TEST_F(Area, ATrainHeldAtTheEndOfALaneIntoLockedLandPaysNothing) {
+    Play();
+    // Each lane between two neighbours of a row, and the locked area that it runs into below them.
+    List<std::pair<float, Ref<WorldMapArea>>> ends;
+    for (const auto& west : Farm::Areas())
+        for (const auto& east : Farm::Areas()) {
+            const Rect a = Farm::GroundOf(*west), b = Farm::GroundOf(*east);
+            if (a.Center().Y != b.Center().Y || b.XMin() <= a.XMax() || b.XMin() - a.XMax() > 4.5f) continue;
+            const float lane = (a.XMax() + b.XMin()) / 2;
+            Ref<WorldMapArea> end;
+            for (const auto& below : Farm::Areas()) {
+                const Rect c = Farm::GroundOf(*below);
+                if (c.YMax() <= a.YMin() && c.XMin() < lane && c.XMax() > lane &&
+                    (!end || c.YMax() > Farm::GroundOf(*end).YMax()))
+                    end = below;
+            }
+            if (end && !end->IsUnlock()) ends.Add({lane, end});
+        }
+    ASSERT_EQ(ends.Count(), 2);
+
+    constexpr int Coins = 100000;
+    for (const auto& [lane, end] : ends)
+        // Down the lane and held into the fence at its end, straight or turned as far as the lane lets it.
+        for (const float degrees : {0.f, 25.f, -25.f}) {
+            SCOPED_TRACE(end->GetSceneObject()->Name() + " at " + std::to_string(lane) + ", " +
+                         std::to_string(degrees) + " degrees off");
+            SetCoins(Coins);
+            EntityBase::Player()->SetForward({0, 0, -1});
+            PutTrainAt({lane, 0, Farm::GroundOf(*end).YMax() + 8});
+            Hold(Into({0, 0, 1}, degrees), 8);
+            EXPECT_LT(Farm::TrainPosition().Y, Farm::GroundOf(*end).YMax() + 3) << "at the lane's end";
+            EXPECT_EQ(Farm::Coins(), Coins);
+            EXPECT_EQ(end->Info->UnlockValue, 0);
+        }
+}
+
+TEST_F(Area, ATrainHeldAtAGateFromTheOpenLandBeforeItPaysTheWholePrice) {
+    Play();
+    for (const auto& area : Farm::Areas()) {
+        if (!area->Data.DefaultLock) continue;
+        // From 2 short of the fence, over the land before the gate, which is open.
+        for (const auto& other : Farm::Areas())
+            if (other->Data.DefaultLock) SetLocked(*other, other == area);
+        for (const float degrees : {0.f, 20.f, -20.f, 30.f, -30.f}) {
+            SCOPED_TRACE(area->GetSceneObject()->Name() + ", " + std::to_string(degrees) + " degrees off");
+            SetLocked(*area, true);
+            SetCoins(area->Data.UnlockCost + 7);
+            PutTrainAtStart();
+            EntityBase::Player()->SetForward(-Outward(*area));
+            PutTrainAt(Gate(*area) + Outward(*area) * 2);
+            const float paying = static_cast<float>(area->Data.UnlockCost) / area->Data.UnlockSpeed / 60;
+            Hold(Into(Outward(*area), degrees), 1 + area->UnlockWaitDuration + paying + 0.5f);
+            EXPECT_TRUE(area->IsUnlock());
+            EXPECT_EQ(Farm::Coins(), 7);
+        }
+    }
 }
 
 TEST_F(Area, LockedGroundCannotBeWorked) {

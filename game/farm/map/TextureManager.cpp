@@ -6,6 +6,7 @@
 
 #include "engine/base/Numeric.h"
 #include "engine/base/text/Base64.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/texture/Texture2D.h"
 #include "framework/addons/drawing/TextureDraw.h"
 #include "framework/addons/drawing/TextureDrawBatch.h"
@@ -104,14 +105,51 @@ void TextureManager::Draw(int x, int y, int radius, const Color& color) {
                                                 within(x + reach, width), within(y + reach, height));
     if (touched.Width <= 0 || touched.Height <= 0) return;
 
-    Tally(touched, -1);
+    const bool works = Color32(color).A == 0;
+    const RectInt changed = works ? WithEdgeBands(touched) : touched;
+    Tally(changed, -1);
     Render::Draw::TextureDraw::FillCircle(MaskTex, x, y, radius, color);
-    Tally(touched, 1);
+    if (works) WorkEdgeBands(changed);
+    Tally(changed, 1);
     _isChangedSinceSave = true;
 
-    for (int row = touched.YMin(); row < touched.YMax(); ++row)
-        MaskTex->PatchPixels32(touched.X, row, touched.Width, 1,
-                               MaskPixels.subspan(touched.X + row * width, touched.Width));
+    for (int row = changed.YMin(); row < changed.YMax(); ++row)
+        MaskTex->PatchPixels32(changed.X, row, changed.Width, 1,
+                               MaskPixels.subspan(changed.X + row * width, changed.Width));
+}
+
+RectInt TextureManager::WithEdgeBands(const RectInt& touched) const {
+    const int width = _batch->Width, height = _batch->Height;
+    if (EdgeBand <= 0 || width <= 2 * EdgeBand || height <= 2 * EdgeBand) return touched;
+    return RectInt::MinMaxRect(touched.XMin() <= EdgeBand ? 0 : touched.XMin(),
+                               touched.YMin() <= EdgeBand ? 0 : touched.YMin(),
+                               touched.XMax() >= width - EdgeBand ? width : touched.XMax(),
+                               touched.YMax() >= height - EdgeBand ? height : touched.YMax());
+}
+
+void TextureManager::WorkEdgeBands(const RectInt& pixels) {
+    const int width = _batch->Width, height = _batch->Height;
+    if (EdgeBand <= 0 || width <= 2 * EdgeBand || height <= 2 * EdgeBand) return;
+    List<Color32>& colors = _batch->DrawColors;
+    const auto isWorked = [&](int x, int y) { return colors[x + y * width].A == 0; };
+    const auto work = [&](int x, int y) { colors[x + y * width] = Color32(0, 0, 0, 0); };
+    // Along the rows and then the columns, and the rows again, since a corner's band may be worked by either.
+    const auto acrossRows = [&] {
+        for (int y = pixels.YMin(); y < pixels.YMax(); ++y) {
+            if (pixels.XMin() == 0 && isWorked(EdgeBand, y))
+                for (int x = 0; x < EdgeBand; ++x) work(x, y);
+            if (pixels.XMax() == width && isWorked(width - 1 - EdgeBand, y))
+                for (int x = width - EdgeBand; x < width; ++x) work(x, y);
+        }
+    };
+    acrossRows();
+    for (int x = pixels.XMin(); x < pixels.XMax(); ++x) {
+        if (pixels.YMin() == 0 && isWorked(x, EdgeBand))
+            for (int y = 0; y < EdgeBand; ++y) work(x, y);
+        if (pixels.YMax() == height && isWorked(x, height - 1 - EdgeBand))
+            for (int y = height - EdgeBand; y < height; ++y) work(x, y);
+    }
+    acrossRows();
 }
 
 float TextureManager::WorkedShare(int blockX, int blockY) const {
@@ -141,6 +179,10 @@ Color32 TextureManager::GetPixel(int x, int y) const { return MaskPixels[x + y *
 
 RectInt TextureManager::BlockPixels() const {
     return {0, 0, BlockTexSize.X * Area->MapSize.X, BlockTexSize.Y * Area->MapSize.Y};
+}
+
+void TextureManager::Describe(TypeBuilder<TextureManager>& type) {
+    type.Base<EntityBase>().Field("EdgeBand", &TextureManager::EdgeBand);
 }
 
 void TextureManager::Tally(const RectInt& pixels, int sign) {

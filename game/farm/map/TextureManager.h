@@ -32,6 +32,9 @@ public:
     Shared<Texture2D> MaskTex;
     /// The draw batch's own array, in rows from the bottom.
     std::span<const Color32> MaskPixels;
+    /// How many pixels along the mask's edges a tool works once it has worked the pixel just inside them. A strip that
+    /// narrow along the edging looks like the verge beyond it, not like ground still to work.
+    int EdgeBand = 0;
 
     /// After the area has its record.
     void Init(Ref<WorldMapArea> area);
@@ -48,7 +51,8 @@ public:
     /// Reads the pixels back from the texture.
     void RefreshPixelsCache();
 
-    /// Fills the pixels nearer to the point than `radius`.
+    /// Fills the pixels nearer to the point than `radius`. Painted as worked, it also works each strip of the
+    /// `EdgeBand` between a worked pixel and the mask's edge.
     void Draw(Vector2 uv, int radius, const Color& color);
     void Draw(int x, int y, int radius, const Color& color);
 
@@ -58,11 +62,17 @@ public:
     /// once every pixel of the block is worked.
     std::optional<Vector3> NearestUntouched(int blockX, int blockY, Vector3 from) const;
 
+    static void Describe(TypeBuilder<TextureManager>& type);
+
 private:
     Color32 GetPixel(int x, int y) const;
     /// The part of the mask that belongs to blocks.
     RectInt BlockPixels() const;
     void Adopt(Shared<Texture2D> mask);
+    /// `touched` and, where it comes within the edge band of one of the mask's edges, on out to that edge.
+    RectInt WithEdgeBands(const RectInt& touched) const;
+    /// Works the edge band beside each worked pixel within `pixels`, which reach the edges they lie by.
+    void WorkEdgeBands(const RectInt& pixels);
     /// Adds the worked pixels of a rectangle to their blocks' counts, or with a `sign` of -1 takes them off.
     void Tally(const RectInt& pixels, int sign);
 

@@ -359,9 +359,10 @@ TEST_P(SweepBySize, FinishesEveryAreaInEachPhase) {
             area->TextureManager->ClearTex();
             SetPhase(area, area->BlockList.Front()->Data.DefaultPhase);
             area->Refresh();
-            // Grass and then the plow, or ore twice over.
+            // Grass and then the plow, or ore twice over; what is left of the first sweep may plow a field whole.
             for (const Steering* ground : {&sweeping.FirstGround, &sweeping.SecondGround}) {
                 const Phase phase = PhaseOfField(area);
+                if (phase == Phase::Plant) break;
                 const Shared<Texture2D> mask = area->TextureManager->MaskTex;
                 SweepByHand(area, *ground,
                             [&] { return PhaseOfField(area) != phase || area->TextureManager->MaskTex != mask; });
@@ -447,6 +448,48 @@ TEST_F(FieldWork, ShowsAHundredPercentOnlyForAFieldThatIsDone) {
         for (const auto& block : Field()->BlockList) block->PhaseInstance->Progress = block == last ? left : 1;
         RunFrames();
         EXPECT_EQ(UIGame::Ins()->TextCutProgress->Content(), shown) << left;
+    }
+}
+
+// A sweep that turns early, or plows from where the mowing ended, leaves a strip along the edging or a scrap in a
+// corner by its post, a pixel or two wide. Drawn, such a strip looks like the verge beyond the edging, and the
+// field stood at 96-99 % with nothing to see; what is wider, or away from the edge, shows as ground still to work.
+TEST_F(FieldWork, WhatIsLeftAlongTheEdgingIsWorkedWithTheGroundBesideIt) {
+    struct Case {
+        const char* Left;
+        std::function<bool(int x, int y, int width, int height)> IsLeft;
+        int Unworked;
+    };
+    const Case cases[] = {
+        {"a strip a pixel wide along the north edge", [](int, int y, int, int height) { return y == height - 1; }, 0},
+        {"a strip two pixels wide along the west edge", [](int x, int, int, int) { return x < 2; }, 0},
+        {"two by two in the north-east corner",
+         [](int x, int y, int width, int height) { return x >= width - 2 && y >= height - 2; }, 0},
+        {"a strip three pixels wide along the south edge", [](int, int y, int, int) { return y < 3; }, 3 * 32},
+        {"three by three in the south-west corner", [](int x, int y, int, int) { return x < 3 && y < 3; }, 9},
+        {"two pixels a unit in from the east edge",
+         [](int x, int y, int width, int) { return x == width - 4 && (y == 10 || y == 11); }, 2},
+    };
+    const Ref<WorldMapArea> field = Field();
+    const Ref<TextureManager> mask = field->TextureManager;
+    PutTrainAt(field->Position());  // Standing, the train works none of it.
+    for (const Case& c : cases) {
+        SetPhase(field, Phase::Plow);
+        mask->ClearTex();
+        const int width = mask->MaskTex->Width(), height = mask->MaskTex->Height();
+        ASSERT_EQ(width, 32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (!c.IsLeft(x, y, width, height)) mask->Draw(x, y, 1, Color(0, 0, 0, 0));
+        for (const auto& block : field->BlockList) block->Refresh();
+        field->CheckBlockGoNextPhase();
+        const auto unworked = std::ranges::count_if(mask->MaskPixels, [](Color32 pixel) { return pixel.A != 0; });
+        if (c.Unworked == 0) {
+            EXPECT_EQ(PhaseOfField(), Phase::Plant) << c.Left << " holds the field, with " << unworked << " pixels";
+        } else {
+            EXPECT_EQ(PhaseOfField(), Phase::Plow) << c.Left;
+            EXPECT_EQ(unworked, c.Unworked) << c.Left;
+        }
     }
 }
 

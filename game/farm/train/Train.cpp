@@ -166,7 +166,9 @@ void Train::RefreshSigns() {
         if (point) Arrow->SetForward(*point - Position());
     }
     const bool full = IsCapacityFull();
-    if (FullTip) FullTip->SetActive(full);
+    // Nosed in at a locked area's gate, it is buying, and the badge below it would hide the price.
+    const bool atGate = CurrentArea && !CurrentArea->IsUnlock();
+    if (FullTip) FullTip->SetActive(full && !atGate);
     if (SeedTip) SeedTip->SetActive(!full && LacksSeedsHere());
 }
 

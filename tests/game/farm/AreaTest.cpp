@@ -90,6 +90,21 @@ TEST_F(Area, IsPaidForInStepsAndStaysOpen) {
     EXPECT_TRUE(LockedArea()->IsUnlock());
 }
 
+// A full train nosed in at a gate showed "FULL" over the price below it.
+TEST_F(Area, AFullTrainAtAGateShowsThePriceAndNotThatItIsFull) {
+    Play();
+    SetCoins(0);
+    Carry("Hay", Farm::Train()->Capacity);
+    const Ref<SceneObject> badge = Farm::Train()->FullTip;
+    RunFrames();
+    EXPECT_TRUE(badge->ActiveInHierarchy());
+    CallAtLockedArea();
+    EXPECT_FALSE(badge->ActiveInHierarchy());
+    PutTrainAtStart();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(badge->ActiveInHierarchy());
+}
+
 // Working the field beside one, a train that turned at the field's edge brushed its gate and paid 48 coins into it.
 TEST_F(Area, ATrainThatOnlyBrushesTheGatePaysNothing) {
     Play();

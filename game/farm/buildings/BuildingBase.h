@@ -22,6 +22,8 @@ public:
     void ShowLock(bool isLocked);
     virtual void OnEnter([[maybe_unused]] Ref<Game::Player> player) {}
     virtual void OnExit([[maybe_unused]] Ref<Game::Player> player) {}
+    /// Whether `OnEnter` opens a page, which a train that stays on the pad after closing it does not open again.
+    virtual bool OpensPage() const { return false; }
 
     static void Describe(TypeBuilder<BuildingBase>& type);
 };
@@ -30,6 +32,7 @@ public:
 class BuildingUpgrade : public BuildingBase {
 public:
     void OnEnter(Ref<Game::Player> player) override;
+    bool OpensPage() const override { return true; }
 };
 
 }  // namespace Tavo::Game

@@ -11,6 +11,7 @@ public:
 
     void Refresh() override;
     void OnEnter(Ref<Game::Player> player) override;
+    bool OpensPage() const override { return true; }
 
     static void Describe(TypeBuilder<BuildingOrder>& type);
 };

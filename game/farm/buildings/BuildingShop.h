@@ -8,6 +8,7 @@ namespace Tavo::Game {
 class BuildingShop : public TransferBuilding {
 public:
     void OnEnter(Ref<Game::Player> player) override;
+    bool OpensPage() const override { return true; }
 
     /// Lets the player move again when the train is full, or at once when no seed is chosen.
     Routine GetSeedCo();

@@ -5,7 +5,10 @@
 #include "framework/extension/scene/ScriptExtension.h"
 #include "framework/runtime/pool/EntityPool.h"
 #include "game/core/app/RealTimeHoldOff.h"
+#include "game/core/view/LayerManager.h"
 #include "game/farm/buildings/BuildingBase.h"
+#include "game/farm/map/WorldMapBlock.h"
+#include "game/kit/player/Player.h"
 
 namespace Tavo::Game {
 
@@ -13,6 +16,13 @@ void BlockBuilding::Init(Ref<WorldMapArea> area, Ref<WorldMapBlock> block) {
     WorldMapBlockPhaseBase::Init(area, block);
     BuildingInstance = GamePool()->Spawn(Data().BuildingTemplate, RendererTrans);
     BuildingInstance->Init(block);
+
+    PageShownInSight = false;
+    const Ref<Transform> sight = block->Trans->Find("Sight");
+    _sightExit = sight ? sight->GetComponent<Tavo::Physical::ColliderListenerExit>() : nullptr;
+    if (!_sightExit) return;
+    _sightExit->Clear();
+    _sightExit->onOverlapExit.Add<Game::Player>({this, &BlockBuilding::LeaveSight}, Layer()->Player);
 }
 
 void BlockBuilding::Refresh() {
@@ -32,14 +42,18 @@ void BlockBuilding::Arrive(Ref<Game::Player> player) {
     LateEnterCo = nullptr;
     LastTriggerTime = RealTimeNow();
     WorldMapBlockPhaseBase::OnEnter(player);
+    if (BuildingInstance->OpensPage() && std::exchange(PageShownInSight, true)) return;
     BuildingInstance->OnEnter(player);
 }
+
+void BlockBuilding::LeaveSight(Ref<Game::Player>) { PageShownInSight = false; }
 
 void BlockBuilding::OnExit(Ref<Game::Player> player) {
     StopRoutine(std::exchange(LateEnterCo, nullptr));
     WorldMapBlockPhaseBase::OnExit(player);
     BuildingInstance->OnExit(player);
     LastTriggerTime = RealTimeNow();
+    if (!_sightExit) PageShownInSight = false;
 }
 
 void BlockBuilding::EnablePreview() {

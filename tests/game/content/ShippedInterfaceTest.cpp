@@ -671,6 +671,48 @@ TEST_F(ShippedInterfaceTest,
     }
 }
 
+// A page closed on its pad opened again as the train edged about or turned round on the disc, out of the pad's reach
+// and back. The page waits until the train has left the pad's sight, which holds the train wherever it is on the pad,
+// and wherever the drawn train hides any of the disc in the view.
+TEST_F(ShippedInterfaceTest, APadSeesTheTrainWhereverItIsOnThePadOrHidesAnyOfTheDisc) {
+    const auto train = EntityBase::Player()->GetTransform();
+    const auto camera = Camera::Main()->GetTransform();
+    const float rim = 1.75f;  // Model/Building/Pad
+    for (const char* name : {"Trash", "Shop", "Storage", "Upgrade", "Order"}) {
+        const auto lot = EntityBase::CurrentLevel()->GetTransform()->Find(std::string("Map/") + name);
+        Ref<BoxCollider> reach;
+        Ref<BoxCollider> sight;
+        for (const auto& box : lot->GetComponentsInChildren<BoxCollider>(true)) {
+            if (box->GetSceneObject()->Name() == "Reach") reach = box;
+            if (box->GetSceneObject()->Name() == "Sight") sight = box;
+        }
+        ASSERT_TRUE(reach && sight) << name;
+        const Vector3 pad = lot->Position();
+        train->SetPosition(pad + Vector3(0, 0, -4));
+        train->SetRotation(Quaternion::Identity());
+        RunFrames(30, 0.1f);
+        const Vector3 eye = camera->Position();
+        // The disc's middle and points round its rim.
+        std::vector<Vector3> disc{pad};
+        for (float angle = 0; angle < 360; angle += 22.5f)
+            disc.push_back(pad + Quaternion::Euler(0, angle, 0) * Vector3(0, 0.05f, rim));
+        for (float dx = -4; dx <= 4; dx += 0.5f)
+            for (float dz = -7.5f; dz <= 1; dz += 0.5f)
+                for (float heading = 0; heading < 360; heading += 30) {
+                    train->SetPosition(pad + Vector3(dx, 0, dz));
+                    train->SetRotation(Quaternion::Euler(0, heading, 0));
+                    const Hull hull(*train);
+                    if (hull.Meets(*sight)) continue;
+                    EXPECT_FALSE(hull.Meets(*reach)) << name << ": on the pad at " << dx << ", " << dz << ", heading "
+                                                     << heading << ", out of its sight";
+                    for (const Vector3& point : disc)
+                        EXPECT_FALSE(HidesInThePicture(*train, eye, point))
+                            << name << ": hiding the disc at " << dx << ", " << dz << ", heading " << heading
+                            << ", out of its sight";
+                }
+    }
+}
+
 // A name that lay just south of its pad, on the side the train comes from, was hidden by the train that stood there.
 TEST_F(ShippedInterfaceTest, ATrainOnOrBesideAPadLeavesItsNameWholeAndInView) {
     const auto train = EntityBase::Player()->GetTransform();

@@ -66,7 +66,8 @@ void UIGame::OnLateFrame() {
 }
 
 void UIGame::ShowAreaProgress(Ref<WorldMapArea> area) {
-    const bool isShown = area && area->ShowProgress;
+    // A locked area, met at its gate, has no work to show yet.
+    const bool isShown = area && area->ShowProgress && area->IsUnlock();
     CutProgressObj->SetActive(isShown);
     if (!isShown) return;
 

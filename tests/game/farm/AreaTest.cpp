@@ -9,6 +9,7 @@
 #include "game/farm/buildings/BuildingBase.h"
 #include "game/farm/buildings/BuildingOrder.h"
 #include "game/farm/map/TextureManager.h"
+#include "game/farm/pages/UIGame.h"
 #include "game/farm/products/ProductData.h"
 #include "tests/game/farm/FarmTest.h"
 
@@ -90,16 +91,20 @@ TEST_F(Area, IsPaidForInStepsAndStaysOpen) {
     EXPECT_TRUE(LockedArea()->IsUnlock());
 }
 
-// A full train nosed in at a gate showed "FULL" over the price below it.
-TEST_F(Area, AFullTrainAtAGateShowsThePriceAndNotThatItIsFull) {
+// A full train nosed in at a gate showed "FULL" over the price below it, and the top of the screen a gauge of the
+// land's work at 0 %, though none can be done there.
+TEST_F(Area, ATrainAtAGateShowsThePriceAndNeitherThatItIsFullNorTheLandsWork) {
     Play();
     SetCoins(0);
     Carry("Hay", Farm::Train()->Capacity);
-    const Ref<SceneObject> badge = Farm::Train()->FullTip;
-    RunFrames();
+    const Ref<SceneObject> badge = Farm::Train()->FullTip, gauge = UIGame::Ins()->CutProgressObj;
+    PutTrainAt(Field()->Position());
+    RunSeconds(0.5f);
     EXPECT_TRUE(badge->ActiveInHierarchy());
+    EXPECT_TRUE(gauge->ActiveInHierarchy());
     CallAtLockedArea();
     EXPECT_FALSE(badge->ActiveInHierarchy());
+    EXPECT_FALSE(gauge->ActiveInHierarchy());
     PutTrainAtStart();
     RunSeconds(0.5f);
     EXPECT_TRUE(badge->ActiveInHierarchy());

@@ -26,6 +26,10 @@ void BlockGain::RefreshProgress() {
 
 void BlockGain::OnEnter(Ref<Game::Player> player) {
     CropPhase::OnEnter(player);
+    OnReached(player);
+}
+
+void BlockGain::OnReached(Ref<Game::Player> player) {
     if (IsComplete()) return;
 
     // There is no seed when a save named one that no longer exists. A crop is in reach of the train from the moment

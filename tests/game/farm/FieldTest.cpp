@@ -432,6 +432,9 @@ TEST_F(FieldWork, ATrainDownTheLanesBetweenFieldsSowsAndHarvestsNone) {
             DriveTo(to);
             LiftFinger();
         }
+        // And the train at its start, facing the home field, a little short of it.
+        EntityBase::Player()->SetForward({0, 0, 1});
+        PutTrainAtStart();
         RunSeconds(0.5f);
     };
 

@@ -26,11 +26,15 @@ void BlockGain::RefreshProgress() {
 
 void BlockGain::OnEnter(Ref<Game::Player> player) {
     CropPhase::OnEnter(player);
+    OnReached(player);
+}
+
+void BlockGain::OnReached(Ref<Game::Player> player) {
     if (IsComplete()) return;
 
     // There is no seed when a save named one that no longer exists. A crop is in reach of the train from the moment
-    // it is thrown: the train meets a block from a little beyond its edge, and a fast one that turns away at the end
-    // of a lane is out of reach of the place where the crop lands by the time it lands.
+    // it is thrown: the train meets a block from its edge, or reaches it with its tool from further off, and a fast one
+    // that turns away at the end of a lane is out of reach of the place where the crop lands by the time it lands.
     if (const Shared<ProductTypeData> seed = SeedTypeData())
         for (int i = 0; i < seed->OutputCount; ++i)
             if (const Ref<Product> crop = CreateProduct(seed->OutputProduct)) crop->EnableGetTrigger();

@@ -9,6 +9,7 @@ class BlockGain : public CropPhase {
 public:
     void Init(Ref<WorldMapArea> area, Ref<WorldMapBlock> block) override;
     void OnEnter(Ref<Game::Player> player) override;
+    void OnReached(Ref<Game::Player> player) override;
     void RefreshProgress() override;
     void GoNextPhase() override;
 

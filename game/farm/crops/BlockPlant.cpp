@@ -20,6 +20,10 @@ void BlockPlant::Init(Ref<WorldMapArea> area, Ref<WorldMapBlock> block) {
 
 void BlockPlant::OnEnter(Ref<Game::Player> player) {
     CropPhase::OnEnter(player);
+    OnReached(player);
+}
+
+void BlockPlant::OnReached(Ref<Game::Player> player) {
     if (!IsEmpty()) return;
 
     const std::optional<std::string> seedType = CurrentLevelInfo()->SelectSeedType;

@@ -12,6 +12,7 @@ class BlockPlant : public CropPhase {
 public:
     void Init(Ref<WorldMapArea> area, Ref<WorldMapBlock> block) override;
     void OnEnter(Ref<Game::Player> player) override;
+    void OnReached(Ref<Game::Player> player) override;
     void RefreshProgress() override;
     void OnLateFrame() override;
     /// A sown block grows by itself.

@@ -54,6 +54,9 @@ public:
     virtual void AfterInit() {}
     virtual void OnEnter(Ref<Game::Player> player);
     virtual void OnExit(Ref<Game::Player> player);
+    /// The train's tool is over the block, which it may not have met: what a block that is worked all at once when the
+    /// train meets it does then. Nothing, for a block worked where the tool paints.
+    virtual void OnReached(Ref<Game::Player>) {}
     virtual void RefreshProgress() {}
     virtual void DeSpawn();
     /// Takes the progress from the block's cell of the work mask.

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/base/Numeric.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "framework/extension/collections/ListExtension.h"
 #include "game/core/level/LevelSaveInfo.h"
@@ -153,10 +154,40 @@ void Train::OnLateFrame() {
     if ((Position() - LastPos).SqrMagnitude() < stillDistance * stillDistance) return;
     LastPos = Position();
 
-    if (CurrentArea)
+    if (CurrentArea) {
+        ReachWithTool();
         WorkCurrentBlock();
-    else
+    } else {
         BlockList.Clear();
+    }
+}
+
+void Train::ReachWithTool() {
+    // Only from within the field: from a lane or the road beside it, the ends of a wide tool hang over its edge.
+    const Vector3 centre = CurrentArea->Position();
+    const Vector2 size = CurrentArea->AreaSize;
+    const auto isOver = [](Vector3 point, Vector3 middle, Vector2 half) {
+        return std::abs(point.X - middle.X) <= half.X && std::abs(point.Z - middle.Z) <= half.Y;
+    };
+    if (!CurrentTool || !CurrentArea->IsUnlock() || !isOver(Position(), centre, size / 2)) return;
+
+    const Vector2 block(size.X / static_cast<float>(CurrentArea->MapSize.X),
+                        size.Y / static_cast<float>(CurrentArea->MapSize.Y));
+    const Vector3 front = CurrentTool->WorkPosition();
+    const float halfSpan = CurrentTool->HalfSpan();
+    // Along the beam, in steps well short of a block.
+    constexpr float step = 0.25f;
+    const int steps = CeilTo(2 * halfSpan / step);
+    const Vector3 across = ToolRoot->Right() * halfSpan;
+    for (const auto& each : CurrentArea->BlockList) {
+        if (!each->PhaseInstance) continue;
+        for (int i = 0; i <= steps; ++i) {
+            const float along = steps == 0 ? 0 : static_cast<float>(i) / static_cast<float>(steps) * 2 - 1;
+            if (!isOver(front + across * along, each->Position(), block / 2)) continue;
+            each->PhaseInstance->OnReached(Player());
+            break;
+        }
+    }
 }
 
 void Train::RefreshSigns() {

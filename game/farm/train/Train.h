@@ -91,6 +91,11 @@ private:
     /// pixel of a block not yet done, and of any other phase, the block. None there once nothing awaits the train, as
     /// while the crop that it has sown grows: the block under it would turn the arrow any way at all.
     std::optional<Vector3> ArrowPoint() const;
+    /// Crops are sown and harvested a block at a time, where the train meets a block; the tool reaches ahead of the
+    /// train and may be wider, and a player who turns at the end of a lane once the tool looks to be at the field's
+    /// edge has it over the last block while the train itself falls short. So the blocks under the tool's beam are
+    /// reached too, while the train is within the field (`WorldMapBlockPhaseBase::OnReached`).
+    void ReachWithTool();
     void WorkCurrentBlock();
     void OnBlockWorked(bool changed);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/mesh/Mesh.h"
+#include "engine/render/renderers/MeshFilter.h"
 #include "game/farm/map/TextureManager.h"
 #include "game/farm/map/WorldMapArea.h"
 #include "game/farm/map/WorldMapBlock.h"
@@ -32,6 +34,17 @@ const TraiToolData* TrainToolBase::CurrentToolData() const {
 Vector3 TrainToolBase::WorkPosition() const {
     const TraiToolData* size = CurrentToolData();
     return (size && size->WorkPoint ? size->WorkPoint : GetTransform())->Position();
+}
+
+float TrainToolBase::HalfSpan() const {
+    const TraiToolData* size = CurrentToolData();
+    const Ref<Transform> beam = size && size->Target ? size->Target->GetTransform()->Find("Beam") : nullptr;
+    const Ref<MeshFilter> mesh = beam ? beam->GetComponent<MeshFilter>() : nullptr;
+    if (!mesh || !mesh->SharedMesh()) return 0;
+    const Bounds bounds = mesh->SharedMesh()->Bounds();
+    return Vector3::Distance(beam->TransformPoint({bounds.Min().X, 0, 0}),
+                             beam->TransformPoint({bounds.Max().X, 0, 0})) /
+           2;
 }
 
 void TrainToolBase::Init(Ref<Game::Train> train) {

@@ -34,6 +34,9 @@ public:
     const TraiToolData* CurrentToolData() const;
     /// The current size's work point, or without one the tool's own position.
     Vector3 WorkPosition() const;
+    /// Half the length, in world units, of the beam that the current size hangs its units on (its model's `Beam`), as
+    /// it is now: the tool is as wide as that. 0 for a tool without one.
+    float HalfSpan() const;
 
     virtual void Init(Ref<Game::Train> train);
     /// Shows the current size.

@@ -6,8 +6,6 @@
 
 #include "engine/base/Numeric.h"
 #include "engine/platform/window/Screen.h"
-#include "engine/render/mesh/Mesh.h"
-#include "engine/render/renderers/MeshFilter.h"
 #include "engine/render/texture/Texture2D.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/TextGraphic.h"
@@ -65,6 +63,19 @@ protected:
             MoveTo(centre + way.Normalized() * 40);
         }
         FAIL() << "no way to " << target.X << ", " << target.Y;
+    }
+    /// Along a lane at `z`, until the tool's front is at `x`: the player turns where they see the tool, which in a
+    /// field not much longer than the train is once the train has turned round.
+    void DriveToolTo(float x, float z) {
+        const Vector2 centre = Screen::Size() / 2;
+        if (!_isSteering) Press(centre);
+        _isSteering = true;
+        const float way = x > Farm::OnGround(Farm::Train()->CurrentTool->WorkPosition()).X ? 1.0f : -1.0f;
+        for (int frames = 0; frames < 600; ++frames) {
+            if ((x - Farm::OnGround(Farm::Train()->CurrentTool->WorkPosition()).X) * way <= 0) return;
+            MoveTo(centre + Vector2(way, std::clamp(z - Farm::TrainPosition().Y, -1.0f, 1.0f)).Normalized() * 40);
+        }
+        FAIL() << "no way to " << x << " along " << z;
     }
     void LiftFinger() {
         if (std::exchange(_isSteering, false)) Release();
@@ -255,6 +266,8 @@ TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {
                 std::ranges::all_of(field->BlockList, [](const auto& block) { return block->Info->HasSeed(); }));
             RunSeconds(2);
             ASSERT_EQ(PhaseOfField(field), Phase::Gain);
+            // What the spare seeds sow on the way grows no crop to count here.
+            seed->TypeData->GrowDuration = 600;
 
             // The field is ready to plow with its last crop, and the player drives on over it for a lane before
             // noticing, which may plow a small one whole.
@@ -288,11 +301,8 @@ protected:
     /// The length of the beam that carries the tool's units, which is as wide as it looks, once it has sprung out.
     void MeasureTool() {
         RunSeconds(0.5f);
-        const auto train = Farm::Train();
-        const Ref<Transform> beam = train->CurrentTool->CurrentToolData()->Target->GetTransform()->Find("Beam");
-        const Bounds bounds = beam->GetComponent<MeshFilter>()->SharedMesh()->Bounds();
-        _toolWidth = Vector3::Distance(beam->TransformPoint({bounds.Min().X, 0, 0}),
-                                       beam->TransformPoint({bounds.Max().X, 0, 0}));
+        _toolWidth = 2 * Farm::Train()->CurrentTool->HalfSpan();
+        ASSERT_GT(_toolWidth, 1);
     }
 
     /// Back and forth along x from the north edge, the last lane at the south edge at the furthest.
@@ -307,11 +317,10 @@ protected:
         float z = ground.YMax() - spacing / 2;
         PutTrainAt({ground.XMin() - toolFront, 0, z});
         for (int lane = 0, lanes = CeilTo(ground.Height / spacing); lane < lanes && !isDone(); ++lane) {
-            const float inside = toolFront - between(sweep.LeastOvershoot, sweep.MostOvershoot);
-            const float x = lane % 2 == 0 ? ground.XMax() - inside : ground.XMin() + inside;
-            DriveTo({x, z});
+            const float overshoot = between(sweep.LeastOvershoot, sweep.MostOvershoot);
+            DriveToolTo(lane % 2 == 0 ? ground.XMax() + overshoot : ground.XMin() - overshoot, z);
             z = std::max(z - spacing + between(-0.3f, 0.3f), ground.YMin());
-            DriveTo({x, z});
+            DriveTo({Farm::TrainPosition().X, z});
         }
         LiftFinger();
         std::string left;
@@ -347,7 +356,7 @@ TEST_P(SweepBySize, FinishesEveryAreaInEachPhase) {
     const bool isOdd = GetParam() % 2 == 1;
     const Sweeping sweepings[] = {
         {isOdd ? pastTheEdge : atTheEdge, isOdd ? atTheEdge : pastTheEdge, Steering{"over crops", 0.6f, 0, 0.5f}},
-        {beforeTheEdge, beforeTheEdge, std::nullopt},
+        {beforeTheEdge, beforeTheEdge, Steering{"over crops, turning before the edge", 0.6f, -1.5f, -0.5f}},
     };
     TypeNamed("CarrotSeed")->GrowDuration = 1;
     CurrentSeed() = "CarrotSeed";
@@ -385,6 +394,66 @@ TEST_P(SweepBySize, FinishesEveryAreaInEachPhase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkSizes, SweepBySize, testing::Range(0, 4));
+
+// The widest tool's ends hang over the fields on either side of a lane, and crops go where the tool is: a train that
+// drives down the lanes between fields that wait for seeds, and then between ripe ones, sows and harvests none of them.
+TEST_F(FieldWork, ATrainDownTheLanesBetweenFieldsSowsAndHarvestsNone) {
+    while (Farm::Upgrades()[2]->ForceUpgrade()) {
+    }
+    EntityBase::Dispatch(GameEvent::Upgrade);
+    const auto seed = TypeNamed("CarrotSeed");
+    seed->GrowDuration = 1;
+    CurrentSeed() = "CarrotSeed";
+    List<Ref<WorldMapArea>> fields;
+    for (const auto& area : Farm::Areas())
+        if (std::ranges::count(area->BlockList.Front()->PhaseList, Phase::Plant, &WorldMapBlockPhaseData::Phase)) {
+            area->Info->Lock = false;
+            area->Refresh();
+            SetPhase(area, Phase::Plant);
+            fields.Add(area);
+        }
+    Farm::Train()->Capacity = 10000;
+    const auto blocksThat = [&](const auto& predicate) {
+        int count = 0;
+        for (const auto& field : fields) count += static_cast<int>(std::ranges::count_if(field->BlockList, predicate));
+        return count;
+    };
+    const auto sown = [](const auto& block) { return block->Info->HasSeed(); };
+    const auto harvested = [](const auto& block) { return block->Info->GetPlant; };
+    // Down between the home field and the one east of it, along the lane below them past the start, and down
+    // between the fields there: each lane driven straight, half a unit off its middle, as a player on the way elsewhere
+    // drives it.
+    const auto driveTheLanes = [&] {
+        for (const auto& [from, to] :
+             {std::pair(Vector2(6.5f, -3), Vector2(6.5f, -13)), std::pair(Vector2(13, -17.5f), Vector2(-13, -17.5f)),
+              std::pair(Vector2(0.5f, -17), Vector2(0.5f, -45))}) {
+            EntityBase::Player()->SetForward({to.X - from.X, 0, to.Y - from.Y});
+            PutTrainAt({from.X, 0, from.Y});
+            DriveTo(to);
+            LiftFinger();
+        }
+        // And the train at its start, facing the home field, a little short of it.
+        EntityBase::Player()->SetForward({0, 0, 1});
+        PutTrainAtStart();
+        RunSeconds(0.5f);
+    };
+
+    int seeds = 0;
+    for (const auto& field : fields) seeds += field->BlockList.Count() * seed->RequireSeedCount;
+    Carry("CarrotSeed", seeds);
+    driveTheLanes();
+    EXPECT_EQ(blocksThat(sown), 0) << "sown from the lanes";
+    EXPECT_EQ(Farm::Load(), seeds);
+
+    for (const auto& field : fields)
+        for (const auto& block : field->BlockList) Pass(block);
+    RunSeconds(seed->GrowDuration + 0.5f);
+    for (const auto& field : fields) ASSERT_EQ(PhaseOfField(field), Phase::Gain);
+    Farm::Train()->ProductList->Init();
+    driveTheLanes();
+    EXPECT_EQ(blocksThat(harvested), 0) << "harvested from the lanes";
+    EXPECT_EQ(Farm::Load(), 0);
+}
 
 TEST_F(FieldWork, TrainCutsOnlyWhileItMoves) {
     PutTrainAt(Field()->Position());

@@ -578,6 +578,8 @@ bool HidesInThePicture(const Transform& train, Vector3 from, Vector3 to) {
 // sideways just below a pad, its cab over the pad's middle in the picture, was off it, since it was seen as a box as
 // high as the boiler: one whose cab or wagon hides the middle is on the pad. And one that stopped with its nose over
 // the near part of the drawn disc, the icon clear, was off it still: it is on once it hides the near half of the icon.
+// One that came at a pad from a side or aslant and stopped with its body over the disc's side, well beyond the icon,
+// was off it, since the pad was only as wide as the icon: it is on once it hides the disc's side.
 TEST_F(ShippedInterfaceTest,
        ATrainOnAPadTurnedAnyWayMeetsNoOtherOneOnTheRoadMeetsNoneAndOneDrivingUpMeetsItAsItHidesTheIcon) {
     const auto train = EntityBase::Player()->GetTransform();

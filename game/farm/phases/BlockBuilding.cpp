@@ -1,5 +1,7 @@
 #include "game/farm/phases/BlockBuilding.h"
 
+#include <algorithm>
+
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Instantiate.h"
 #include "framework/extension/scene/ScriptExtension.h"
@@ -7,6 +9,8 @@
 #include "game/core/app/RealTimeHoldOff.h"
 #include "game/core/view/LayerManager.h"
 #include "game/farm/buildings/BuildingBase.h"
+#include "game/farm/map/WorldMap.h"
+#include "game/farm/map/WorldMapArea.h"
 #include "game/farm/map/WorldMapBlock.h"
 #include "game/kit/player/Player.h"
 
@@ -18,6 +22,8 @@ void BlockBuilding::Init(Ref<WorldMapArea> area, Ref<WorldMapBlock> block) {
     BuildingInstance->Init(block);
 
     PageShownInSight = false;
+    InReach = false;
+    Acting = false;
     const Ref<Transform> sight = block->Trans->Find("Sight");
     _sightExit = sight ? sight->GetComponent<Tavo::Physical::ColliderListenerExit>() : nullptr;
     if (!_sightExit) return;
@@ -31,6 +37,11 @@ void BlockBuilding::Refresh() {
 }
 
 void BlockBuilding::OnEnter(Ref<Game::Player> player) {
+    InReach = true;
+    Approach(player);
+}
+
+void BlockBuilding::Approach(Ref<Game::Player> player) {
     StopRoutine(std::exchange(LateEnterCo, nullptr));
     const float wait = LastTriggerTime + TriggerInterval - RealTimeNow();
     if (wait <= 0) return Arrive(player);
@@ -40,6 +51,10 @@ void BlockBuilding::OnEnter(Ref<Game::Player> player) {
 
 void BlockBuilding::Arrive(Ref<Game::Player> player) {
     LateEnterCo = nullptr;
+    if (!InReach || Acting) return;
+    // Held back while the train acts at another pad, until it leaves that one.
+    if (std::ranges::any_of(Neighbours(), &BlockBuilding::Acting)) return;
+    Acting = true;
     LastTriggerTime = RealTimeNow();
     WorldMapBlockPhaseBase::OnEnter(player);
     if (BuildingInstance->OpensPage() && std::exchange(PageShownInSight, true)) return;
@@ -50,10 +65,24 @@ void BlockBuilding::LeaveSight(Ref<Game::Player>) { PageShownInSight = false; }
 
 void BlockBuilding::OnExit(Ref<Game::Player> player) {
     StopRoutine(std::exchange(LateEnterCo, nullptr));
+    InReach = false;
+    LastTriggerTime = RealTimeNow();
+    if (!std::exchange(Acting, false)) return;
     WorldMapBlockPhaseBase::OnExit(player);
     BuildingInstance->OnExit(player);
-    LastTriggerTime = RealTimeNow();
     if (!_sightExit) PageShownInSight = false;
+    // A pad that the train came onto while it was here is its pad now, as though it had just come in.
+    for (const auto& neighbour : Neighbours())
+        if (neighbour->InReach) return neighbour->Approach(player);
+}
+
+List<Ref<BlockBuilding>> BlockBuilding::Neighbours() const {
+    List<Ref<BlockBuilding>> neighbours;
+    for (const auto& area : Block->Map->AreaList)
+        for (const auto& block : area->BlockList)
+            if (const auto building = block->PhaseInstance.As<BlockBuilding>(); building && building != this)
+                neighbours.Add(building);
+    return neighbours;
 }
 
 void BlockBuilding::EnablePreview() {

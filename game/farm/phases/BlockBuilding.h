@@ -13,6 +13,10 @@ class BuildingBase;
 /// is still here once the interval has passed is told of then. A building that opens a page opens it again only once
 /// the train has been out of the block's `Sight`, the pad as the view shows it with a little to spare, so that a
 /// train that edges about on the pad after its page closed opens nothing; without one, leaving the block will do.
+///
+/// The train acts at one pad at a time. The reaches of two pads side by side can both hold a train that stands across
+/// the gap between them: one that it comes onto while it is on another waits until the train has left that one, and
+/// acts then if the train is still on it, as an area does for a train in two areas.
 class BlockBuilding : public WorldMapBlockPhaseBase {
 public:
     Ref<BuildingBase> BuildingInstance;
@@ -20,6 +24,8 @@ public:
     float LastTriggerTime = 0;
     RoutineHandle LateEnterCo;      ///< Waits out the interval for a train that came back too soon.
     bool PageShownInSight = false;  ///< The building opened its page, and the train has not been out of sight since.
+    bool InReach = false;           ///< The train is in the block's reach, whether or not it acts here.
+    bool Acting = false;            ///< The building was told of the train, and not yet of its leaving.
 
     void Init(Ref<WorldMapArea> area, Ref<WorldMapBlock> block) override;
     void Refresh() override;
@@ -34,6 +40,9 @@ private:
     Ref<Tavo::Physical::ColliderListenerExit> _sightExit;
 
     void Arrive(Ref<Game::Player> player);
+    void Approach(Ref<Game::Player> player);
+    /// Every other building block of the map, where the train may stand at the same time.
+    List<Ref<BlockBuilding>> Neighbours() const;
     void LeaveSight(Ref<Game::Player> player);
 };
 

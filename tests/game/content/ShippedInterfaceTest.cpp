@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/assets/Resources.h"
@@ -26,6 +27,7 @@
 #include "game/core/save/SaveManager.h"
 #include "game/core/view/CameraManager.h"
 #include "game/farm/buildings/BuildingBase.h"
+#include "game/farm/map/WorldMapBlock.h"
 #include "game/farm/orders/OrderData.h"
 #include "game/farm/orders/OrderInfo.h"
 #include "game/farm/orders/UIOrder.h"
@@ -35,6 +37,7 @@
 #include "game/farm/products/ProductInfo.h"
 #include "game/farm/products/ProductManager.h"
 #include "game/farm/products/ProductTypeData.h"
+#include "game/farm/train/Train.h"
 #include "game/kit/controls/PlayerControlOmnidirectional.h"
 #include "game/kit/player/Player.h"
 #include "game/kit/player/PlayerState.h"
@@ -575,6 +578,8 @@ bool HidesInThePicture(const Transform& train, Vector3 from, Vector3 to) {
 // sideways just below a pad, its cab over the pad's middle in the picture, was off it, since it was seen as a box as
 // high as the boiler: one whose cab or wagon hides the middle is on the pad. And one that stopped with its nose over
 // the near part of the drawn disc, the icon clear, was off it still: it is on once it hides the near half of the icon.
+// One that came at a pad from a side or aslant and stopped with its body over the disc's side, well beyond the icon,
+// was off it, since the pad was only as wide as the icon: it is on once it hides the disc's side.
 TEST_F(ShippedInterfaceTest,
        ATrainOnAPadTurnedAnyWayMeetsNoOtherOneOnTheRoadMeetsNoneAndOneDrivingUpMeetsItAsItHidesTheIcon) {
     const auto train = EntityBase::Player()->GetTransform();
@@ -622,10 +627,15 @@ TEST_F(ShippedInterfaceTest,
             }
     }
 
-    // Across the row of pads, turned any way, as a train does that turns round between two of them: on one at most.
+    // Across the row of pads, turned any way, as a train does that turns round between two of them: on two at most,
+    // side by side, of which it acts at one (ATrainOnTwoPadsActsAtTheOneItCameOntoFirst).
     for (float x = control->ClampMinPos.X; x <= control->ClampMaxPos.X; x += 0.2f)
-        for (float heading = 0; heading < 360; heading += 10)
-            EXPECT_LE(padsMet({x, 0, pads.front().Z}, heading).size(), 1u) << "at " << x << ", heading " << heading;
+        for (float heading = 0; heading < 360; heading += 10) {
+            const auto which = padsMet({x, 0, pads.front().Z}, heading);
+            EXPECT_TRUE(which.size() <= 1 ||
+                        (which.size() == 2 && std::abs(pads[*which.begin()].X - pads[*which.rbegin()].X) < 8.5f))
+                << "at " << x << ", heading " << heading << " meets " << which.size();
+        }
 
     // Along the road, from the fields' fence to just below the pads, and wandering up to thirty degrees off it.
     for (const float z : {-6.0f, -3.5f, -1.2f})
@@ -668,7 +678,93 @@ TEST_F(ShippedInterfaceTest,
                                                     << (over > -1 ? "cab" : "wagon") << " over it, " << dz << " below";
                 }
             }
+
+        // Come at from a side or aslant, and stopped with the nose, the cab or the wagon over the disc's side, between
+        // the icon and the rim: wherever the drawn train hides that, it is on the pad.
+        for (const float side : {-1.5f, 1.5f}) {
+            const Vector3 point = pads[pad] + Vector3(side, 0.05f, 0);
+            for (float heading = 0; heading < 360; heading += 15) {
+                const Vector3 ahead = Quaternion::Euler(0, heading, 0) * Vector3::Forward();
+                for (float along = -3; along <= 3; along += 0.25f)
+                    for (const float aside : {-0.6f, 0.0f, 0.6f}) {
+                        const Vector3 at = point - ahead * along + Vector3::Cross(Vector3::Up(), ahead) * aside;
+                        if (at.Z > control->ClampMaxPos.Z || at.X < control->ClampMinPos.X ||
+                            at.X > control->ClampMaxPos.X)
+                            continue;
+                        const auto which = padsMet({at.X, 0, at.Z}, heading);
+                        if (!HidesInThePicture(*train, camera->Position(), point)) continue;
+                        EXPECT_TRUE(which.contains(pad))
+                            << "pad " << pad << ", its " << (side < 0 ? "west" : "east") << " side hidden from "
+                            << at.X - pads[pad].X << ", " << at.Z - pads[pad].Z << ", heading " << heading;
+                    }
+            }
+        }
     }
+}
+
+// A train standing across the gap between two pads met both, so the barn could sell while the orders page opened. It
+// acts at one pad at a time: at the one that it came onto first, and at the next once it has left that one, which is
+// as soon as it no longer meets the first, if it meets the next then.
+TEST_F(ShippedInterfaceTest, ATrainOnTwoPadsActsAtTheOneItCameOntoFirst) {
+    const auto player = EntityBase::Player();
+    const auto train = player->GetTransform();
+    std::vector<Ref<WorldMapBlock>> blocks;
+    for (const char* name : {"Trash", "Shop", "Storage", "Upgrade", "Order"})
+        blocks.push_back(EntityBase::CurrentLevel()
+                             ->GetTransform()
+                             ->Find(std::string("Map/") + name)
+                             ->GetComponentInChildren<WorldMapBlock>(true));
+    std::ranges::sort(blocks, {}, [](const Ref<WorldMapBlock>& block) { return block->Position().X; });
+    const auto reachOf = [](const WorldMapBlock& block) {
+        return block.Trans->Find("Reach")->GetComponent<BoxCollider>();
+    };
+    const auto actsAt = [&] {
+        std::set<int> at;
+        for (int i = 0; i < static_cast<int>(blocks.size()); ++i)
+            if (player->Train()->BlockList.Contains(blocks[i])) at.insert(i);
+        return at;
+    };
+    const auto standAt = [&](Vector3 at, float heading, float seconds) {
+        train->SetPosition(at);
+        train->SetRotation(Quaternion::Euler(0, heading, 0));
+        RunFrames(std::max(1, static_cast<int>(std::lround(seconds / 0.05f))), 0.05f);
+        UIController::Ins()->HideAllPage();
+        UIController::Ins()->Show<UIGame>();
+    };
+
+    for (int first = 0; first < static_cast<int>(blocks.size()); ++first)
+        for (const int way : {-1, 1}) {
+            const int next = first + way;
+            if (next < 0 || next >= static_cast<int>(blocks.size())) continue;
+            SCOPED_TRACE(testing::Message() << "from pad " << first << " to pad " << next);
+            const Vector3 start = blocks[first]->Position();
+            const float heading = way > 0 ? 90.0f : 270.0f;
+            standAt(start - Vector3(way * 8.0f, 0, 0), heading, 1);
+            standAt(start, heading, 1);
+            ASSERT_EQ(actsAt(), std::set{first});
+            // Along the row, stopping for a while wherever it meets both.
+            bool stoodOnBoth = false;
+            float actedNext = 0;
+            for (float dx = 0; dx <= 8; dx += 0.1f) {
+                standAt(start + Vector3(way * dx, 0, 0), heading, 0.1f);
+                const Hull hull(*train);
+                const bool onFirst = hull.Meets(*reachOf(*blocks[first]));
+                const bool onNext = hull.Meets(*reachOf(*blocks[next]));
+                if (onFirst && onNext && !stoodOnBoth) {
+                    stoodOnBoth = true;
+                    standAt(train->Position(), heading, 2);
+                }
+                const auto at = actsAt();
+                const std::set<int> expected = onFirst ? std::set{first} : onNext ? std::set{next} : std::set<int>{};
+                EXPECT_EQ(at, expected) << dx << " along";
+                if (at.contains(next) && actedNext == 0) actedNext = dx;
+            }
+            EXPECT_TRUE(stoodOnBoth);
+            // It acts at the next pad with its nose over that pad's disc, by the time the nose is over its middle.
+            const float nose = actedNext + 2.85f;
+            EXPECT_GT(nose, 8 - 1.75f);
+            EXPECT_LT(nose, 8.25f);
+        }
 }
 
 // A page closed on its pad opened again as the train edged about or turned round on the disc, out of the pad's reach

@@ -42,7 +42,24 @@ void BlockBuilding::Arrive(Ref<Game::Player> player) {
     LateEnterCo = nullptr;
     LastTriggerTime = RealTimeNow();
     WorldMapBlockPhaseBase::OnEnter(player);
-    if (BuildingInstance->OpensPage() && std::exchange(PageShownInSight, true)) return;
+    if (BuildingInstance->OpensPage() && PageShownInSight) return;
+    if (!BuildingInstance->WaitsForStop()) return Act(player);
+    StopRoutine(StopCo);
+    StopCo = StartRoutine(WaitForStopCo(player));
+}
+
+Routine BlockBuilding::WaitForStopCo(Ref<Game::Player> player) {
+    // The control moves a train by a whole step every frame while the finger is down, and not at all once it lifts.
+    for (Vector3 last = player->Position();; last = player->Position()) {
+        co_await NextFrame();
+        if (player->Position() == last) break;
+    }
+    StopCo = nullptr;
+    Act(player);
+}
+
+void BlockBuilding::Act(Ref<Game::Player> player) {
+    if (BuildingInstance->OpensPage()) PageShownInSight = true;
     BuildingInstance->OnEnter(player);
 }
 
@@ -50,6 +67,7 @@ void BlockBuilding::LeaveSight(Ref<Game::Player>) { PageShownInSight = false; }
 
 void BlockBuilding::OnExit(Ref<Game::Player> player) {
     StopRoutine(std::exchange(LateEnterCo, nullptr));
+    StopRoutine(std::exchange(StopCo, nullptr));
     WorldMapBlockPhaseBase::OnExit(player);
     BuildingInstance->OnExit(player);
     LastTriggerTime = RealTimeNow();

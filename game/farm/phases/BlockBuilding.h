@@ -10,15 +10,18 @@ class BuildingBase;
 /// Carries the block's building, and tells it when the train comes and goes. It is never done.
 ///
 /// An entry within `TriggerInterval` real seconds of the last entry or exit does not act at that moment; a train that
-/// is still here once the interval has passed is told of then. A building that opens a page opens it again only once
-/// the train has been out of the block's `Sight`, the pad as the view shows it with a little to spare, so that a
-/// train that edges about on the pad after its page closed opens nothing; without one, leaving the block will do.
+/// is still here once the interval has passed is told of then. A building that `WaitsForStop` is told only once the
+/// train stands still on it, so that one driving over the pad on its way elsewhere sets nothing off. A building that
+/// opens a page opens it again only once the train has been out of the block's `Sight`, the pad as the view shows it
+/// with a little to spare, so that a train that edges about on the pad after its page closed opens nothing; without
+/// one, leaving the block will do.
 class BlockBuilding : public WorldMapBlockPhaseBase {
 public:
     Ref<BuildingBase> BuildingInstance;
     float TriggerInterval = 0.5f;
     float LastTriggerTime = 0;
     RoutineHandle LateEnterCo;      ///< Waits out the interval for a train that came back too soon.
+    RoutineHandle StopCo;           ///< Waits for a train on the pad to stand still.
     bool PageShownInSight = false;  ///< The building opened its page, and the train has not been out of sight since.
 
     void Init(Ref<WorldMapArea> area, Ref<WorldMapBlock> block) override;
@@ -34,6 +37,8 @@ private:
     Ref<Tavo::Physical::ColliderListenerExit> _sightExit;
 
     void Arrive(Ref<Game::Player> player);
+    Routine WaitForStopCo(Ref<Game::Player> player);
+    void Act(Ref<Game::Player> player);
     void LeaveSight(Ref<Game::Player> player);
 };
 

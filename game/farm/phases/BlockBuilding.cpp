@@ -8,6 +8,7 @@
 #include "game/core/view/LayerManager.h"
 #include "game/farm/buildings/BuildingBase.h"
 #include "game/farm/map/WorldMapBlock.h"
+#include "game/kit/controls/PlayerControl.h"
 #include "game/kit/player/Player.h"
 
 namespace Tavo::Game {
@@ -49,10 +50,11 @@ void BlockBuilding::Arrive(Ref<Game::Player> player) {
 }
 
 Routine BlockBuilding::WaitForStopCo(Ref<Game::Player> player) {
-    // The control moves a train by a whole step every frame while the finger is down, and not at all once it lifts.
+    // The finger lifted, and the train where it was a frame before: one held against a fence with the finger down, or
+    // gliding on its own, is not standing.
     for (Vector3 last = player->Position();; last = player->Position()) {
         co_await NextFrame();
-        if (player->Position() == last) break;
+        if (player->Position() == last && !(player->Control && player->Control->IsTouchHeld())) break;
     }
     StopCo = nullptr;
     Act(player);

@@ -11,10 +11,10 @@ class BuildingBase;
 ///
 /// An entry within `TriggerInterval` real seconds of the last entry or exit does not act at that moment; a train that
 /// is still here once the interval has passed is told of then. A building that `WaitsForStop` is told only once the
-/// train stands still on it, so that one driving over the pad on its way elsewhere sets nothing off. A building that
-/// opens a page opens it again only once the train has been out of the block's `Sight`, the pad as the view shows it
-/// with a little to spare, so that a train that edges about on the pad after its page closed opens nothing; without
-/// one, leaving the block will do.
+/// train stands still on it, the finger lifted, so that one driving over the pad on its way elsewhere sets nothing off.
+/// A building that opens a page opens it again only once the train has been out of the block's `Sight`, the pad as the
+/// view shows it with a little to spare, so that a train that edges about on the pad after its page closed opens
+/// nothing; without one, leaving the block will do.
 class BlockBuilding : public WorldMapBlockPhaseBase {
 public:
     Ref<BuildingBase> BuildingInstance;

@@ -29,7 +29,7 @@ constexpr Command Table[] = {
     {"resume", "", [](Session& session, const Words&) { session.SetPaused(false); }},
     {.Name = "clock", .Parameters = "SECONDS", .Run = MoveClock, .NeedsGame = false},
     {"shot", "FILE", [](Session&, const Words& words) { Graphics::SaveScreenshot(words.Text()); }},
-    {"drive", "X Z", Drive},
+    {"drive", "X Z ...", Drive},
     {"auto", "SECONDS", AutoPlay},
     {"monkey", "SECONDS", MonkeyAbout},
     {"state", "", PrintState},

@@ -20,8 +20,16 @@ void RunLine(std::string_view line, Session& session) {
 
     const Words words(line.substr(name.size()));
     const bool takesText = command->Parameters == "NAME" || command->Parameters == "FILE";
-    if (takesText ? words.Count() == 0 : words.Count() != Words(command->Parameters).Count())
-        throw ArgumentError(fmt::format("Expected: {} {}", name, command->Parameters));
+    // Parameters that end in "..." may be given again, all of them each time.
+    const std::string_view repeated = " ...";
+    const bool repeats = command->Parameters.ends_with(repeated);
+    const int count = Words(repeats ? command->Parameters.substr(0, command->Parameters.size() - repeated.size())
+                                    : command->Parameters)
+                          .Count();
+    const bool fits = takesText ? words.Count() > 0
+                      : repeats ? words.Count() >= count && words.Count() % count == 0
+                                : words.Count() == count;
+    if (!fits) throw ArgumentError(fmt::format("Expected: {} {}", name, command->Parameters));
 
     if (command->NeedsGame) session.Launch();
     command->Run(session, words);

@@ -7,7 +7,7 @@ namespace Tavo::Game {
 
 class WorldMapBlock;
 
-/// Stands on a building block, and acts when the train drives onto that.
+/// Stands on a building block, and acts when the train drives onto that, or stops there.
 class BuildingBase : public EntityBase {
 public:
     Ref<SceneObject> LockObj;    ///< Shown while its block is locked; optional.
@@ -24,6 +24,8 @@ public:
     virtual void OnExit([[maybe_unused]] Ref<Game::Player> player) {}
     /// Whether `OnEnter` opens a page, which a train that stays on the pad after closing it does not open again.
     virtual bool OpensPage() const { return false; }
+    /// Whether `OnEnter` waits until the train stands still on the pad, rather than acting as it drives over.
+    virtual bool WaitsForStop() const { return OpensPage(); }
 
     static void Describe(TypeBuilder<BuildingBase>& type);
 };

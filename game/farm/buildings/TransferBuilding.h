@@ -41,8 +41,13 @@ private:
     bool UnloadOne();
 };
 
-/// Throws away all that the train carries.
+/// Throws away all that the train carries, once it stands still here: a train that only drives over the pad keeps its
+/// load.
 class BuildingTrash : public UnloadingBuilding {
+public:
+    bool WaitsForStop() const override { return true; }
+
+private:
     Ref<Product> NextProduct(const Train& train) const override;
     void Receive(Ref<Product> product) override;
 };

@@ -12,6 +12,7 @@
 #include "game/farm/map/WorldMap.h"
 #include "game/farm/map/WorldMapArea.h"
 #include "game/farm/map/WorldMapBlock.h"
+#include "game/kit/controls/PlayerControl.h"
 #include "game/kit/player/Player.h"
 
 namespace Tavo::Game {
@@ -57,7 +58,25 @@ void BlockBuilding::Arrive(Ref<Game::Player> player) {
     Acting = true;
     LastTriggerTime = RealTimeNow();
     WorldMapBlockPhaseBase::OnEnter(player);
-    if (BuildingInstance->OpensPage() && std::exchange(PageShownInSight, true)) return;
+    if (BuildingInstance->OpensPage() && PageShownInSight) return;
+    if (!BuildingInstance->WaitsForStop()) return Act(player);
+    StopRoutine(StopCo);
+    StopCo = StartRoutine(WaitForStopCo(player));
+}
+
+Routine BlockBuilding::WaitForStopCo(Ref<Game::Player> player) {
+    // The finger lifted, and the train where it was a frame before: one held against a fence with the finger down, or
+    // gliding on its own, is not standing.
+    for (Vector3 last = player->Position();; last = player->Position()) {
+        co_await NextFrame();
+        if (player->Position() == last && !(player->Control && player->Control->IsTouchHeld())) break;
+    }
+    StopCo = nullptr;
+    Act(player);
+}
+
+void BlockBuilding::Act(Ref<Game::Player> player) {
+    if (BuildingInstance->OpensPage()) PageShownInSight = true;
     BuildingInstance->OnEnter(player);
 }
 
@@ -65,6 +84,7 @@ void BlockBuilding::LeaveSight(Ref<Game::Player>) { PageShownInSight = false; }
 
 void BlockBuilding::OnExit(Ref<Game::Player> player) {
     StopRoutine(std::exchange(LateEnterCo, nullptr));
+    StopRoutine(std::exchange(StopCo, nullptr));
     InReach = false;
     LastTriggerTime = RealTimeNow();
     if (!std::exchange(Acting, false)) return;

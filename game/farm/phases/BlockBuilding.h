@@ -10,9 +10,11 @@ class BuildingBase;
 /// Carries the block's building, and tells it when the train comes and goes. It is never done.
 ///
 /// An entry within `TriggerInterval` real seconds of the last entry or exit does not act at that moment; a train that
-/// is still here once the interval has passed is told of then. A building that opens a page opens it again only once
-/// the train has been out of the block's `Sight`, the pad as the view shows it with a little to spare, so that a
-/// train that edges about on the pad after its page closed opens nothing; without one, leaving the block will do.
+/// is still here once the interval has passed is told of then. A building that `WaitsForStop` is told only once the
+/// train stands still on it, the finger lifted, so that one driving over the pad on its way elsewhere sets nothing off.
+/// A building that opens a page opens it again only once the train has been out of the block's `Sight`, the pad as the
+/// view shows it with a little to spare, so that a train that edges about on the pad after its page closed opens
+/// nothing; without one, leaving the block will do.
 ///
 /// The train acts at one pad at a time. The reaches of two pads side by side can both hold a train that stands across
 /// the gap between them: one that it comes onto while it is on another waits until the train has left that one, and
@@ -23,6 +25,7 @@ public:
     float TriggerInterval = 0.5f;
     float LastTriggerTime = 0;
     RoutineHandle LateEnterCo;      ///< Waits out the interval for a train that came back too soon.
+    RoutineHandle StopCo;           ///< Waits for a train on the pad to stand still.
     bool PageShownInSight = false;  ///< The building opened its page, and the train has not been out of sight since.
     bool InReach = false;           ///< The train is in the block's reach, whether or not it acts here.
     bool Acting = false;            ///< The building was told of the train, and not yet of its leaving.
@@ -41,6 +44,8 @@ private:
 
     void Arrive(Ref<Game::Player> player);
     void Approach(Ref<Game::Player> player);
+    Routine WaitForStopCo(Ref<Game::Player> player);
+    void Act(Ref<Game::Player> player);
     /// Every other building block of the map, where the train may stand at the same time.
     List<Ref<BlockBuilding>> Neighbours() const;
     void LeaveSight(Ref<Game::Player> player);

@@ -15,6 +15,8 @@ public:
     virtual void UpdateImpl([[maybe_unused]] float deltaTime) {}
     /// Forgets the touch that is being followed.
     virtual void ClearInput() {}
+    /// Whether a touch is being followed: the finger is down, though the player may be held where it is.
+    virtual bool IsTouchHeld() const { return false; }
 
     static void Describe(TypeBuilder<PlayerControl>& type);
 };

@@ -32,6 +32,7 @@ public:
     void OnFrame() override;
     void UpdateImpl(float deltaTime) override;
     void ClearInput() override { _isMouseDown = false; }
+    bool IsTouchHeld() const override { return _isMouseDown; }
 
     static void Describe(TypeBuilder<PlayerControlOmnidirectional>& type);
 

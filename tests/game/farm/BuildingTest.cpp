@@ -3,6 +3,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/TextGraphic.h"
 #include "game/core/level/LevelManager.h"
+#include "game/farm/buildings/BuildingOrder.h"
 #include "game/farm/buildings/BuildingShop.h"
 #include "game/farm/buildings/BuildingStorage.h"
 #include "game/farm/pages/UIGame.h"
@@ -189,6 +190,42 @@ TEST_F(Building, TrashTakesAllForNothingAndFromATrainThatIsBackAtOnceOnlyOnceItS
     EXPECT_EQ(Farm::Load(), 2) << "not within the interval";
     RunSeconds(1);
     EXPECT_EQ(Farm::Load(), 0);
+}
+
+// The pads stand in a row, so a train on its way anywhere in the yard drives over some: each one passed opened its
+// page, and the bin emptied the wagon. They act once the train stands still on them, and at once.
+TEST_F(Building, APagePadOrTheBinActsOnceTheTrainStopsOnItAndNotAsItDrivesOver) {
+    // The shop last, since closing it loads seed.
+    const std::pair<const Type&, std::string> pads[] = {{TypeOf<BuildingOrder>(), "UIOrder"},
+                                                        {TypeOf<BuildingUpgrade>(), "UIUpgrade"},
+                                                        {TypeOf<BuildingTrash>(), "UIGame"},
+                                                        {TypeOf<BuildingShop>(), "UIShop"}};
+    Carry("Corn", 2);
+    for (const auto& [type, page] : pads) {
+        const Vector3 pad = Farm::Building(type)->Position();
+        const Vector3 along(pad.X > 0 ? -4 : 4, 0, 0);  // halfway to the next pad, towards the middle of the row
+        const int load = Farm::Load();
+        for (const auto& [from, to] :
+             {std::pair(Vector3(0, 0, -6.5f), along), std::pair(along, Vector3(0, 0, -6.5f))}) {
+            PutTrainAt(pad + from);
+            RunSeconds(0.6f);
+            GlideTo(pad);
+            GlideTo(pad + to);
+            RunSeconds(0.6f);
+            EXPECT_EQ(Page(), "UIGame") << page << " passed over from " << from.X << ", " << from.Z;
+            EXPECT_EQ(Farm::Load(), load) << page << " passed over from " << from.X << ", " << from.Z;
+        }
+        GlideTo(pad);
+        RunFrames(3);
+        if (page != "UIGame") {
+            EXPECT_EQ(Page(), page) << "stopped on it";
+            Farm::Page()->Back();
+        } else {
+            RunSeconds(1);
+            EXPECT_EQ(Farm::Load(), 0) << "stopped on it";
+        }
+        PutTrainAtStart();
+    }
 }
 
 TEST_F(Building, ShopSellsASeedAndFillsTheTrainWithIt) {

@@ -29,11 +29,18 @@ bool IsHeldByBuildingAt(Vector2 point) {
 
 void Drive(Session& session, const Words& words) {
     constexpr double TimeLimit = 60;
-    const Vector2 target(static_cast<float>(words.Number(0)), static_cast<float>(words.Number(1)));
+    // The finger stays down from one point to the next, so the train does not stop on the way.
     Driver driver(session, TimeLimit);
-    while (driver.GetGoing() && !driver.IsOver())
-        if (driver.DriveTo(target) || IsHeldByBuildingAt(target)) return;
-    throw Error("The train did not get there within a minute.");
+    for (int i = 0; i < words.Count(); i += 2) {
+        const Vector2 target(static_cast<float>(words.Number(i)), static_cast<float>(words.Number(i + 1)));
+        const bool isLast = i + 2 == words.Count();
+        bool isThere = false;
+        while (!isThere && driver.GetGoing() && !driver.IsOver()) {
+            isThere = driver.DriveTo(target) || (isLast && IsHeldByBuildingAt(target));
+            if (!isThere && !isLast && !Farm::CanSteer()) throw Error("The train was held on its way.");
+        }
+        if (!isThere) throw Error("The train did not get there within a minute.");
+    }
 }
 
 void PrintState(Session& session, const Words&) { std::cout << StateReport(session) << std::endl; }

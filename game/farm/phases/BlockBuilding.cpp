@@ -52,9 +52,9 @@ void BlockBuilding::Approach(Ref<Game::Player> player) {
 
 void BlockBuilding::Arrive(Ref<Game::Player> player) {
     LateEnterCo = nullptr;
-    if (!InReach || Acting) return;
-    // Held back while the train acts at another pad, until it leaves that one.
-    if (std::ranges::any_of(Neighbours(), &BlockBuilding::Acting)) return;
+    if (!InReach || Acting || !IsNearestTo(*player)) return;
+    for (const auto& neighbour : Neighbours())
+        if (neighbour->Acting) neighbour->Leave(player);
     Acting = true;
     LastTriggerTime = RealTimeNow();
     WorldMapBlockPhaseBase::OnEnter(player);
@@ -83,17 +83,39 @@ void BlockBuilding::Act(Ref<Game::Player> player) {
 void BlockBuilding::LeaveSight(Ref<Game::Player>) { PageShownInSight = false; }
 
 void BlockBuilding::OnExit(Ref<Game::Player> player) {
+    InReach = false;
+    Leave(player);
+    if (!_sightExit) PageShownInSight = false;
+}
+
+void BlockBuilding::Leave(Ref<Game::Player> player) {
     StopRoutine(std::exchange(LateEnterCo, nullptr));
     StopRoutine(std::exchange(StopCo, nullptr));
-    InReach = false;
     LastTriggerTime = RealTimeNow();
     if (!std::exchange(Acting, false)) return;
     WorldMapBlockPhaseBase::OnExit(player);
     BuildingInstance->OnExit(player);
-    if (!_sightExit) PageShownInSight = false;
-    // A pad that the train came onto while it was here is its pad now, as though it had just come in.
-    for (const auto& neighbour : Neighbours())
-        if (neighbour->InReach) return neighbour->Approach(player);
+}
+
+void BlockBuilding::OnLateFrame() {
+    // Across the gap between two pads the train belongs to the nearer, which changes as it drives on.
+    if (!InReach) return;
+    const Ref<Game::Player> player = Player();
+    if (!player) return;
+    const bool nearest = IsNearestTo(*player);
+    if (Acting && !nearest) return Leave(player);
+    if (!Acting && nearest && !LateEnterCo) Approach(player);
+}
+
+bool BlockBuilding::IsNearestTo(const Game::Player& player) const {
+    const Vector3 at = player.Position();
+    const auto distance = [&at](const BlockBuilding& pad) {
+        const Vector3 centre = pad.Block->Position();
+        return Vector2(centre.X - at.X, centre.Z - at.Z).SqrMagnitude();
+    };
+    return std::ranges::none_of(Neighbours(), [&](const Ref<BlockBuilding>& other) {
+        return other->InReach && distance(*other) < distance(*this);
+    });
 }
 
 List<Ref<BlockBuilding>> BlockBuilding::Neighbours() const {

@@ -17,8 +17,8 @@ class BuildingBase;
 /// nothing; without one, leaving the block will do.
 ///
 /// The train acts at one pad at a time. The reaches of two pads side by side can both hold a train that stands across
-/// the gap between them: one that it comes onto while it is on another waits until the train has left that one, and
-/// acts then if the train is still on it, as an area does for a train in two areas.
+/// the gap between them: it acts at the one whose centre is nearer its own, and as it drives on and comes nearer the
+/// other, it leaves the first for that one.
 class BlockBuilding : public WorldMapBlockPhaseBase {
 public:
     Ref<BuildingBase> BuildingInstance;
@@ -34,6 +34,7 @@ public:
     void Refresh() override;
     void OnEnter(Ref<Game::Player> player) override;
     void OnExit(Ref<Game::Player> player) override;
+    void OnLateFrame() override;
     bool CanGoNextPhase() const override { return false; }
     void EnablePreview() override;
 
@@ -44,6 +45,10 @@ private:
 
     void Arrive(Ref<Game::Player> player);
     void Approach(Ref<Game::Player> player);
+    /// Stops acting for a train that may still be in the reach.
+    void Leave(Ref<Game::Player> player);
+    /// Of the pads whose reach holds the train, this is the one whose centre is nearest the train's.
+    bool IsNearestTo(const Game::Player& player) const;
     Routine WaitForStopCo(Ref<Game::Player> player);
     void Act(Ref<Game::Player> player);
     /// Every other building block of the map, where the train may stand at the same time.

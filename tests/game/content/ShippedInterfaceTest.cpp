@@ -628,7 +628,7 @@ TEST_F(ShippedInterfaceTest,
     }
 
     // Across the row of pads, turned any way, as a train does that turns round between two of them: on two at most,
-    // side by side, of which it acts at one (ATrainOnTwoPadsActsAtTheOneItCameOntoFirst).
+    // side by side, of which it acts at one (ATrainOnTwoPadsActsAtTheNearer).
     for (float x = control->ClampMinPos.X; x <= control->ClampMaxPos.X; x += 0.2f)
         for (float heading = 0; heading < 360; heading += 10) {
             const auto which = padsMet({x, 0, pads.front().Z}, heading);
@@ -703,9 +703,9 @@ TEST_F(ShippedInterfaceTest,
 }
 
 // A train standing across the gap between two pads met both, so the barn could sell while the orders page opened. It
-// acts at one pad at a time: at the one that it came onto first, and at the next once it has left that one, which is
-// as soon as it no longer meets the first, if it meets the next then.
-TEST_F(ShippedInterfaceTest, ATrainOnTwoPadsActsAtTheOneItCameOntoFirst) {
+// acts at one pad at a time, the nearer: held to the one that it came onto first, it stood with its engine over the
+// next pad's icon and nothing opened, once the barn had sold all or the page it came from was closed.
+TEST_F(ShippedInterfaceTest, ATrainOnTwoPadsActsAtTheNearer) {
     const auto player = EntityBase::Player();
     const auto train = player->GetTransform();
     std::vector<Ref<WorldMapBlock>> blocks;
@@ -755,7 +755,12 @@ TEST_F(ShippedInterfaceTest, ATrainOnTwoPadsActsAtTheOneItCameOntoFirst) {
                     standAt(train->Position(), heading, 2);
                 }
                 const auto at = actsAt();
-                const std::set<int> expected = onFirst ? std::set{first} : onNext ? std::set{next} : std::set<int>{};
+                const float toFirst = std::abs(train->Position().X - blocks[first]->Position().X);
+                const float toNext = std::abs(train->Position().X - blocks[next]->Position().X);
+                const std::set<int> expected = onFirst && onNext ? std::set{toFirst <= toNext ? first : next}
+                                               : onFirst         ? std::set{first}
+                                               : onNext          ? std::set{next}
+                                                                 : std::set<int>{};
                 EXPECT_EQ(at, expected) << dx << " along";
                 if (at.contains(next) && actedNext == 0) actedNext = dx;
             }

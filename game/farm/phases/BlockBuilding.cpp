@@ -65,11 +65,14 @@ void BlockBuilding::Arrive(Ref<Game::Player> player) {
 }
 
 Routine BlockBuilding::WaitForStopCo(Ref<Game::Player> player) {
-    // The finger lifted, and the train where it was a frame before: one held against a fence with the finger down, or
-    // gliding on its own, is not standing.
-    for (Vector3 last = player->Position();; last = player->Position()) {
+    // The finger lifted, and the train where it was a frame before, for `StopDuration` on end: one held against a fence
+    // with the finger down, gliding on its own, or lifted for an instant between two strokes of steering, is not
+    // standing.
+    float still = 0;
+    for (Vector3 last = player->Position(); still < StopDuration; last = player->Position()) {
         co_await NextFrame();
-        if (player->Position() == last && !(player->Control && player->Control->IsTouchHeld())) break;
+        const bool standing = player->Position() == last && !(player->Control && player->Control->IsTouchHeld());
+        still = standing ? still + DeltaTime() : 0;
     }
     StopCo = nullptr;
     Act(player);
@@ -135,7 +138,9 @@ void BlockBuilding::EnablePreview() {
 }
 
 void BlockBuilding::Describe(TypeBuilder<BlockBuilding>& type) {
-    type.Base<WorldMapBlockPhaseBase>().Field("TriggerInterval", &BlockBuilding::TriggerInterval);
+    type.Base<WorldMapBlockPhaseBase>()
+        .Field("TriggerInterval", &BlockBuilding::TriggerInterval)
+        .Field("StopDuration", &BlockBuilding::StopDuration);
 }
 
 }  // namespace Tavo::Game

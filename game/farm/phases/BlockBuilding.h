@@ -11,7 +11,8 @@ class BuildingBase;
 ///
 /// An entry within `TriggerInterval` real seconds of the last entry or exit does not act at that moment; a train that
 /// is still here once the interval has passed is told of then. A building that `WaitsForStop` is told only once the
-/// train stands still on it, the finger lifted, so that one driving over the pad on its way elsewhere sets nothing off.
+/// train has stood still on it, the finger lifted, for `StopDuration` game seconds, so that one driving over the pad on
+/// its way elsewhere, or a finger lifted for an instant between two strokes of steering, sets nothing off.
 /// A building that opens a page opens it again only once the train has been out of the block's `Sight`, the pad as the
 /// view shows it with a little to spare, so that a train that edges about on the pad after its page closed opens
 /// nothing; without one, leaving the block will do.
@@ -24,8 +25,9 @@ public:
     Ref<BuildingBase> BuildingInstance;
     float TriggerInterval = 0.5f;
     float LastTriggerTime = 0;
-    RoutineHandle LateEnterCo;      ///< Waits out the interval for a train that came back too soon.
-    RoutineHandle StopCo;           ///< Waits for a train on the pad to stand still.
+    float StopDuration = 0.25f;  ///< How long a train stands still, the finger lifted, before a waiting building acts.
+    RoutineHandle LateEnterCo;   ///< Waits out the interval for a train that came back too soon.
+    RoutineHandle StopCo;        ///< Waits for a train on the pad to stand still.
     bool PageShownInSight = false;  ///< The building opened its page, and the train has not been out of sight since.
     bool InReach = false;           ///< The train is in the block's reach, whether or not it acts here.
     bool Acting = false;            ///< The building was told of the train, and not yet of its leaving.

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/platform/window/Screen.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/TextGraphic.h"
 #include "game/core/level/LevelManager.h"
@@ -216,7 +217,7 @@ TEST_F(Building, APagePadOrTheBinActsOnceTheTrainStopsOnItAndNotAsItDrivesOver) 
             EXPECT_EQ(Farm::Load(), load) << page << " passed over from " << from.X << ", " << from.Z;
         }
         GlideTo(pad);
-        RunFrames(3);
+        RunSeconds(0.3f);
         if (page != "UIGame") {
             EXPECT_EQ(Page(), page) << "stopped on it";
             Farm::Page()->Back();
@@ -225,6 +226,31 @@ TEST_F(Building, APagePadOrTheBinActsOnceTheTrainStopsOnItAndNotAsItDrivesOver) 
             EXPECT_EQ(Farm::Load(), 0) << "stopped on it";
         }
         PutTrainAtStart();
+    }
+}
+
+// Players lift the finger and press again to steer anew, since the control centres itself on each press: a lift that
+// short, on a page pad, is not a stop, and the page opens once the finger stays up.
+TEST_F(Building, APagePadOpensNothingOnALiftBetweenTwoStrokesOfSteering) {
+    const std::pair<const Type&, std::string> pads[] = {{TypeOf<BuildingOrder>(), "UIOrder"},
+                                                        {TypeOf<BuildingUpgrade>(), "UIUpgrade"},
+                                                        {TypeOf<BuildingShop>(), "UIShop"}};
+    const Vector2 centre = Screen::Size() / 2;
+    for (const auto& [type, page] : pads) {
+        PutTrainAtStart();
+        RunSeconds(0.6f);
+        Press(centre);
+        PutTrainAt(Farm::Building(type)->Position());
+        RunSeconds(0.3f);
+        Release();
+        RunSeconds(0.1f);
+        Press(centre);
+        RunSeconds(0.5f);
+        EXPECT_EQ(Page(), "UIGame") << page << " opened on a lift of 0.1 s";
+        Release();
+        RunSeconds(0.3f);
+        EXPECT_EQ(Page(), page) << "stood on with the finger lifted";
+        Farm::Page()->Back();
     }
 }
 

@@ -33,13 +33,15 @@ protected:
     void PutTrainAtStart();
     /// Moves it there from where it is, in steps that miss nothing.
     void GlideTo(Vector3 position);
-    /// Puts it on a building's pad, after long enough at the start for the building to notice.
+    /// Puts it on a building's pad, after long enough at the start for the building to notice, and stands there long
+    /// enough for one that waits for the train to stop.
     template <class TBuilding>
     Ref<TBuilding> CallAt() {
         const auto building = Farm::Building(TypeOf<TBuilding>());
         PutTrainAtStart();
         RunSeconds(0.6f);
         PutTrainAt(building->Position());
+        RunSeconds(0.3f);
         return building.template As<TBuilding>();
     }
 

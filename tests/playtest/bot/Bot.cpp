@@ -115,8 +115,8 @@ bool Bot::Visit(const Type& buildingClass) {
     const float lotRadius = Farm::CellSizeOf(*building->Block->Area).Magnitude() / 2;
     if (Farm::IsTrainAt(*building)) BackAwayFrom(place, lotRadius, Farm::BodyReach());
     _driver.DriveTo(place);
-    // A pad that acts only on a train standing still acts a frame after the finger lifts.
-    constexpr double Settle = 0.05;
+    // A pad that acts only on a train standing still acts a quarter second after the finger lifts.
+    constexpr double Settle = 0.3;
     if (building->WaitsForStop()) _driver.Wait(Settle);
     return Farm::IsTrainAt(*building);
 }

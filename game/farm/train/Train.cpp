@@ -199,7 +199,7 @@ void Train::RefreshSigns() {
     const bool full = IsCapacityFull();
     // Nosed in at a locked area's gate, it is buying, and the badge below it would hide the price.
     const bool atGate = CurrentArea && !CurrentArea->IsUnlock();
-    if (FullTip) FullTip->SetActive(full && !atGate);
+    if (FullTip) FullTip->SetActive(full && !atGate && !GoesOnToSowHere());
     if (SeedTip) SeedTip->SetActive(!full && LacksSeedsHere());
 }
 
@@ -208,6 +208,14 @@ bool Train::LacksSeedsHere() const {
     return std::ranges::any_of(CurrentArea->BlockList, [](const Ref<WorldMapBlock>& block) {
         const auto plant = block->PhaseInstance.As<BlockPlant>();
         return plant && plant->IsEmpty();
+    });
+}
+
+bool Train::GoesOnToSowHere() const {
+    if (!CurrentArea || !CurrentArea->IsUnlock() || !HasSeedsForABlock()) return false;
+    return std::ranges::any_of(CurrentArea->BlockList, [](const Ref<WorldMapBlock>& block) {
+        const auto plant = block->PhaseInstance.As<BlockPlant>();
+        return block->IsInPhase(WorldBlockPhaseType::Plow) || (plant && plant->IsEmpty());
     });
 }
 

@@ -674,6 +674,33 @@ TEST_F(FieldWork, SaysSoWhileItHasTooFewSeedsForWhatIsLeftToSow) {
     EXPECT_EQ(shown(), std::pair(false, false)) << "all sown";
 }
 
+// The shop fills the wagon with seeds, and "FULL" then pulsed over the train for the whole of the plowing and the first
+// of the sowing, where the load stands in the way of nothing.
+TEST_F(FieldWork, AWagonFullOfSeedsIsNoWarningWhereTheyAreGoingToBeSown) {
+    const Ref<Train> train = Farm::Train();
+    TypeNamed("CarrotSeed")->RequireSeedCount = 2;
+    const struct {
+        Phase phase;
+        const char* load;
+        bool full;
+    } cases[] = {
+        {Phase::Plow, "CarrotSeed", false}, {Phase::Plant, "CarrotSeed", false}, {Phase::Grass, "CarrotSeed", true},
+        {Phase::Plow, "Hay", true},         {Phase::Plant, "Hay", true},
+    };
+    for (const auto& each : cases) {
+        SetPhase(Field(), each.phase);
+        train->ProductList->Clear();
+        Carry(each.load, train->Capacity);
+        PutTrainAt(Field()->Position());
+        RunFrames();
+        EXPECT_EQ(train->FullTip->ActiveInHierarchy(), each.full)
+            << static_cast<int>(each.phase) << " with " << each.load;
+        PutTrainAtStart();
+        RunFrames();
+        EXPECT_TRUE(train->FullTip->ActiveInHierarchy()) << "full of " << each.load << " out of the field";
+    }
+}
+
 TEST_F(FieldWork, ACropPhaseAnswersTheSeedThatItsRecordNamesNow) {
     SetPhase(Field(), Phase::Plant);
     const auto crop = Block()->PhaseInstance.As<BlockPlant>();

@@ -26,6 +26,8 @@ public:
     virtual bool OpensPage() const { return false; }
     /// Whether `OnEnter` waits until the train stands still on the pad, rather than acting as it drives over.
     virtual bool WaitsForStop() const { return OpensPage(); }
+    /// Once the train that it acts for has stood still on the pad, for one that does not wait for that.
+    virtual void OnStand([[maybe_unused]] Ref<Game::Player> player) {}
 
     static void Describe(TypeBuilder<BuildingBase>& type);
 };

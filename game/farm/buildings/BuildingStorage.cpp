@@ -19,12 +19,21 @@ namespace {
 /// Spare seeds: the barn takes them off the train as it does what it sells, pays nothing for them and keeps none.
 bool IsTakenBack(const ProductTypeData& type) { return type.AutoSell && type.CostSell <= 0 && !type.ShowInStorage; }
 
+bool IsPaidFor(const ProductTypeData& type) { return ProductTypeData::IsForSale(type) && !IsTakenBack(type); }
+
 }  // namespace
 
 void BuildingStorage::OnEnter(Ref<Game::Player> player) {
+    _standing = false;
     _takenBackFlying = _takenBackLanded = 0;
     UnloadingBuilding::OnEnter(player);
     Dispatch(GameEvent::SellProduct);
+}
+
+void BuildingStorage::OnStand(Ref<Game::Player> player) {
+    _standing = true;
+    // What it sells may all be gone, and the routine with it.
+    UnloadingBuilding::OnEnter(player);
 }
 
 void BuildingStorage::OnExit(Ref<Game::Player> player) {
@@ -34,7 +43,7 @@ void BuildingStorage::OnExit(Ref<Game::Player> player) {
 }
 
 Ref<Product> BuildingStorage::NextProduct(const Train& train) const {
-    return train.TopProduct(ProductTypeData::IsForSale);
+    return train.TopProduct(_standing ? ProductTypeData::IsForSale : IsPaidFor);
 }
 
 void BuildingStorage::Receive(Ref<Product> product) {

@@ -59,7 +59,7 @@ void BlockBuilding::Arrive(Ref<Game::Player> player) {
     LastTriggerTime = RealTimeNow();
     WorldMapBlockPhaseBase::OnEnter(player);
     if (BuildingInstance->OpensPage() && PageShownInSight) return;
-    if (!BuildingInstance->WaitsForStop()) return Act(player);
+    if (!BuildingInstance->WaitsForStop()) Act(player);
     StopRoutine(StopCo);
     StopCo = StartRoutine(WaitForStopCo(player));
 }
@@ -75,7 +75,12 @@ Routine BlockBuilding::WaitForStopCo(Ref<Game::Player> player) {
         still = standing ? still + DeltaTime() : 0;
     }
     StopCo = nullptr;
-    Act(player);
+    Stand(player);
+}
+
+void BlockBuilding::Stand(Ref<Game::Player> player) {
+    if (BuildingInstance->WaitsForStop()) return Act(player);
+    BuildingInstance->OnStand(player);
 }
 
 void BlockBuilding::Act(Ref<Game::Player> player) {

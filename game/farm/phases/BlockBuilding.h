@@ -12,7 +12,8 @@ class BuildingBase;
 /// An entry within `TriggerInterval` real seconds of the last entry or exit does not act at that moment; a train that
 /// is still here once the interval has passed is told of then. A building that `WaitsForStop` is told only once the
 /// train has stood still on it, the finger lifted, for `StopDuration` game seconds, so that one driving over the pad on
-/// its way elsewhere, or a finger lifted for an instant between two strokes of steering, sets nothing off.
+/// its way elsewhere, or a finger lifted for an instant between two strokes of steering, sets nothing off; any other is
+/// told at once, and then of that stop too.
 /// A building that opens a page opens it again only once the train has been out of the block's `Sight`, the pad as the
 /// view shows it with a little to spare, so that a train that edges about on the pad after its page closed opens
 /// nothing; without one, leaving the block will do.
@@ -53,6 +54,7 @@ private:
     bool IsNearestTo(const Game::Player& player) const;
     Routine WaitForStopCo(Ref<Game::Player> player);
     void Act(Ref<Game::Player> player);
+    void Stand(Ref<Game::Player> player);
     /// Every other building block of the map, where the train may stand at the same time.
     List<Ref<BlockBuilding>> Neighbours() const;
     void LeaveSight(Ref<Game::Player> player);

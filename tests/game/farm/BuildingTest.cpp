@@ -229,6 +229,27 @@ TEST_F(Building, APagePadOrTheBinActsOnceTheTrainStopsOnItAndNotAsItDrivesOver) 
     }
 }
 
+// The way from the seeds to the east fields runs along the row, over the barn, which took back the whole wagon of seed
+// that the shop had just loaded. It still buys from a train that drives over it, and takes spare seeds from one that
+// stops there.
+TEST_F(Building, TheBarnBuysFromATrainThatDrivesOverItAndTakesBackSeedsOnlyWhenItStops) {
+    const Vector3 barn = Farm::Building(TypeOf<BuildingStorage>())->Position();
+    Carry("CarrotSeed", 20);
+    Carry("Hay", 10);
+    for (const Vector3 along : {Vector3(-4, 0, 0), Vector3(4, 0, 0)}) {
+        PutTrainAt(barn - along);
+        RunSeconds(0.6f);
+        GlideTo(barn);
+        GlideTo(barn + along);
+        RunSeconds(1);
+        EXPECT_EQ(Farm::Train()->CountProducts(ProductTypeData::IsSeed), 20) << "driven over towards " << along.X;
+    }
+    EXPECT_EQ(Farm::Load(), 20) << "the hay sold on the way";
+    GlideTo(barn);
+    RunSeconds(1.5f);
+    EXPECT_EQ(Farm::Load(), 0) << "stopped on it";
+}
+
 // Players lift the finger and press again to steer anew, since the control centres itself on each press: a lift that
 // short, on a page pad, is not a stop, and the page opens once the finger stays up.
 TEST_F(Building, APagePadOpensNothingOnALiftBetweenTwoStrokesOfSteering) {

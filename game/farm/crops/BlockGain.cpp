@@ -32,12 +32,9 @@ void BlockGain::OnEnter(Ref<Game::Player> player) {
 void BlockGain::OnReached(Ref<Game::Player> player) {
     if (IsComplete()) return;
 
-    // There is no seed when a save named one that no longer exists. A crop is in reach of the train from the moment
-    // it is thrown: the train meets a block from its edge, or reaches it with its tool from further off, and a fast one
-    // that turns away at the end of a lane is out of reach of the place where the crop lands by the time it lands.
+    // There is no seed when a save named one that no longer exists.
     if (const Shared<ProductTypeData> seed = SeedTypeData())
-        for (int i = 0; i < seed->OutputCount; ++i)
-            if (const Ref<Product> crop = CreateProduct(seed->OutputProduct)) crop->EnableGetTrigger();
+        for (int i = 0; i < seed->OutputCount; ++i) CreateProduct(seed->OutputProduct);
     player->Train()->SpawnWorkFx(Block);
     DeSpawnPlant();
 

@@ -81,7 +81,8 @@ Ref<Product> WorldMapBlockPhaseBase::CreateProduct(Ref<Product> productTemplate)
 
     Vector3 end = Position() + Util::RandVector3(-0.5f, 0.5f, true);
     end.Y += Util::RandFloat(-0.1f, 0.1f);
-    product->FlyTo(end, 1, Util::RandFloat(0.2f, 0.5f), {product, &Product::EnableGetTrigger});
+    product->FlyTo(end, 1, Util::RandFloat(0.2f, 0.5f), {});
+    product->EnableGetTrigger();
     return product;
 }
 

@@ -65,8 +65,10 @@ public:
     virtual void BeforeWork() { BeforeProgress = Progress; }
     /// Drops the products that the progress since `BeforeWork` has earned.
     virtual void AfterWork(const WorkCallback& onDone);
-    /// Throws a product from the train's tool onto the block, where the train may gather it once it has landed.
-    /// Nothing is made while the train has no tool.
+    /// Throws a product from the train's tool onto the block. The train may gather it from the moment it is thrown: a
+    /// fast one is some units on by the time it lands, out of its reach, most of all from the ends of a wide tool or
+    /// where it turns away at the end of a lane. What a full train cannot take lands on the block. Nothing is made
+    /// while the train has no tool.
     virtual Ref<Product> CreateProduct(Ref<Product> productTemplate);
 
     virtual bool CanGoNextPhase() const;

@@ -73,7 +73,7 @@ void Product::FlyTo(Vector3 target, float height, float duration, Action onLande
     _flight = Velora::Parabola(Trans, Position(), target, height, duration)->Animation;
     const auto land = [this, onLanded = std::move(onLanded)] {
         _flight = nullptr;
-        onLanded();
+        if (onLanded) onLanded();
     };
     Velora::SetOnStop(_flight, {Ref(this), land});
 }

@@ -38,7 +38,8 @@ public:
     /// Off the map and back to the pool.
     void DeSpawn();
 
-    /// Flies along a parabola. A product that goes back to the pool on the way never lands.
+    /// Flies along a parabola, then calls `onLanded` if it is set. A product that goes back to the pool on the way
+    /// never lands.
     void FlyTo(Vector3 target, float height, float duration, Action onLanded);
 
     static List<std::string> GetProductTypeList();

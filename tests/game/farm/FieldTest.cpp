@@ -218,6 +218,22 @@ TEST_F(FieldWork, GathersACropThatWouldLandOutOfItsReach) {
     EXPECT_EQ(Ground(), 0) << "left on the ground";
 }
 
+// Hay and ore were gathered only once they had landed in the middle of their block, a fast train gone by then: bales
+// lay along the edges of a field mown with a wide tool, though the wagon had room.
+TEST_F(FieldWork, GathersWhatTheGroundGivesAsItIsThrown) {
+    const auto phase = Block()->PhaseInstance;
+    phase->CutProgressInterval = 0.1f;
+    PutTrainAt(Block()->Position());
+    phase->BeforeProgress = 0.5f;  // read back from the untouched mask as 0: a change either way counts
+    phase->AfterWork({});
+    ASSERT_EQ(Ground(), 5);
+    RunFrames();
+    PutTrainAtStart();
+    RunSeconds(1);
+    EXPECT_EQ(Farm::Load(), 5);
+    EXPECT_EQ(Ground(), 0) << "left on the ground";
+}
+
 TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {
     // A field of each size, and a wagon of each size, each time with another seed, and the tools growing with the
     // wagon up to the largest. The harvested field is soil for the plow again, so the train that drives on over it

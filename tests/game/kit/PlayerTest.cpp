@@ -279,6 +279,28 @@ TEST_F(PlayerTest, LosingInputForgetsTheTouchAndRestingStopsTheBody) {
     RunFrames();  // A player without a body logs no error.
 }
 
+// A page that holds the train a while after it goes, as the seed shop does while it loads, took the press that came
+// meanwhile: the train did nothing until the finger was lifted and pressed again.
+TEST_F(PlayerTest, AFingerThatCameDownWhileInputWasOffSteersFromThereOnceItIsBack) {
+    const auto player =
+        BuildPlayer("PlayerControlOmnidirectional: { ClampPosQuad: true, ClampMinPos: -9, ClampMaxPos: 9 }");
+    player->Move->DisableMove(true);
+    Steer({100, 0}, 10);
+    EXPECT_EQ(player->PositionX(), 0);
+    player->Move->EnableMove();
+    RunFrames(10);
+    EXPECT_NEAR(player->PositionX(), 1, 1e-3f);
+
+    // A tap meanwhile, as on the button that closed the page, leaves nothing to follow.
+    Release();
+    player->Move->DisableMove(true);
+    Click(Anchor + Vector2(100, 0));
+    MoveTo(Anchor);
+    player->Move->EnableMove();
+    RunFrames(10);
+    EXPECT_NEAR(player->PositionX(), 1, 1e-3f);
+}
+
 TEST_F(PlayerTest, RunsAlongThePathAndNeverLeavesItsLane) {
     const auto player = BuildRunner();
     const auto model = player->Render->RenderTrans;

@@ -1,5 +1,6 @@
 #include <functional>
 #include <set>
+#include <tuple>
 
 #include "engine/platform/window/Screen.h"
 #include "engine/ui/controls/Button.h"
@@ -265,44 +266,21 @@ TEST_F(Building, ADragAsAPageGoesMovesTheTrainAtFullSpeedWithinHalfASecond) {
     const auto wagon = Farm::Upgrades()[0];
     wagon->Level.SetValue(wagon->Count());  // The widest wagon takes the longest to fill with seed.
     Farm::Train()->RefreshProperty();
-    const auto close = [this] { Click(Farm::Page()->BtnClose); };
-    const std::pair<std::string, std::function<void()>> cases[] = {
-        {"the shop's Load",
-         [this] {
-             CallAt<BuildingShop>();
-             Click(ShopItem(0));
-         }},
-        {"the shop's X",
-         [&] {
-             CallAt<BuildingShop>();
-             close();
-         }},
-        {"the shop's Escape",
-         [this] {
-             CallAt<BuildingShop>();
-             TapKey(KeyCode::Escape);
-         }},
-        {"a sale at the barn",
-         [this] {
-             Carry("Hay", Farm::Train()->Capacity);
-             CallAt<BuildingStorage>();
-             RunSeconds(6);
-         }},
-        {"the orders",
-         [&] {
-             CallAt<BuildingOrder>();
-             close();
-         }},
-        {"the upgrades",
-         [&] {
-             CallAt<BuildingUpgrade>();
-             close();
-         }}};
+    const std::function<void()> close = [this] { Click(Farm::Page()->BtnClose); };
+    const std::tuple<std::string, const Type&, std::function<void()>> cases[] = {
+        {"the shop's Load", TypeOf<BuildingShop>(), [this] { Click(ShopItem(0)); }},
+        {"the shop's X", TypeOf<BuildingShop>(), close},
+        {"the shop's Escape", TypeOf<BuildingShop>(), [this] { TapKey(KeyCode::Escape); }},
+        {"a sale at the barn", TypeOf<BuildingStorage>(), [this] { RunSeconds(6); }},
+        {"the orders", TypeOf<BuildingOrder>(), close},
+        {"the upgrades", TypeOf<BuildingUpgrade>(), close}};
     const Vector2 centre = Screen::Size() / 2;
     const float speed = EntityBase::Player()->Move->MoveSpeed;
-    for (const auto& [name, closePage] : cases) {
+    for (const auto& [name, pad, closePage] : cases) {
         Farm::Train()->ProductList->Remove(Farm::Load(), true);
+        if (pad == TypeOf<BuildingStorage>()) Carry("Hay", Farm::Train()->Capacity);
         Farm::Train()->SwitchTool(WorldBlockPhaseType::Ore);
+        CallAt(pad);
         closePage();
         ASSERT_EQ(Page(), "UIGame") << name;
 

@@ -5,6 +5,7 @@
 #include "framework/maths/util/Vectors.h"
 #include "game/core/app/GamePhases.h"
 #include "game/farm/map/WorldMapBlock.h"
+#include "game/farm/phases/WorldMapBlockPhaseBase.h"
 #include "game/farm/train/Train.h"
 #include "game/farm/train/TrainTools.h"
 #include "game/kit/buffs/BuffInvincible.h"
@@ -342,13 +343,22 @@ TEST_F(PlayerTest, ANewRunCallsABounceOff) {
     }
 }
 
-TEST_F(PlayerTest, ItsToolSlowsItOnlyOnABlock) {
+TEST_F(PlayerTest, ItsToolSlowsItOnlyOnABlockThatItWorks) {
     const auto player = BuildPlayer();
     const auto train = player->Render->Train = Spawn<Train>();
     train->CurrentTool = Spawn<TrainToolDefault>();
+    train->CurrentTool->PhaseType = WorldBlockPhaseType::Ore;
     EXPECT_EQ(player->Move->MoveSpeedActually(), 6);
-    train->BlockList.Add(Spawn<WorldMapBlock>());
+    const auto block = Spawn<WorldMapBlock>();
+    train->BlockList.Add(block);
+    EXPECT_EQ(player->Move->MoveSpeedActually(), 6) << "a block in no phase";
+    block->PhaseInstance = Spawn<BlockSeed>();
+    block->PhaseInstance->PhaseType = WorldBlockPhaseType::Ore;
     EXPECT_EQ(player->Move->MoveSpeedActually(), 3);
+
+    // A building's pad, where the drill that it used last works nothing.
+    block->PhaseInstance->PhaseType = WorldBlockPhaseType::Building;
+    EXPECT_EQ(player->Move->MoveSpeedActually(), 6);
 }
 
 TEST_F(PlayerTest, SwitchingControlReachesEveryPart) {

@@ -32,6 +32,11 @@ void TrainModeData::Describe(TypeBuilder<TrainModeData>& type) {
     type.Field("Phase", &TrainModeData::Phase).Field("Tool", &TrainModeData::Tool);
 }
 
+bool Train::IsAtWork() const {
+    const Ref<WorldMapBlock> block = CurrentBlock();
+    return CurrentTool && block && block->PhaseInstance && block->PhaseInstance->PhaseType == CurrentTool->PhaseType;
+}
+
 bool Train::IsCapacityFull() const { return ProductList->Count() >= Capacity; }
 
 float Train::CapacityProgress() const {

@@ -46,6 +46,9 @@ public:
     Ref<SceneObject> SeedTip;
 
     Ref<WorldMapBlock> CurrentBlock() const { return BlockList.IsEmpty() ? nullptr : BlockList.Front(); }
+    /// Whether its tool works the block under it, as it does every block of a field; on a building's pad it does not,
+    /// and the tool that it last used does not slow it there.
+    bool IsAtWork() const;
     bool IsCapacityFull() const;
     float CapacityProgress() const;
     /// The highest product of the load whose type passes, or null.

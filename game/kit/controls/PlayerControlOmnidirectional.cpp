@@ -17,13 +17,22 @@ void PlayerControlOmnidirectional::OnFrame() {
     if (!IsGaming()) return;
     if (!State->EnableInput) {
         ClearInput();
+        // A finger that comes down while the player is held, as while the seeds that a page asked for fly onto the
+        // train, steers from where it came down once the player may move: it need not be lifted and pressed again. A
+        // touch that was being followed when the input went stays forgotten.
+        if (Input::WasPointerPressed()) _pressedWhileHeld = Input::PointerPosition();
+        if (!Input::IsPointerHeld()) _pressedWhileHeld.reset();
         return;
     }
 
     if (Input::WasPointerPressed()) {
         _isMouseDown = true;
         _lastMousePosition = Input::PointerPosition();
+    } else if (_pressedWhileHeld && Input::IsPointerHeld()) {
+        _isMouseDown = true;
+        _lastMousePosition = *_pressedWhileHeld;
     }
+    _pressedWhileHeld.reset();
     if (Input::WasPointerReleased()) _isMouseDown = false;
     UpdateImpl(DeltaTime());
 }

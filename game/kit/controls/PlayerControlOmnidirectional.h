@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/maths/LayerMask.h"
 #include "game/kit/controls/PlayerControl.h"
 
@@ -52,6 +54,7 @@ private:
     float _checkDistance = 100;  ///< How many pixels a moving anchor may lag behind the finger.
     Vector2 _lastMousePosition;  ///< The anchor.
     bool _isMouseDown = false;
+    std::optional<Vector2> _pressedWhileHeld;  ///< Where a finger still down came down while input was off.
 };
 
 }  // namespace Tavo::Game

@@ -29,7 +29,7 @@ void PlayerMove::InitComponent() {
 float PlayerMove::MoveSpeedActually() const {
     const float speed = MoveSpeed * State->SpeedMultiply;
     const auto train = Train();
-    return train && train->CurrentTool && train->CurrentBlock() ? speed * train->CurrentTool->MoveSpeedMultiply : speed;
+    return train && train->IsAtWork() ? speed * train->CurrentTool->MoveSpeedMultiply : speed;
 }
 
 void PlayerMove::EnableMove() {

@@ -24,7 +24,7 @@ public:
     void CacheComponent() override;
     void InitComponent() override;
 
-    /// With the state's factor and, while the train is on a block, its tool's.
+    /// With the state's factor and, while the train's tool works the block under it, the tool's.
     float MoveSpeedActually() const;
 
     void EnableMove();

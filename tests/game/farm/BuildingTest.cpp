@@ -1,9 +1,13 @@
+#include <functional>
 #include <set>
+#include <tuple>
 
 #include "engine/platform/window/Screen.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/TextGraphic.h"
 #include "game/core/level/LevelManager.h"
+#include "game/core/upgrade/UpgradeInfo.h"
 #include "game/farm/buildings/BuildingOrder.h"
 #include "game/farm/buildings/BuildingShop.h"
 #include "game/farm/buildings/BuildingStorage.h"
@@ -13,6 +17,7 @@
 #include "game/farm/products/ProductInfo.h"
 #include "game/farm/products/ProductManager.h"
 #include "game/farm/products/ProductSetting.h"
+#include "game/kit/player/PlayerMove.h"
 #include "game/kit/stack/StackList.h"
 #include "game/ui/pages/UIController.h"
 #include "game/ui/tips/UITip.h"
@@ -272,6 +277,46 @@ TEST_F(Building, APagePadOpensNothingOnALiftBetweenTwoStrokesOfSteering) {
         RunSeconds(0.3f);
         EXPECT_EQ(Page(), page) << "stood on with the finger lifted";
         Farm::Page()->Back();
+    }
+}
+
+// The train stood, or crawled, for a second or more after a page went: the shop held it until the wagon was full, at
+// sixty seeds a second; a finger that came down meanwhile did nothing until it was lifted and pressed again; and on a
+// pad the tool that the train had used last slowed it, the drill to under half its speed.
+TEST_F(Building, ADragAsAPageGoesMovesTheTrainAtFullSpeedWithinHalfASecond) {
+    const auto wagon = Farm::Upgrades()[0];
+    wagon->Level.SetValue(wagon->Count());  // The widest wagon takes the longest to fill with seed.
+    Farm::Train()->RefreshProperty();
+    const std::function<void()> close = [this] { Click(Farm::Page()->BtnClose); };
+    const std::tuple<std::string, const Type&, std::function<void()>> cases[] = {
+        {"the shop's Load", TypeOf<BuildingShop>(), [this] { Click(ShopItem(0)); }},
+        {"the shop's X", TypeOf<BuildingShop>(), close},
+        {"the shop's Escape", TypeOf<BuildingShop>(), [this] { TapKey(KeyCode::Escape); }},
+        {"a sale at the barn", TypeOf<BuildingStorage>(), [this] { RunSeconds(6); }},
+        {"the orders", TypeOf<BuildingOrder>(), close},
+        {"the upgrades", TypeOf<BuildingUpgrade>(), close}};
+    const Vector2 centre = Screen::Size() / 2;
+    const float speed = EntityBase::Player()->Move->MoveSpeed;
+    for (const auto& [name, pad, closePage] : cases) {
+        Farm::Train()->ProductList->Remove(Farm::Load(), true);
+        if (pad == TypeOf<BuildingStorage>()) Carry("Hay", Farm::Train()->Capacity);
+        Farm::Train()->SwitchTool(WorldBlockPhaseType::Ore);
+        CallAt(pad);
+        closePage();
+        ASSERT_EQ(Page(), "UIGame") << name;
+
+        // Down the screen, to the road.
+        const Vector2 from = Farm::TrainPosition();
+        Press(centre);
+        MoveTo(centre - Vector2(0, 200));
+        int frames = 2;
+        for (; Farm::TrainPosition() == from && frames < 60; ++frames) RunFrames();
+        EXPECT_LE(frames, 33) << "after " << name;
+        const Vector2 moving = Farm::TrainPosition();
+        RunSeconds(0.25f);
+        EXPECT_NEAR(Vector2::Distance(moving, Farm::TrainPosition()), speed / 4, 0.05f) << "after " << name;
+        Release();
+        PutTrainAtStart();
     }
 }
 

@@ -51,6 +51,15 @@ void FarmTest::GlideTo(Vector3 position) {
         player->SetPosition(Vector3::MoveTowards(player->Position(), position, 0.2f));
 }
 
+Ref<BuildingBase> FarmTest::CallAt(const Type& type) {
+    const auto building = Farm::Building(type);
+    PutTrainAtStart();
+    RunSeconds(0.6f);
+    PutTrainAt(building->Position());
+    RunSeconds(0.3f);
+    return building;
+}
+
 void FarmTest::Carry(const std::string& type, int count) {
     for (int i = 0; i < count; ++i) Farm::Train()->ProductList->Add(Game::Product::Spawn(TypeNamed(type)->Template));
 }

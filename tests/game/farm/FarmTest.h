@@ -35,14 +35,10 @@ protected:
     void GlideTo(Vector3 position);
     /// Puts it on a building's pad, after long enough at the start for the building to notice, and stands there long
     /// enough for one that waits for the train to stop.
+    Ref<Game::BuildingBase> CallAt(const Type& type);
     template <class TBuilding>
     Ref<TBuilding> CallAt() {
-        const auto building = Farm::Building(TypeOf<TBuilding>());
-        PutTrainAtStart();
-        RunSeconds(0.6f);
-        PutTrainAt(building->Position());
-        RunSeconds(0.3f);
-        return building.template As<TBuilding>();
+        return CallAt(TypeOf<TBuilding>()).template As<TBuilding>();
     }
 
     static void Carry(const std::string& type, int count);

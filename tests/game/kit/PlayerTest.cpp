@@ -5,6 +5,7 @@
 #include "framework/maths/util/Vectors.h"
 #include "game/core/app/GamePhases.h"
 #include "game/farm/map/WorldMapBlock.h"
+#include "game/farm/phases/WorldMapBlockPhaseBase.h"
 #include "game/farm/train/Train.h"
 #include "game/farm/train/TrainTools.h"
 #include "game/kit/buffs/BuffInvincible.h"
@@ -279,6 +280,28 @@ TEST_F(PlayerTest, LosingInputForgetsTheTouchAndRestingStopsTheBody) {
     RunFrames();  // A player without a body logs no error.
 }
 
+// A page that holds the train a while after it goes, as the seed shop does while it loads, took the press that came
+// meanwhile: the train did nothing until the finger was lifted and pressed again.
+TEST_F(PlayerTest, AFingerThatCameDownWhileInputWasOffSteersFromThereOnceItIsBack) {
+    const auto player =
+        BuildPlayer("PlayerControlOmnidirectional: { ClampPosQuad: true, ClampMinPos: -9, ClampMaxPos: 9 }");
+    player->Move->DisableMove(true);
+    Steer({100, 0}, 10);
+    EXPECT_EQ(player->PositionX(), 0);
+    player->Move->EnableMove();
+    RunFrames(10);
+    EXPECT_NEAR(player->PositionX(), 1, 1e-3f);
+
+    // A tap meanwhile, as on the button that closed the page, leaves nothing to follow.
+    Release();
+    player->Move->DisableMove(true);
+    Click(Anchor + Vector2(100, 0));
+    MoveTo(Anchor);
+    player->Move->EnableMove();
+    RunFrames(10);
+    EXPECT_NEAR(player->PositionX(), 1, 1e-3f);
+}
+
 TEST_F(PlayerTest, RunsAlongThePathAndNeverLeavesItsLane) {
     const auto player = BuildRunner();
     const auto model = player->Render->RenderTrans;
@@ -320,13 +343,22 @@ TEST_F(PlayerTest, ANewRunCallsABounceOff) {
     }
 }
 
-TEST_F(PlayerTest, ItsToolSlowsItOnlyOnABlock) {
+TEST_F(PlayerTest, ItsToolSlowsItOnlyOnABlockThatItWorks) {
     const auto player = BuildPlayer();
     const auto train = player->Render->Train = Spawn<Train>();
     train->CurrentTool = Spawn<TrainToolDefault>();
+    train->CurrentTool->PhaseType = WorldBlockPhaseType::Ore;
     EXPECT_EQ(player->Move->MoveSpeedActually(), 6);
-    train->BlockList.Add(Spawn<WorldMapBlock>());
+    const auto block = Spawn<WorldMapBlock>();
+    train->BlockList.Add(block);
+    EXPECT_EQ(player->Move->MoveSpeedActually(), 6) << "a block in no phase";
+    block->PhaseInstance = Spawn<BlockSeed>();
+    block->PhaseInstance->PhaseType = WorldBlockPhaseType::Ore;
     EXPECT_EQ(player->Move->MoveSpeedActually(), 3);
+
+    // A building's pad, where the drill that it used last works nothing.
+    block->PhaseInstance->PhaseType = WorldBlockPhaseType::Building;
+    EXPECT_EQ(player->Move->MoveSpeedActually(), 6);
 }
 
 TEST_F(PlayerTest, SwitchingControlReachesEveryPart) {

@@ -1,6 +1,7 @@
 #include "game/farm/phases/BlockBuilding.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Instantiate.h"
@@ -71,7 +72,8 @@ Routine BlockBuilding::WaitForStopCo(Ref<Game::Player> player) {
     float still = 0;
     for (Vector3 last = player->Position(); still < StopDuration; last = player->Position()) {
         co_await NextFrame();
-        const bool standing = player->Position() == last && !(player->Control && player->Control->IsTouchHeld());
+        const bool standing =
+            player->Position() == last && !(player->Control && player->Control->IsTouchHeld()) && !IsPassedBy(*player);
         still = standing ? still + DeltaTime() : 0;
     }
     StopCo = nullptr;
@@ -126,6 +128,14 @@ bool BlockBuilding::IsNearestTo(const Game::Player& player) const {
     });
 }
 
+bool BlockBuilding::IsPassedBy(const Game::Player& player) const {
+    // Heading along the row; one turned up or down the view with its wagon over the pad has not driven past it.
+    const Vector3 forward = player.Forward();
+    if (std::abs(forward.X) <= std::abs(forward.Z)) return false;
+    const Vector3 towards = Block->Position() - player.Position();
+    return Vector3::Dot(Vector3(towards.X, 0, towards.Z), forward) < -PassedBy;
+}
+
 List<Ref<BlockBuilding>> BlockBuilding::Neighbours() const {
     List<Ref<BlockBuilding>> neighbours;
     for (const auto& area : Block->Map->AreaList)
@@ -145,7 +155,8 @@ void BlockBuilding::EnablePreview() {
 void BlockBuilding::Describe(TypeBuilder<BlockBuilding>& type) {
     type.Base<WorldMapBlockPhaseBase>()
         .Field("TriggerInterval", &BlockBuilding::TriggerInterval)
-        .Field("StopDuration", &BlockBuilding::StopDuration);
+        .Field("StopDuration", &BlockBuilding::StopDuration)
+        .Field("PassedBy", &BlockBuilding::PassedBy);
 }
 
 }  // namespace Tavo::Game

@@ -13,7 +13,9 @@ class BuildingBase;
 /// is still here once the interval has passed is told of then. A building that `WaitsForStop` is told only once the
 /// train has stood still on it, the finger lifted, for `StopDuration` game seconds, so that one driving over the pad on
 /// its way elsewhere, or a finger lifted for an instant between two strokes of steering, sets nothing off; any other is
-/// told at once, and then of that stop too.
+/// told at once, and then of that stop too. A train that heads along the row and stops with the pad's middle under its
+/// wagon or behind it has driven over the pad and is past it, whatever of it still hides the disc: it is not standing
+/// there.
 /// A building that opens a page opens it again only once the train has been out of the block's `Sight`, the pad as the
 /// view shows it with a little to spare, so that a train that edges about on the pad after its page closed opens
 /// nothing; without one, leaving the block will do.
@@ -27,6 +29,7 @@ public:
     float TriggerInterval = 0.5f;
     float LastTriggerTime = 0;
     float StopDuration = 0.25f;  ///< How long a train stands still, the finger lifted, before a waiting building acts.
+    float PassedBy = 1.2f;       ///< How far behind the train's position its wagon begins: a pad there is passed.
     RoutineHandle LateEnterCo;   ///< Waits out the interval for a train that came back too soon.
     RoutineHandle StopCo;        ///< Waits for a train on the pad to stand still.
     bool PageShownInSight = false;  ///< The building opened its page, and the train has not been out of sight since.
@@ -52,6 +55,7 @@ private:
     void Leave(Ref<Game::Player> player);
     /// Of the pads whose reach holds the train, this is the one whose centre is nearest the train's.
     bool IsNearestTo(const Game::Player& player) const;
+    bool IsPassedBy(const Game::Player& player) const;
     Routine WaitForStopCo(Ref<Game::Player> player);
     void Act(Ref<Game::Player> player);
     void Stand(Ref<Game::Player> player);

@@ -255,6 +255,31 @@ TEST_F(Building, TheBarnBuysFromATrainThatDrivesOverItAndTakesBackSeedsOnlyWhenI
     EXPECT_EQ(Farm::Load(), 0) << "stopped on it";
 }
 
+// On the way along the row to the upgrades, a train that stopped a little past the orders, its wagon still over that
+// disc, opened the orders: it had driven over them. One that stops with its engine on a pad is on it.
+TEST_F(Building, APadUnderOnlyTheWagonOfATrainThatDroveOverItIsPassed) {
+    const std::pair<const Type&, std::string> pads[] = {{TypeOf<BuildingOrder>(), "UIOrder"},
+                                                        {TypeOf<BuildingUpgrade>(), "UIUpgrade"},
+                                                        {TypeOf<BuildingShop>(), "UIShop"}};
+    const Ref<Game::Player> player = EntityBase::Player();
+    for (const auto& [type, page] : pads) {
+        const Vector3 pad = Farm::Building(type)->Position();
+        for (const float heading : {1.f, -1.f}) {
+            PutTrainAtStart();
+            RunSeconds(0.6f);
+            player->SetForward(Vector3(heading, 0, 0));
+            PutTrainAt(pad + Vector3(heading * 2, 0, 0));
+            RunSeconds(1);
+            EXPECT_EQ(Page(), "UIGame") << page << " under the wagon, heading " << heading;
+            GlideTo(pad + Vector3(heading * 0.8f, 0, 0));
+            RunSeconds(0.3f);
+            EXPECT_EQ(Page(), page) << "the engine on it, heading " << heading;
+            Farm::Page()->Back();
+            RunSeconds(0.1f);
+        }
+    }
+}
+
 // Players lift the finger and press again to steer anew, since the control centres itself on each press: a lift that
 // short, on a page pad, is not a stop, and the page opens once the finger stays up.
 TEST_F(Building, APagePadOpensNothingOnALiftBetweenTwoStrokesOfSteering) {

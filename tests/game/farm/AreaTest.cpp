@@ -161,22 +161,78 @@ TEST_F(Area, ATrainHeldAtTheEndOfALaneIntoLockedLandPaysNothing) {
         }
 }
 
+// A large plot's gate stood at the foot of the plot above it, where a train that works that plot turns: one that had
+// mined the Copper Pit and stood between two strokes at its south edge, its nose at the fence below, paid 910 coins
+// into the Brook Field.
+TEST_F(Area, ATrainThatWorksTheLandAboveAndStopsAtItsEdgePaysNothingIntoTheLandBelow) {
+    Play();
+    List<Ref<WorldMapArea>> lots;
+    for (const auto& building : Farm::Buildings()) lots.Add(building->Block->Area);
+    int cases = 0;
+    for (const auto& below : Farm::Areas()) {
+        if (!below->Data.DefaultLock) continue;
+        for (const auto& other : Farm::Areas())
+            if (other->Data.DefaultLock) SetLocked(*other, other == below);
+        // The row just above it, where it lies under that row's land.
+        const Rect land = Farm::GroundOf(*below);
+        List<Rect> above;
+        for (const auto& area : Farm::Areas()) {
+            const Rect ground = Farm::GroundOf(*area);
+            if (lots.Contains(area) || ground.YMin() < land.YMax() || ground.XMax() <= land.XMin() ||
+                ground.XMin() >= land.XMax())
+                continue;
+            if (!above.IsEmpty() && ground.YMin() > above.Front().YMin()) continue;
+            if (!above.IsEmpty() && ground.YMin() < above.Front().YMin()) above.Clear();
+            above.Add(ground);
+        }
+        for (const Rect& ground : above) {
+            // One in from its south edge, and from the foot of each side.
+            List<Vector2> stops;
+            for (float x = ground.XMin() + 1; x < ground.XMax(); x += 2) stops.Add({x, ground.YMin() + 1});
+            for (const float x : {ground.XMin() + 1, ground.XMax() - 1}) stops.Add({x, ground.YMin() + 3});
+            for (const Vector2 stop : stops)
+                // Driven out of it any way from straight down to back up the side, held into whatever stops it, and
+                // left standing there.
+                for (const float degrees : {0.f, 30.f, -30.f, 60.f, -60.f, 90.f, -90.f, 120.f, -120.f}) {
+                    SCOPED_TRACE(below->GetSceneObject()->Name() + " from " + std::to_string(stop.X) + ", " +
+                                 std::to_string(stop.Y) + " at " + std::to_string(degrees) + " degrees");
+                    constexpr int Coins = 100000;
+                    SetLocked(*below, true);
+                    SetCoins(Coins);
+                    const Vector3 way = Quaternion::AngleAxis(degrees, Vector3::Up()) * Vector3(0, 0, -1);
+                    EntityBase::Player()->SetForward(way);
+                    PutTrainAt({stop.X, 0, stop.Y});
+                    Hold(Into(-way, 0), 1.2f);
+                    RunSeconds(below->UnlockWaitDuration + 0.3f);
+                    EXPECT_EQ(Farm::Coins(), Coins);
+                    EXPECT_EQ(below->Info->UnlockValue, 0);
+                    ++cases;
+                }
+        }
+    }
+    EXPECT_GT(cases, 300);
+}
+
 TEST_F(Area, ATrainHeldAtAGateFromTheOpenLandBeforeItPaysTheWholePrice) {
     Play();
     for (const auto& area : Farm::Areas()) {
         if (!area->Data.DefaultLock) continue;
-        // From 2 short of the fence, over the land before the gate, which is open.
+        // From 2 short of the fence, over the land or the verge before the gate (as far out on the verge as the
+        // train goes, at a large plot's side): facing the land, and steered at it straight or aslant, or facing along
+        // the fence either way, as on the way down the verge or along the road, and steered straight at it.
         for (const auto& other : Farm::Areas())
             if (other->Data.DefaultLock) SetLocked(*other, other == area);
-        for (const float degrees : {0.f, 20.f, -20.f, 30.f, -30.f}) {
-            SCOPED_TRACE(area->GetSceneObject()->Name() + ", " + std::to_string(degrees) + " degrees off");
+        for (const auto& [facing, degrees] :
+             {std::pair{0.f, 0.f}, {0.f, 20.f}, {0.f, -20.f}, {0.f, 30.f}, {0.f, -30.f}, {90.f, 0.f}, {-90.f, 0.f}}) {
+            SCOPED_TRACE(area->GetSceneObject()->Name() + ", turned " + std::to_string(facing) + " and steered " +
+                         std::to_string(degrees) + " degrees off");
             SetLocked(*area, true);
             SetCoins(area->Data.UnlockCost + 7);
             PutTrainAtStart();
-            EntityBase::Player()->SetForward(-Outward(*area));
+            EntityBase::Player()->SetForward(Quaternion::AngleAxis(facing, Vector3::Up()) * -Outward(*area));
             PutTrainAt(Gate(*area) + Outward(*area) * 2);
             const float paying = static_cast<float>(area->Data.UnlockCost) / area->Data.UnlockSpeed / 60;
-            Hold(Into(Outward(*area), degrees), 1 + area->UnlockWaitDuration + paying + 0.5f);
+            Hold(Into(Outward(*area), degrees), 1.5f + area->UnlockWaitDuration + paying + 0.5f);
             EXPECT_TRUE(area->IsUnlock());
             EXPECT_EQ(Farm::Coins(), 7);
         }

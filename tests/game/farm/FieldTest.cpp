@@ -295,7 +295,7 @@ TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {
             EXPECT_EQ(std::ranges::count(WorldMap::Ins()->ProductList, crop, &Game::Product::Type), 0)
                 << "left on the ground";
             EXPECT_EQ(std::ranges::count(LoadTypes(), "Hay") + Ground(), 0) << "the harvest came with hay";
-            for (const auto& product : List(WorldMap::Ins()->ProductList)) product->DeSpawn();
+            while (Ground() > 0) WorldMap::Ins()->ProductList.Front()->DeSpawn();
         }
         // The train's speed and tool grow along with its wagon, as they do in play.
         for (const auto& upgrade : Farm::Upgrades())
@@ -691,26 +691,34 @@ TEST_F(FieldWork, SaysSoWhileItHasTooFewSeedsForWhatIsLeftToSow) {
 }
 
 // The shop fills the wagon with seeds, and "FULL" then pulsed over the train for the whole of the plowing and the first
-// of the sowing, where the load stands in the way of nothing.
+// of the sowing, where the load stands in the way of nothing. What a full train left lying there, as the last crops of
+// a harvest that has just gone back to the plow, does wait for room.
 TEST_F(FieldWork, AWagonFullOfSeedsIsNoWarningWhereTheyAreGoingToBeSown) {
     const Ref<Train> train = Farm::Train();
     TypeNamed("CarrotSeed")->RequireSeedCount = 2;
     const struct {
         Phase phase;
         const char* load;
+        bool lying;
         bool full;
     } cases[] = {
-        {Phase::Plow, "CarrotSeed", false}, {Phase::Plant, "CarrotSeed", false}, {Phase::Grass, "CarrotSeed", true},
-        {Phase::Plow, "Hay", true},         {Phase::Plant, "Hay", true},
+        {Phase::Plow, "CarrotSeed", false, false}, {Phase::Plant, "CarrotSeed", false, false},
+        {Phase::Grass, "CarrotSeed", false, true}, {Phase::Plow, "Hay", false, true},
+        {Phase::Plant, "Hay", false, true},        {Phase::Plow, "CarrotSeed", true, true},
     };
     for (const auto& each : cases) {
         SetPhase(Field(), each.phase);
         train->ProductList->Clear();
         Carry(each.load, train->Capacity);
+        if (each.lying)
+            WorldMap::Ins()
+                ->ProductList.Add(Game::Product::Spawn(TypeNamed("Carrot")->Template))
+                ->SetPosition(Block()->Position());
         PutTrainAt(Field()->Position());
         RunFrames();
         EXPECT_EQ(train->FullTip->ActiveInHierarchy(), each.full)
-            << static_cast<int>(each.phase) << " with " << each.load;
+            << static_cast<int>(each.phase) << " with " << each.load << (each.lying ? ", a crop lying there" : "");
+        while (Ground() > 0) WorldMap::Ins()->ProductList.Front()->DeSpawn();
         PutTrainAtStart();
         RunFrames();
         EXPECT_TRUE(train->FullTip->ActiveInHierarchy()) << "full of " << each.load << " out of the field";

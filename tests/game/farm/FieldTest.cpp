@@ -16,6 +16,7 @@
 #include "game/farm/crops/Plant.h"
 #include "game/farm/map/TextureManager.h"
 #include "game/farm/pages/UIGame.h"
+#include "game/farm/products/ProductData.h"
 #include "game/farm/products/ProductInfo.h"
 #include "game/farm/products/ProductManager.h"
 #include "game/farm/products/ProductTypeData.h"
@@ -232,6 +233,24 @@ TEST_F(FieldWork, GathersWhatTheGroundGivesAsItIsThrown) {
     RunSeconds(1);
     EXPECT_EQ(Farm::Load(), 5);
     EXPECT_EQ(Ground(), 0) << "left on the ground";
+}
+
+// The ground is saved as it lies, and a save while a full train's bales were still in the air kept them there: a
+// relaunch found them hanging over the field.
+TEST_F(FieldWork, WhatIsSavedInTheAirIsSavedWhereItLands) {
+    Carry("Hay", Farm::Train()->Capacity);
+    const auto phase = Block()->PhaseInstance;
+    phase->CutProgressInterval = 0.1f;
+    PutTrainAt(Block()->Position());
+    phase->BeforeProgress = 0.5f;  // read back from the untouched mask as 0: a change either way counts
+    phase->AfterWork({});
+    RunFrames(3);
+    List<Vector3> saved;
+    for (const auto& product : WorldMap::Ins()->ProductList) saved.Add(product->SavedForm()->Position);
+    ASSERT_EQ(saved.Count(), 5);
+    RunSeconds(1);
+    for (int i = 0; i < saved.Count(); ++i)
+        EXPECT_LT(Vector3::Distance(saved[i], WorldMap::Ins()->ProductList[i]->Position()), 1e-4f) << i;
 }
 
 TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {

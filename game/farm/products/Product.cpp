@@ -56,7 +56,8 @@ void Product::Get(Ref<Game::Player> player) {
 }
 
 Shared<ProductData> Product::SavedForm() {
-    const Vector3 position = Position();
+    // One still in the air is kept where it lands, or a relaunch finds it hanging there.
+    const Vector3 position = _flight ? _landing : Position();
     const bool isSame = _savedForm && _savedForm->Type == Type && _savedForm->Position.X == position.X &&
                         _savedForm->Position.Y == position.Y && _savedForm->Position.Z == position.Z;
     if (!isSame) _savedForm = MakeShared<ProductData>(Type, position);
@@ -70,6 +71,7 @@ void Product::DeSpawn() {
 
 void Product::FlyTo(Vector3 target, float height, float duration, Action onLanded) {
     CancelFlight();
+    _landing = target;
     _flight = Velora::Parabola(Trans, Position(), target, height, duration)->Animation;
     const auto land = [this, onLanded = std::move(onLanded)] {
         _flight = nullptr;

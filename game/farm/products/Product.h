@@ -50,7 +50,8 @@ public:
 
     static void Describe(TypeBuilder<Product>& type);
 
-    /// What the save keeps of it on the ground, the same object for as long as it lies in one place.
+    /// What the save keeps of it on the ground, the same object for as long as it lies in one place: where it lands,
+    /// while it flies.
     Shared<ProductData> SavedForm();
 
 protected:
@@ -62,6 +63,7 @@ private:
     void NoteChange();
 
     Ref<Velora::TweenAnimation> _flight;
+    Vector3 _landing;  ///< Where the flight ends.
     Shared<ProductData> _savedForm;
     std::uint64_t _changeNotedIn = 0;
 };

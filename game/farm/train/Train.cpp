@@ -13,6 +13,7 @@
 #include "game/core/level/LevelSaveInfo.h"
 #include "game/farm/crops/BlockPlant.h"
 #include "game/farm/map/TextureManager.h"
+#include "game/farm/map/WorldMap.h"
 #include "game/farm/map/WorldMapArea.h"
 #include "game/farm/map/WorldMapBlock.h"
 #include "game/farm/phases/GroundPhases.h"
@@ -27,6 +28,17 @@
 #include "game/kit/stack/StackList.h"
 
 namespace Tavo::Game {
+
+namespace {
+
+/// Whether a point lies over the ground of an area, along x and z.
+bool Covers(const WorldMapArea& area, Vector3 point) {
+    const Vector3 centre = area.Position();
+    const Vector2 half = area.AreaSize / 2;
+    return std::abs(point.X - centre.X) <= half.X && std::abs(point.Z - centre.Z) <= half.Y;
+}
+
+}  // namespace
 
 void TrainModeData::Describe(TypeBuilder<TrainModeData>& type) {
     type.Field("Phase", &TrainModeData::Phase).Field("Tool", &TrainModeData::Tool);
@@ -218,18 +230,21 @@ bool Train::LacksSeedsHere() const {
 
 bool Train::GoesOnToSowHere() const {
     if (!CurrentArea || !CurrentArea->IsUnlock() || !HasSeedsForABlock()) return false;
-    return std::ranges::any_of(CurrentArea->BlockList, [](const Ref<WorldMapBlock>& block) {
+    const bool sows = std::ranges::any_of(CurrentArea->BlockList, [](const Ref<WorldMapBlock>& block) {
         const auto plant = block->PhaseInstance.As<BlockPlant>();
         return block->IsInPhase(WorldBlockPhaseType::Plow) || (plant && plant->IsEmpty());
     });
+    // What a full train left lying there, as the last crops of a harvest that has just gone back to the plow, waits
+    // for room.
+    return sows && std::ranges::none_of(WorldMap::Ins()->ProductList, [this](const Ref<Product>& product) {
+               return Covers(*CurrentArea, product->Position());
+           });
 }
 
 std::optional<Vector3> Train::ArrowPoint() const {
     const Vector3 target = ArrowTarget->Position();
     if (!CurrentArea) return target;
-    const Vector3 centre = CurrentArea->Position();
-    const Vector2 half = CurrentArea->AreaSize / 2;
-    if (std::abs(target.X - centre.X) > half.X || std::abs(target.Z - centre.Z) > half.Y) return target;
+    if (!Covers(*CurrentArea, target)) return target;
 
     std::optional<Vector3> nearest;
     float nearestDistance = 0;

@@ -89,8 +89,9 @@ private:
     void RefreshSigns();
     /// Whether some block of its area waits for seeds that it does not have.
     bool LacksSeedsHere() const;
-    /// Whether it carries seeds for a block and its area is being plowed or waits for seeds: work that takes nothing
-    /// in, so that a wagon full of the seeds it goes on to use is no warning there.
+    /// Whether it carries seeds for a block and its area is being plowed or waits for seeds, with nothing lying there
+    /// for it to take: work that takes nothing in, so that a wagon full of the seeds it goes on to use is no warning
+    /// there.
     bool GoesOnToSowHere() const;
     /// `ArrowTarget`'s position; but in the area that it marks, once the train is working there, the nearest of the
     /// work that is left, so that the arrow leads to it rather than to the middle: of ground, the nearest untouched

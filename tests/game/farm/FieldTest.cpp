@@ -16,6 +16,7 @@
 #include "game/farm/crops/Plant.h"
 #include "game/farm/map/TextureManager.h"
 #include "game/farm/pages/UIGame.h"
+#include "game/farm/products/ProductData.h"
 #include "game/farm/products/ProductInfo.h"
 #include "game/farm/products/ProductManager.h"
 #include "game/farm/products/ProductTypeData.h"
@@ -234,6 +235,24 @@ TEST_F(FieldWork, GathersWhatTheGroundGivesAsItIsThrown) {
     EXPECT_EQ(Ground(), 0) << "left on the ground";
 }
 
+// The ground is saved as it lies, and a save while a full train's bales were still in the air kept them there: a
+// relaunch found them hanging over the field.
+TEST_F(FieldWork, WhatIsSavedInTheAirIsSavedWhereItLands) {
+    Carry("Hay", Farm::Train()->Capacity);
+    const auto phase = Block()->PhaseInstance;
+    phase->CutProgressInterval = 0.1f;
+    PutTrainAt(Block()->Position());
+    phase->BeforeProgress = 0.5f;  // read back from the untouched mask as 0: a change either way counts
+    phase->AfterWork({});
+    RunFrames(3);
+    List<Vector3> saved;
+    for (const auto& product : WorldMap::Ins()->ProductList) saved.Add(product->SavedForm()->Position);
+    ASSERT_EQ(saved.Count(), 5);
+    RunSeconds(1);
+    for (int i = 0; i < saved.Count(); ++i)
+        EXPECT_LT(Vector3::Distance(saved[i], WorldMap::Ins()->ProductList[i]->Position()), 1e-4f) << i;
+}
+
 TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {
     // A field of each size, and a wagon of each size, each time with another seed, and the tools growing with the
     // wagon up to the largest. The harvested field is soil for the plow again, so the train that drives on over it
@@ -295,7 +314,7 @@ TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {
             EXPECT_EQ(std::ranges::count(WorldMap::Ins()->ProductList, crop, &Game::Product::Type), 0)
                 << "left on the ground";
             EXPECT_EQ(std::ranges::count(LoadTypes(), "Hay") + Ground(), 0) << "the harvest came with hay";
-            for (const auto& product : List(WorldMap::Ins()->ProductList)) product->DeSpawn();
+            while (Ground() > 0) WorldMap::Ins()->ProductList.Front()->DeSpawn();
         }
         // The train's speed and tool grow along with its wagon, as they do in play.
         for (const auto& upgrade : Farm::Upgrades())
@@ -691,26 +710,34 @@ TEST_F(FieldWork, SaysSoWhileItHasTooFewSeedsForWhatIsLeftToSow) {
 }
 
 // The shop fills the wagon with seeds, and "FULL" then pulsed over the train for the whole of the plowing and the first
-// of the sowing, where the load stands in the way of nothing.
+// of the sowing, where the load stands in the way of nothing. What a full train left lying there, as the last crops of
+// a harvest that has just gone back to the plow, does wait for room.
 TEST_F(FieldWork, AWagonFullOfSeedsIsNoWarningWhereTheyAreGoingToBeSown) {
     const Ref<Train> train = Farm::Train();
     TypeNamed("CarrotSeed")->RequireSeedCount = 2;
     const struct {
         Phase phase;
         const char* load;
+        bool lying;
         bool full;
     } cases[] = {
-        {Phase::Plow, "CarrotSeed", false}, {Phase::Plant, "CarrotSeed", false}, {Phase::Grass, "CarrotSeed", true},
-        {Phase::Plow, "Hay", true},         {Phase::Plant, "Hay", true},
+        {Phase::Plow, "CarrotSeed", false, false}, {Phase::Plant, "CarrotSeed", false, false},
+        {Phase::Grass, "CarrotSeed", false, true}, {Phase::Plow, "Hay", false, true},
+        {Phase::Plant, "Hay", false, true},        {Phase::Plow, "CarrotSeed", true, true},
     };
     for (const auto& each : cases) {
         SetPhase(Field(), each.phase);
         train->ProductList->Clear();
         Carry(each.load, train->Capacity);
+        if (each.lying)
+            WorldMap::Ins()
+                ->ProductList.Add(Game::Product::Spawn(TypeNamed("Carrot")->Template))
+                ->SetPosition(Block()->Position());
         PutTrainAt(Field()->Position());
         RunFrames();
         EXPECT_EQ(train->FullTip->ActiveInHierarchy(), each.full)
-            << static_cast<int>(each.phase) << " with " << each.load;
+            << static_cast<int>(each.phase) << " with " << each.load << (each.lying ? ", a crop lying there" : "");
+        while (Ground() > 0) WorldMap::Ins()->ProductList.Front()->DeSpawn();
         PutTrainAtStart();
         RunFrames();
         EXPECT_TRUE(train->FullTip->ActiveInHierarchy()) << "full of " << each.load << " out of the field";

@@ -14,7 +14,10 @@
 namespace Tavo::Game {
 
 void PlayerControlOmnidirectional::OnFrame() {
-    if (!IsGaming()) return;
+    if (!IsGaming()) {
+        _pressedWhileHeld.reset();  // a press before play is not one made while the train was held
+        return;
+    }
     if (!State->EnableInput) {
         ClearInput();
         // A finger that comes down while the player is held, as while the seeds that a page asked for fly onto the

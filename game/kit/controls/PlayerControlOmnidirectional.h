@@ -30,7 +30,10 @@ public:
 
     PlayerControlMode ControlMode() const override { return PlayerControlMode::Omnidirectional; }
 
-    void InitComponent() override { ClearInput(); }
+    void InitComponent() override {
+        ClearInput();
+        _pressedWhileHeld.reset();
+    }
     void OnFrame() override;
     void UpdateImpl(float deltaTime) override;
     void ClearInput() override { _isMouseDown = false; }

@@ -122,7 +122,14 @@ Routine WorldMapArea::OnTrainHoverCo() {
     Info->Save();
     Refresh();
     SpawnFx(FxUnlock);
+    // Not from within this routine, which letting go stops.
+    Extension::ExecuteNextFrame(this, {this, &WorldMapArea::LetGoOfTheBuyer});
     co_await NextFrame();
+}
+
+void WorldMapArea::LetGoOfTheBuyer() {
+    // The train stands outside the fence, short of the open land's own edge, over which it comes in if it drives on.
+    if (const Ref<Game::Player> player = Player(); player && Train == player->Train()) OnExit(player);
 }
 
 void WorldMapArea::EnablePhysic() {

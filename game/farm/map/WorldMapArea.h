@@ -85,6 +85,8 @@ public:
 
 private:
     void StopPaying();
+    /// Lets go of the train that paid at the gate: the gate goes with the lock, and the exit from it with it.
+    void LetGoOfTheBuyer();
     void MoveOnTogether(WorldBlockPhaseType phaseType);
 };
 

@@ -85,10 +85,34 @@ TEST_F(Area, IsPaidForInStepsAndStaysOpen) {
     EXPECT_EQ(Farm::Coins(), 45) << "until it is entered again";
     CallAtLockedArea();
     EXPECT_EQ(Farm::Coins(), 5);
-    EXPECT_TRUE(LockedArea()->BlockList.Front()->Collider->Enabled());
+    PutTrainAt(LockedArea()->Position());
+    EXPECT_TRUE(LockedArea()->BlockList.Front()->Collider->Enabled()) << "open to a train that drives in";
 
     Retry();
     EXPECT_TRUE(LockedArea()->IsUnlock());
+}
+
+// Bought at its gate, the land took the train for its own from then on: back in the yard, or on leaving another field,
+// the game page showed that land's gauge at 0 %.
+TEST_F(Area, LandBoughtAtItsGateLetsTheTrainGoWhenItDrivesAway) {
+    Play();
+    SetPrice(100, 50);
+    SetCoins(100);
+    CallAtLockedArea();
+    ASSERT_TRUE(LockedArea()->IsUnlock());
+    PutTrainAtStart();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Farm::Train()->CurrentArea) << "at the start";
+    EXPECT_FALSE(UIGame::Ins()->CutProgressObj->ActiveInHierarchy());
+    PutTrainAt(LockedArea()->Position());
+    RunSeconds(0.5f);
+    EXPECT_EQ(Farm::Train()->CurrentArea, LockedArea()) << "driven into it";
+
+    PutTrainAt(Field()->Position());
+    RunSeconds(0.5f);
+    PutTrainAtStart();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Farm::Train()->CurrentArea) << "after a field";
 }
 
 // A full train nosed in at a gate showed "FULL" over the price below it, and the top of the screen a gauge of the

@@ -1,9 +1,11 @@
 #include <cmath>
 
 #include "engine/base/maths/Quaternion.h"
+#include "engine/base/maths/Ray.h"
 #include "engine/physics/3d/Collider.h"
 #include "engine/platform/store/KeyValueStore.h"
 #include "engine/platform/window/Screen.h"
+#include "engine/render/camera/Camera.h"
 #include "framework/data/json/JsonMapper.h"
 #include "game/core/level/LevelSaveInfo.h"
 #include "game/farm/buildings/BuildingBase.h"
@@ -261,6 +263,53 @@ TEST_F(Area, ATrainHeldAtAGateFromTheOpenLandBeforeItPaysTheWholePrice) {
             EXPECT_EQ(Farm::Coins(), 7);
         }
     }
+}
+
+// The price tag shows where to stand: a player drives up to the fence under it, level with it as it shows in the view.
+// A large plot's tag once hung 3 in from its gate's fence, over the field, and read as belonging to the fence above
+// it or below it.
+TEST_F(Area, ATagShowsOverItsGateAndATrainNosedInLevelWithItPaysTheWholePrice) {
+    Play();
+    const auto camera = Camera::Main();
+    ASSERT_TRUE(camera);
+    int areas = 0;
+    for (const auto& area : Farm::Areas()) {
+        if (!area->Data.DefaultLock) continue;
+        for (const auto& other : Farm::Areas())
+            if (other->Data.DefaultLock) SetLocked(*other, other == area);
+        const Vector3 out = Outward(*area);
+        const Vector3 along(std::abs(out.Z), 0, std::abs(out.X));
+        const Bounds gate = area->LockObj->GetComponent<Collider>()->Bounds();
+        const auto tag = area->LockObj->GetTransform()->Find("PriceTag/Board");
+        ASSERT_TRUE(tag);
+        // As it shows from before the gate, where the player comes to it: the point of the ground behind its middle.
+        PutTrainAtStart();
+        EntityBase::Player()->SetForward(-out);
+        PutTrainAt(Gate(*area) + out * 2);
+        RunSeconds(2);
+        const Ray ray = camera->ScreenPointToRay(camera->WorldToScreenPoint(tag->Position()).XY());
+        const Vector3 shown = ray.GetPoint(-ray.Origin.Y / ray.Direction.Y);
+        SCOPED_TRACE(area->GetSceneObject()->Name() + ", its tag over " + std::to_string(shown.X) + ", " +
+                     std::to_string(shown.Z));
+        // The board, 4.3 wide and 1.4 high, reaches across the fence from there.
+        EXPECT_LE(std::abs(Vector3::Dot(shown - gate.Center, out)), 2.f) << "over the gate's fence";
+        EXPECT_LE(std::abs(Vector3::Dot(shown - gate.Center, along)), Vector3::Dot(gate.Extents, along))
+            << "between the gate's ends";
+        // Level with where it shows, and with where it stands.
+        for (const Vector3 level : {shown, tag->Position()}) {
+            SetLocked(*area, true);
+            SetCoins(area->Data.UnlockCost + 7);
+            PutTrainAtStart();
+            EntityBase::Player()->SetForward(-out);
+            PutTrainAt(Gate(*area) + along * Vector3::Dot(level - gate.Center, along) + out * 2);
+            const float paying = static_cast<float>(area->Data.UnlockCost) / area->Data.UnlockSpeed / 60;
+            Hold(Into(out, 0), 1.5f + area->UnlockWaitDuration + paying + 0.5f);
+            EXPECT_TRUE(area->IsUnlock());
+            EXPECT_EQ(Farm::Coins(), 7);
+        }
+        ++areas;
+    }
+    EXPECT_GE(areas, 8);
 }
 
 TEST_F(Area, LockedGroundCannotBeWorked) {

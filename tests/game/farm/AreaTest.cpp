@@ -187,6 +187,35 @@ TEST_F(Area, ATrainHeldAtTheEndOfALaneIntoLockedLandPaysNothing) {
         }
 }
 
+// A small plot's gate was its whole north edge: a train turning along the road below the pads, caught on the Copper
+// Pit's north-east corner with its nose over the corner post, bought the pit.
+TEST_F(Area, ATrainCaughtOnASmallPlotsCornerPaysNothing) {
+    Play();
+    constexpr int Coins = 100000;
+    constexpr float Nose = 2.45f;  // From the train's position.
+    int corners = 0;
+    for (const auto& area : Farm::Areas()) {
+        if (area->IsUnlock() || area->MapSize != Vector2Int(4, 4)) continue;
+        const Rect ground = Farm::GroundOf(*area);
+        const float fence = ground.YMax() + 0.25f;
+        for (const float side : {-1.f, 1.f}) {
+            SCOPED_TRACE(area->GetSceneObject()->Name() + (side > 0 ? ", east corner" : ", west corner"));
+            const float corner = side > 0 ? ground.XMax() + 0.25f : ground.XMin() - 0.25f;
+            SetCoins(Coins);
+            PutTrainAtStart();
+            RunSeconds(0.5f);
+            // Heading along the fence towards the plot's middle, the nose half a unit over the corner.
+            EntityBase::Player()->SetForward({-side, 0, 0});
+            PutTrainAt({corner - side * 0.5f + side * Nose, 0, fence + 0.5f});
+            RunSeconds(area->UnlockWaitDuration + 2);
+            EXPECT_EQ(Farm::Coins(), Coins);
+            EXPECT_EQ(area->Info->UnlockValue, 0);
+            ++corners;
+        }
+    }
+    EXPECT_EQ(corners, 4);
+}
+
 // A large plot's gate stood at the foot of the plot above it, where a train that works that plot turns: one that had
 // mined the Copper Pit and stood between two strokes at its south edge, its nose at the fence below, paid 910 coins
 // into the Brook Field.

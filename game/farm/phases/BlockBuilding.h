@@ -13,9 +13,10 @@ class BuildingBase;
 /// is still here once the interval has passed is told of then. A building that `WaitsForStop` is told only once the
 /// train has stood still on it, the finger lifted, for `StopDuration` game seconds, so that one driving over the pad on
 /// its way elsewhere, or a finger lifted for an instant between two strokes of steering, sets nothing off; any other is
-/// told at once, and then of that stop too. A train that heads along the row and stops with the pad's middle under its
-/// wagon or behind it has driven over the pad and is past it, whatever of it still hides the disc: it is not standing
-/// there.
+/// told at once, and then of that stop too. A train that heads along the row and stops with the pad's middle under the
+/// back of its wagon or behind it has driven over the pad and is past it, whatever of it still hides the disc: it is
+/// not standing there. One that stops with the middle under the wagon's front or middle has overshot by a little, and
+/// stands there.
 /// A building that opens a page opens it again only once the train has been out of the block's `Sight`, the pad as the
 /// view shows it with a little to spare, so that a train that edges about on the pad after its page closed opens
 /// nothing; without one, leaving the block will do.
@@ -29,9 +30,9 @@ public:
     float TriggerInterval = 0.5f;
     float LastTriggerTime = 0;
     float StopDuration = 0.25f;  ///< How long a train stands still, the finger lifted, before a waiting building acts.
-    float PassedBy = 1.2f;       ///< How far behind the train's position its wagon begins: a pad there is passed.
-    RoutineHandle LateEnterCo;   ///< Waits out the interval for a train that came back too soon.
-    RoutineHandle StopCo;        ///< Waits for a train on the pad to stand still.
+    float PassedBy = 2.4f;  ///< A pad further than this behind the train's position, under the wagon's back, is passed.
+    RoutineHandle LateEnterCo;      ///< Waits out the interval for a train that came back too soon.
+    RoutineHandle StopCo;           ///< Waits for a train on the pad to stand still.
     bool PageShownInSight = false;  ///< The building opened its page, and the train has not been out of sight since.
     bool InReach = false;           ///< The train is in the block's reach, whether or not it acts here.
     bool Acting = false;            ///< The building was told of the train, and not yet of its leaving.

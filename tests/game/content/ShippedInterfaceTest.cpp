@@ -579,9 +579,12 @@ bool HidesInThePicture(const Transform& train, Vector3 from, Vector3 to) {
 // high as the boiler: one whose cab or wagon hides the middle is on the pad. And one that stopped with its nose over
 // the near part of the drawn disc, the icon clear, was off it still: it is on once it hides the near half of the icon.
 // One that came at a pad from a side or aslant and stopped with its body over the disc's side, well beyond the icon,
-// was off it, since the pad was only as wide as the icon: it is on once it hides the disc's side.
+// was off it, since the pad was only as wide as the icon: it is on once it hides the disc's side. Once the pads waited
+// for a train to stop, one that stood just south of a pad with its cab and roof over the near part of the disc, between
+// the rim and the icon, was still off it: it is on once it hides the disc's white ring, and off while it hides nothing
+// of the disc.
 TEST_F(ShippedInterfaceTest,
-       ATrainOnAPadTurnedAnyWayMeetsNoOtherOneOnTheRoadMeetsNoneAndOneDrivingUpMeetsItAsItHidesTheIcon) {
+       ATrainOnAPadTurnedAnyWayMeetsNoOtherOneOnTheRoadMeetsNoneAndOneDrivingUpMeetsItAsItHidesTheDisc) {
     const auto train = EntityBase::Player()->GetTransform();
     ASSERT_TRUE(train->Find("Body")->GetComponent<MeshCollider>());
     const LayerMask padLayer = LayerMask::Of(Layers::NameToLayer("Pad"));
@@ -589,7 +592,6 @@ TEST_F(ShippedInterfaceTest,
     const std::vector<Vector3> pads = Pads();
     const float rim = 1.75f;    // Model/Building/Pad
     const float ring = 1.575f;  // the inner edge of its white ring
-    const float icon = 0.575f;  // Building/Building
     std::array<Ref<Collider>, 16> met;
     const auto padsMet = [&](Vector3 at, float heading) {
         train->SetPosition(at);
@@ -637,11 +639,14 @@ TEST_F(ShippedInterfaceTest,
                 << "at " << x << ", heading " << heading << " meets " << which.size();
         }
 
-    // Along the road, from the fields' fence to just below the pads, and wandering up to thirty degrees off it.
-    for (const float z : {-6.0f, -3.5f, -1.2f})
+    // Along the road, from the fields' fence to its top, 5.7 below the pads' middles, wandering up to thirty degrees
+    // off it; and straight along it up to 4.5 below them, where the top of the cab reaches the discs' near rims.
+    for (const float z : {-6.0f, -3.5f, -2.2f, -1.0f})
         for (float x = control->ClampMinPos.X; x <= control->ClampMaxPos.X; x += 0.2f)
-            for (const float heading : {60.0f, 75.0f, 90.0f, 105.0f, 120.0f, 240.0f, 255.0f, 270.0f, 285.0f, 300.0f})
+            for (const float heading : {60.0f, 75.0f, 90.0f, 105.0f, 120.0f, 240.0f, 255.0f, 270.0f, 285.0f, 300.0f}) {
+                if (z > -2 && heading != 90 && heading != 270) continue;
                 EXPECT_TRUE(padsMet({x, 0, z}, heading).empty()) << "at " << x << ", " << z << ", heading " << heading;
+            }
 
     const auto camera = Camera::Main()->GetTransform();
     for (int pad = 0; pad < static_cast<int>(pads.size()); ++pad) {
@@ -650,30 +655,30 @@ TEST_F(ShippedInterfaceTest,
         RunFrames(30, 0.1f);
         UIController::Ins()->HideAllPage();
         UIController::Ins()->Show<UIGame>();
-        // Driving up, it is on the pad by the time it hides the near half of the icon, and not while it hides no more
-        // than the pad's white ring.
+        // Driving up, it is on the pad by the time it hides the disc's white ring, and not while it hides nothing of
+        // the disc.
         float met = 0;
-        float iconHidden = 0;
         float ringHidden = 0;
-        for (float dz = 0; dz >= -6; dz -= 0.05f) {
+        float rimHidden = 0;
+        for (float dz = 0; dz >= -7; dz -= 0.05f) {
             if (!padsMet(pads[pad] + Vector3(0, 0, dz), 0).empty()) met = dz;
             const Hull hull(*train);
-            if (hull.Crosses(camera->Position(), pads[pad] + Vector3(0, 0, -icon / 2))) iconHidden = dz;
             if (hull.Crosses(camera->Position(), pads[pad] + Vector3(0, 0, -ring))) ringHidden = dz;
+            if (hull.Crosses(camera->Position(), pads[pad] + Vector3(0, 0, -rim))) rimHidden = dz;
         }
-        EXPECT_LE(met, iconHidden) << "pad " << pad << " met from " << met << " below, its icon hidden from "
-                                   << iconHidden;
-        EXPECT_GT(met, ringHidden + 0.1f)
-            << "pad " << pad << " met from " << met << " below, all but its ring hidden from " << ringHidden;
+        EXPECT_LE(met, ringHidden) << "pad " << pad << " met from " << met << " below, its ring hidden from "
+                                   << ringHidden;
+        EXPECT_GT(met, rimHidden) << "pad " << pad << " met from " << met << " below, its rim hidden from "
+                                  << rimHidden;
 
         // Stood sideways, either way round, with its cab or its wagon over the middle: wherever the drawn train hides
-        // the near edge of the icon, it is on the pad.
+        // the disc's white ring, it is on the pad.
         for (const float heading : {90.0f, 270.0f})
             for (const float over : {-0.85f, -2.4f}) {
                 const float dx = heading == 90 ? -over : over;
-                for (float dz = 0; dz >= -6; dz -= 0.05f) {
+                for (float dz = 0; dz >= -7; dz -= 0.05f) {
                     const auto which = padsMet(pads[pad] + Vector3(dx, 0, dz), heading);
-                    if (!HidesInThePicture(*train, camera->Position(), pads[pad] + Vector3(0, 0, -icon))) continue;
+                    if (!HidesInThePicture(*train, camera->Position(), pads[pad] + Vector3(0, 0, -ring))) continue;
                     EXPECT_EQ(which, std::set{pad}) << "pad " << pad << ", heading " << heading << ", "
                                                     << (over > -1 ? "cab" : "wagon") << " over it, " << dz << " below";
                 }

@@ -500,7 +500,7 @@ TEST_F(Area, ATrainInAFieldAndOnAPadBelongsToWhicheverItStillStandsIn) {
     const Ref<WorldMapArea> field = LockedArea();
     // The order board's pad, brought down to the yard's edge above the north-west corner of the first locked field, so
     // that a train can stand in both.
-    pad->GetTransform()->SetPosition(pad->GetTransform()->Position() - Vector3(0, 0, 3.5f));
+    pad->GetTransform()->SetPosition(pad->GetTransform()->Position() - Vector3(0, 0, 2.5f));
     const Rect ground = Farm::GroundOf(*field);
     // Facing the field, with the wagon towards the pad, off the field's north-west corner.
     const Vector3 inField(ground.XMin() + 1, 0, ground.YMax() + 1), onBoth = inField + Vector3(0, 0, 1.1f);

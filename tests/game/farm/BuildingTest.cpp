@@ -255,28 +255,29 @@ TEST_F(Building, TheBarnBuysFromATrainThatDrivesOverItAndTakesBackSeedsOnlyWhenI
     EXPECT_EQ(Farm::Load(), 0) << "stopped on it";
 }
 
-// On the way along the row to the upgrades, a train that stopped a little past the orders, its wagon still over that
-// disc, opened the orders: it had driven over them. One that stops with its engine on a pad is on it.
-TEST_F(Building, APadUnderOnlyTheWagonOfATrainThatDroveOverItIsPassed) {
+// On the way along the row to the upgrades, a train that stopped a little past the orders, the back of its wagon still
+// over that disc, opened the orders: it had driven over them (2.8 past its middle). One that overshot a pad by a little
+// and stopped with its wagon's front or middle over the pad's (1.6 or 2 past) was held to have passed it too, and
+// nothing opened. A pad under the back of the wagon or behind it is passed; one further forward, or under the engine,
+// is stood on.
+TEST_F(Building, APadUnderTheBackOfTheWagonOfATrainThatDroveOverItIsPassed) {
     const std::pair<const Type&, std::string> pads[] = {{TypeOf<BuildingOrder>(), "UIOrder"},
                                                         {TypeOf<BuildingUpgrade>(), "UIUpgrade"},
                                                         {TypeOf<BuildingShop>(), "UIShop"}};
     const Ref<Game::Player> player = EntityBase::Player();
     for (const auto& [type, page] : pads) {
         const Vector3 pad = Farm::Building(type)->Position();
-        for (const float heading : {1.f, -1.f}) {
-            PutTrainAtStart();
-            RunSeconds(0.6f);
-            player->SetForward(Vector3(heading, 0, 0));
-            PutTrainAt(pad + Vector3(heading * 2, 0, 0));
-            RunSeconds(1);
-            EXPECT_EQ(Page(), "UIGame") << page << " under the wagon, heading " << heading;
-            GlideTo(pad + Vector3(heading * 0.8f, 0, 0));
-            RunSeconds(0.3f);
-            EXPECT_EQ(Page(), page) << "the engine on it, heading " << heading;
-            Farm::Page()->Back();
-            RunSeconds(0.1f);
-        }
+        for (const float heading : {1.f, -1.f})
+            for (const auto& [past, stood] : {std::pair{2.8f, false}, {2.0f, true}, {1.6f, true}, {0.8f, true}}) {
+                PutTrainAtStart();
+                RunSeconds(0.6f);
+                player->SetForward(Vector3(heading, 0, 0));
+                PutTrainAt(pad + Vector3(heading * past, 0, 0));
+                RunSeconds(1);
+                EXPECT_EQ(Page(), stood ? page : "UIGame") << page << ", " << past << " past it, heading " << heading;
+                if (Page() != "UIGame") Farm::Page()->Back();
+                RunSeconds(0.1f);
+            }
     }
 }
 

@@ -73,7 +73,7 @@ void RegisterFarmTypes() {
     Registry::Register<OrderData, OrderManager, UIOrder, UIOrderList, UIOrderItem>();
     Registry::Register<Guide, GuideTrue, GuideFalse, GuideAny, GuideComplete, GuideShowUI, GuideCheckBlockPhase,
                        GuideCheckHasSeed, GuideCheckPlayerFull, GuideCheckPlayerEmpty, GuideCheckPlayerRoom,
-                       GuideCheckProductMax, UIHandTip, UIStepTip, UITutorialMask>();
+                       GuideCheckAreaSown, GuideCheckProductMax, UIHandTip, UIStepTip, UITutorialMask>();
     Registry::Register<OfflineEarnings, UIOfflineEarnings>();
     Registry::Register<UIGame, UIProduct, UIProductList, UIProductItem, UIShop, UIShopList, UIShopItem, UIUpgrade>();
 }

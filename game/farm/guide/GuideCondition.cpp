@@ -4,6 +4,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "game/farm/guide/Guide.h"
+#include "game/farm/map/WorldMapArea.h"
 #include "game/farm/map/WorldMapBlock.h"
 #include "game/farm/products/ProductInfo.h"
 #include "game/farm/products/ProductTypeData.h"
@@ -50,6 +51,19 @@ void GuideCheckBlockPhase::Describe(TypeBuilder<GuideCheckBlockPhase>& type) {
     type.Base<GuideCondition>()
         .Field("Block", &GuideCheckBlockPhase::Block)
         .Field("Phase", &GuideCheckBlockPhase::Phase);
+}
+
+bool GuideCheckAreaSown::Check() const {
+    if (!Block || !Block->Area) return false;
+    return std::ranges::all_of(Block->Area->BlockList, [](const Ref<WorldMapBlock>& block) {
+        const auto& info = block->Info;
+        return info && (info->CurrentPhase == WorldBlockPhaseType::Gain ||
+                        (info->CurrentPhase == WorldBlockPhaseType::Plant && info->HasSeed()));
+    });
+}
+
+void GuideCheckAreaSown::Describe(TypeBuilder<GuideCheckAreaSown>& type) {
+    type.Base<GuideCondition>().Field("Block", &GuideCheckAreaSown::Block);
 }
 
 bool GuideCheckHasSeed::Check() const {

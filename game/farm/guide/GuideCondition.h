@@ -76,6 +76,17 @@ public:
     static void Describe(TypeBuilder<GuideCheckBlockPhase>& type);
 };
 
+/// Every block of the block's area has its seed, or the area has grown on to its harvest: the sowing is done, however
+/// long the crop still takes to grow.
+class GuideCheckAreaSown : public GuideCondition {
+public:
+    Ref<WorldMapBlock> Block;  ///< Any block of the area.
+
+    bool Check() const override;
+
+    static void Describe(TypeBuilder<GuideCheckAreaSown>& type);
+};
+
 /// The train carries a seed.
 class GuideCheckHasSeed : public GuideCondition {
 public:

@@ -100,6 +100,29 @@ TEST_F(Tutorial, TheArrowLeadsPastWhatGrowsToWhatIsLeftToSow) {
     EXPECT_TRUE(Farm::Train()->Arrow->GetSceneObject()->ActiveSelf()) << "to the ripe crop";
 }
 
+// "Drive over the whole field to sow your seeds" stayed up over a field sown to the last block, while the crop grew.
+TEST_F(Tutorial, TheSowingStepEndsOnceTheFieldIsSownAndTheHarvestsWaitsForTheCrop) {
+    Play();
+    for (const char* key : {"LaunchGame", "GoToSell", "Upgrade", "Mow", "Plow", "MakeRoom", "GoToBuySeed"})
+        Guide::GuideDic[key]->Complete();
+    const Ref<WorldMapArea> field = Field();
+    SetPhase(field, WorldBlockPhaseType::Plant);
+    const int seeds = TypeNamed("CarrotSeed")->RequireSeedCount;
+    CurrentSeed() = "CarrotSeed";
+    Carry("CarrotSeed", field->BlockList.Count() * seeds);
+    for (int i = 0; i + 1 < field->BlockList.Count(); ++i)
+        field->BlockList[i]->PhaseInstance->OnEnter(EntityBase::Player());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Guide::IsGuideComplete("GoToSeed")) << "a block left to sow";
+
+    field->BlockList.Back()->PhaseInstance->OnEnter(EntityBase::Player());
+    RunSeconds(1);
+    ASSERT_LT(1, TypeNamed("CarrotSeed")->GrowDuration) << "the crop still grows";
+    EXPECT_TRUE(Guide::IsGuideComplete("GoToSeed"));
+    EXPECT_TRUE(Guide::GuideDic["Harvest"]->GuideList.Front()->ActiveSelf()) << "the harvest's words";
+    EXPECT_FALSE(Guide::IsGuideComplete("Harvest"));
+}
+
 // Of ground, what is left of a block may be a scrap at its edge, and the arrow leads there, not to the block's middle.
 TEST_F(Tutorial, TheArrowLeadsToTheScrapOfGroundThatIsLeft) {
     Play();

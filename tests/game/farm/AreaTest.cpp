@@ -72,6 +72,12 @@ protected:
     }
 
     static void SetPrice(int cost, int speed) { LockedArea()->Data = {true, cost, speed}; }
+
+    /// Neither the coins nor what the land has been paid moved.
+    static void ExpectUnpaid(const WorldMapArea& area, int coins) {
+        EXPECT_EQ(Farm::Coins(), coins);
+        EXPECT_EQ(area.Info->UnlockValue, 0);
+    }
 };
 
 TEST_F(Area, IsPaidForInStepsAndStaysOpen) {
@@ -182,8 +188,7 @@ TEST_F(Area, ATrainHeldAtTheEndOfALaneIntoLockedLandPaysNothing) {
             PutTrainAt({lane, 0, Farm::GroundOf(*end).YMax() + 8});
             Hold(Into({0, 0, 1}, degrees), 8);
             EXPECT_LT(Farm::TrainPosition().Y, Farm::GroundOf(*end).YMax() + 3) << "at the lane's end";
-            EXPECT_EQ(Farm::Coins(), Coins);
-            EXPECT_EQ(end->Info->UnlockValue, 0);
+            ExpectUnpaid(*end, Coins);
         }
 }
 
@@ -208,8 +213,7 @@ TEST_F(Area, ATrainCaughtOnASmallPlotsCornerPaysNothing) {
             EntityBase::Player()->SetForward({-side, 0, 0});
             PutTrainAt({corner - side * 0.5f + side * Nose, 0, fence + 0.5f});
             RunSeconds(area->UnlockWaitDuration + 2);
-            EXPECT_EQ(Farm::Coins(), Coins);
-            EXPECT_EQ(area->Info->UnlockValue, 0);
+            ExpectUnpaid(*area, Coins);
             ++corners;
         }
     }
@@ -259,8 +263,7 @@ TEST_F(Area, ATrainThatWorksTheLandAboveAndStopsAtItsEdgePaysNothingIntoTheLandB
                     PutTrainAt({stop.X, 0, stop.Y});
                     Hold(Into(-way, 0), 1.2f);
                     RunSeconds(below->UnlockWaitDuration + 0.3f);
-                    EXPECT_EQ(Farm::Coins(), Coins);
-                    EXPECT_EQ(below->Info->UnlockValue, 0);
+                    ExpectUnpaid(*below, Coins);
                     ++cases;
                 }
         }

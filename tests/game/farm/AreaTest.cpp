@@ -78,6 +78,18 @@ protected:
         EXPECT_EQ(Farm::Coins(), coins);
         EXPECT_EQ(area.Info->UnlockValue, 0);
     }
+
+    /// Puts the train there facing that way, steers it on that way for `held` seconds if any, and leaves it standing
+    /// for longer than the land waits before it takes coins: it takes none.
+    void ExpectStandingThereToPayNothing(const WorldMapArea& area, Vector3 facing, Vector3 at, float held = 0) {
+        constexpr int Coins = 100000;
+        SetCoins(Coins);
+        EntityBase::Player()->SetForward(facing);
+        PutTrainAt(at);
+        if (held > 0) Hold(Into(-facing, 0), held);
+        RunSeconds(area.UnlockWaitDuration + 0.5f);
+        ExpectUnpaid(area, Coins);
+    }
 };
 
 TEST_F(Area, IsPaidForInStepsAndStaysOpen) {
@@ -196,7 +208,6 @@ TEST_F(Area, ATrainHeldAtTheEndOfALaneIntoLockedLandPaysNothing) {
 // Pit's north-east corner with its nose over the corner post, bought the pit.
 TEST_F(Area, ATrainCaughtOnASmallPlotsCornerPaysNothing) {
     Play();
-    constexpr int Coins = 100000;
     constexpr float Nose = 2.45f;  // From the train's position.
     int corners = 0;
     for (const auto& area : Farm::Areas()) {
@@ -206,14 +217,11 @@ TEST_F(Area, ATrainCaughtOnASmallPlotsCornerPaysNothing) {
         for (const float side : {-1.f, 1.f}) {
             SCOPED_TRACE(area->GetSceneObject()->Name() + (side > 0 ? ", east corner" : ", west corner"));
             const float corner = side > 0 ? ground.XMax() + 0.25f : ground.XMin() - 0.25f;
-            SetCoins(Coins);
             PutTrainAtStart();
             RunSeconds(0.5f);
             // Heading along the fence towards the plot's middle, the nose half a unit over the corner.
-            EntityBase::Player()->SetForward({-side, 0, 0});
-            PutTrainAt({corner - side * 0.5f + side * Nose, 0, fence + 0.5f});
-            RunSeconds(area->UnlockWaitDuration + 2);
-            ExpectUnpaid(*area, Coins);
+            ExpectStandingThereToPayNothing(*area, {-side, 0, 0},
+                                            {corner - side * 0.5f + side * Nose, 0, fence + 0.5f});
             ++corners;
         }
     }
@@ -255,15 +263,9 @@ TEST_F(Area, ATrainThatWorksTheLandAboveAndStopsAtItsEdgePaysNothingIntoTheLandB
                 for (const float degrees : {0.f, 30.f, -30.f, 60.f, -60.f, 90.f, -90.f, 120.f, -120.f}) {
                     SCOPED_TRACE(below->GetSceneObject()->Name() + " from " + std::to_string(stop.X) + ", " +
                                  std::to_string(stop.Y) + " at " + std::to_string(degrees) + " degrees");
-                    constexpr int Coins = 100000;
                     SetLocked(*below, true);
-                    SetCoins(Coins);
                     const Vector3 way = Quaternion::AngleAxis(degrees, Vector3::Up()) * Vector3(0, 0, -1);
-                    EntityBase::Player()->SetForward(way);
-                    PutTrainAt({stop.X, 0, stop.Y});
-                    Hold(Into(-way, 0), 1.2f);
-                    RunSeconds(below->UnlockWaitDuration + 0.3f);
-                    ExpectUnpaid(*below, Coins);
+                    ExpectStandingThereToPayNothing(*below, way, {stop.X, 0, stop.Y}, 1.2f);
                     ++cases;
                 }
         }

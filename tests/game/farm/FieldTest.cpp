@@ -6,6 +6,9 @@
 
 #include "engine/base/Numeric.h"
 #include "engine/platform/window/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/image/Bitmap.h"
 #include "engine/render/texture/Texture2D.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/TextGraphic.h"
@@ -637,6 +640,64 @@ TEST_F(FieldWork, APartSownFieldShowsTheShareSownAndNoCropRipeBeforeItsHarvest) 
     RunFrames(2);
     ASSERT_EQ(PhaseOfField(), Phase::Gain);
     EXPECT_TRUE(looksRipe());
+}
+
+// Players could not tell mown ground from plowed soil, nor a block just sown from a bare one, and so which step a field
+// was on or what was left of it. Through the game's own camera, the worked half of a half-worked field shows unlike
+// the other half in each phase: on average by twice as much as the two greens that dapple the lawn (0.085), which read
+// as one ground.
+TEST_F(FieldWork, TheWorkedHalfOfAFieldShowsUnlikeTheRestInEachPhase) {
+    constexpr float Unlike = 0.17f;
+    const Ref<WorldMapArea> field = Field();
+    const Rect ground = Farm::GroundOf(*field);
+    const float middle = field->Position().X;
+    const auto shown = [&](float west, float east) {
+        const Bitmap picture = Graphics::Screenshot();
+        Vector3 sum;
+        int count = 0;
+        for (float x = west + 0.5f; x < east - 0.5f; x += 0.25f)
+            for (float z = ground.YMin() + 1; z < ground.YMax() - 1; z += 0.25f, ++count) {
+                const Vector3 pixel = Camera::Main()->WorldToScreenPoint({x, 0.1f, z});
+                const Color color = picture.At(FloorTo(pixel.X), FloorTo(pixel.Y));
+                sum += Vector3(color.R, color.G, color.B);
+            }
+        return sum / static_cast<float>(count);
+    };
+    const auto workWestHalf = [&] {
+        const Ref<TextureManager> mask = field->TextureManager;
+        for (int x = 0; x < mask->MaskSize.X / 2; ++x)
+            for (int y = 0; y < mask->MaskSize.Y; ++y) mask->Draw(x, y, 1, Color(0, 0, 0, 0));
+        for (const auto& block : field->BlockList) block->PhaseInstance->RefreshProgress();
+    };
+    const auto sowWestHalf = [&] {
+        CurrentSeed() = "CarrotSeed";
+        for (const auto& block : field->BlockList)
+            if (block->Position().X < middle) {
+                Carry("CarrotSeed", TypeNamed("CarrotSeed")->RequireSeedCount);
+                Enter(block);
+            }
+    };
+    const struct {
+        Phase phase;
+        std::function<void()> work;
+        const char* worked;
+        const char* rest;
+    } cases[] = {
+        {Phase::Grass, workWestHalf, "mown", "standing grass"},
+        {Phase::Plow, workWestHalf, "plowed", "mown"},
+        {Phase::Plant, sowWestHalf, "just sown", "plowed, waiting for seed"},
+    };
+    PutTrainAtStart();
+    for (const auto& [phase, work, worked, rest] : cases) {
+        field->TextureManager->ClearTex();
+        SetPhase(field, phase);
+        RunFrames();
+        work();
+        RunSeconds(0.5f);
+        const Vector3 west = shown(ground.XMin(), middle), east = shown(middle, ground.XMax());
+        EXPECT_GT(Vector3::Distance(west, east), Unlike)
+            << worked << " " << west.ToString() << " against " << rest << " " << east.ToString();
+    }
 }
 
 // A block of a field being sown that is in another phase counts its own progress, wherever it stands in the field:

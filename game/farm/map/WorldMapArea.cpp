@@ -1,7 +1,10 @@
 #include "game/farm/map/WorldMapArea.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/base/maths/Mathf.h"
+#include "engine/physics/3d/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/text/TextGraphic.h"
 #include "framework/extension/scene/ScriptExtension.h"
@@ -105,9 +108,17 @@ void WorldMapArea::StopPaying() { StopRoutine(std::exchange(TrainHoverCo, nullpt
 
 Routine WorldMapArea::OnTrainHoverCo() {
     if (!Info->Lock) co_return;
-    co_await WaitForSeconds(UnlockWaitDuration);
 
+    // A train that stopped with its nose in the gate on its way along the fence, or turned away from the land, waits
+    // from the start again once it faces the land.
+    float faced = 0;
     while (Info->UnlockValue < Data.UnlockCost) {
+        const Ref<Game::Player> player = Player();
+        faced = player && IsFacedBy(*player) ? faced + DeltaTime() : 0;
+        if (faced <= UnlockWaitDuration) {
+            co_await NextFrame();
+            continue;
+        }
         const int step = std::min(Data.UnlockSpeed, Data.UnlockCost - Info->UnlockValue);
         auto& coin = Save()->Coin;
         if (coin.Value() < step) co_return;
@@ -125,6 +136,20 @@ Routine WorldMapArea::OnTrainHoverCo() {
     // Not from within this routine, which letting go stops.
     Extension::ExecuteNextFrame(this, {this, &WorldMapArea::LetGoOfTheBuyer});
     co_await NextFrame();
+}
+
+bool WorldMapArea::IsFacedBy(const Game::Player& player) const {
+    const Ref<Engine::Collider> gate = LockObj ? LockObj->GetComponent<Engine::Collider>() : nullptr;
+    if (!gate) return true;
+    // Through the fence that the gate lies along: the way from the gate to the land's middle, along whichever axis
+    // it goes further.
+    const Vector3 way = Position() - gate->Bounds().Center;
+    const Vector3 in = std::abs(way.X) > std::abs(way.Z) ? Vector3(way.X > 0 ? 1.f : -1.f, 0, 0)
+                                                         : Vector3(0, 0, way.Z > 0 ? 1.f : -1.f);
+    Vector3 forward = player.Forward();
+    forward.Y = 0;
+    return forward.SqrMagnitude() > 0 &&
+           Vector3::Dot(forward.Normalized(), in) >= std::cos(MostAslant * Mathf::Deg2Rad);
 }
 
 void WorldMapArea::LetGoOfTheBuyer() {
@@ -197,6 +222,7 @@ void WorldMapArea::Describe(TypeBuilder<WorldMapArea>& type) {
         .Field("UnlockObj", &WorldMapArea::UnlockObj)
         .Field("FxUnlock", &WorldMapArea::FxUnlock)
         .Field("UnlockWaitDuration", &WorldMapArea::UnlockWaitDuration)
+        .Field("MostAslant", &WorldMapArea::MostAslant)
         .Field("ShowProgress", &WorldMapArea::ShowProgress)
         .Field("FxNextPhase", &WorldMapArea::FxNextPhase)
         .Field("BuildingCamera", &WorldMapArea::BuildingCamera)

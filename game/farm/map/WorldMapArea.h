@@ -29,10 +29,12 @@ public:
     Ref<TextGraphic> TextUnlockCost;  ///< The coins still owed; optional.
     Ref<SceneObject> UnlockObj;       ///< Shown while it is unlocked; optional.
     Ref<SceneObject> FxUnlock;        ///< An effect's template.
-    float UnlockWaitDuration = 0.5f;  ///< From entering to the first payment.
-    bool ShowProgress = true;         ///< Whether the game page shows its progress while the train is here.
-    Ref<SceneObject> FxNextPhase;     ///< The effect for when all of its blocks move on together.
-    CameraReference BuildingCamera;   ///< The view while the train is here. Leaving switches to "Game".
+    float UnlockWaitDuration = 0.5f;  ///< From entering, facing the land, to the first payment.
+    /// How far off straight into the land, in degrees, a train at the gate may face and still be paying.
+    float MostAslant = 40;
+    bool ShowProgress = true;        ///< Whether the game page shows its progress while the train is here.
+    Ref<SceneObject> FxNextPhase;    ///< The effect for when all of its blocks move on together.
+    CameraReference BuildingCamera;  ///< The view while the train is here. Leaving switches to "Game".
     WorldMapAreaData Data;
 
     int Index = 0;
@@ -66,8 +68,12 @@ public:
 
     virtual void OnEnter(Ref<Game::Player> player);
     virtual void OnExit(Ref<Game::Player> player);
-    /// Pays for the area, a step in each frame. Once the coins run short, it takes another entry to go on.
+    /// Pays for the area, a step in each frame while the train faces the land. Once the coins run short, it takes
+    /// another entry to go on.
     Routine OnTrainHoverCo();
+    /// Whether the player faces into the land through its gate, the lock's collider, within `MostAslant`. Land without
+    /// a gate is faced from anywhere.
+    bool IsFacedBy(const Game::Player& player) const;
 
     /// Switches on the triggers of the blocks that are unlocked.
     void EnablePhysic();

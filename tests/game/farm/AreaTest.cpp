@@ -228,6 +228,36 @@ TEST_F(Area, ATrainCaughtOnASmallPlotsCornerPaysNothing) {
     EXPECT_EQ(corners, 4);
 }
 
+// A train that stopped on its way along the road with its nose in a small plot's gate, turned down the lane beside it,
+// paid 15 coins into East Field while the player looked around. Only one that faces the land through its gate pays.
+TEST_F(Area, ATrainWithItsNoseInTheGateTurnedAlongTheFencePaysOnlyOnceItFacesTheLand) {
+    Play();
+    constexpr float Nose = 2.45f;  // From the train's position.
+    int areas = 0;
+    for (const auto& area : Farm::Areas()) {
+        if (!area->Data.DefaultLock) continue;
+        for (const auto& other : Farm::Areas())
+            if (other->Data.DefaultLock) SetLocked(*other, other == area);
+        const Vector3 gate = area->LockObj->GetComponent<Collider>()->Bounds().Center;
+        const Vector3 in = -Outward(*area);
+        for (const float degrees : {50.f, -50.f, 70.f, -70.f}) {
+            SCOPED_TRACE(area->GetSceneObject()->Name() + ", turned " + std::to_string(degrees) + " degrees off");
+            PutTrainAtStart();
+            const Vector3 facing = Quaternion::AngleAxis(degrees, Vector3::Up()) * in;
+            ExpectStandingThereToPayNothing(*area, facing, Vector3(gate.X, 0, gate.Z) - facing * (Nose - 0.3f));
+            RunSeconds(area->UnlockWaitDuration);
+            ExpectUnpaid(*area, 100000);
+        }
+        // Turned in at the same spot, it pays once it has stood there for the wait.
+        EntityBase::Player()->SetForward(in);
+        PutTrainAt(Vector3(gate.X, 0, gate.Z) - in * (Nose - 0.3f));
+        RunSeconds(area->UnlockWaitDuration + 0.5f);
+        EXPECT_GT(area->Info->UnlockValue, 0) << area->GetSceneObject()->Name();
+        ++areas;
+    }
+    EXPECT_GE(areas, 8);
+}
+
 // A large plot's gate stood at the foot of the plot above it, where a train that works that plot turns: one that had
 // mined the Copper Pit and stood between two strokes at its south edge, its nose at the fence below, paid 910 coins
 // into the Brook Field.

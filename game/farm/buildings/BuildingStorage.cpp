@@ -26,18 +26,19 @@ bool IsTakenBack(const ProductTypeData& type) { return type.AutoSell && type.Cos
 
 bool IsPaidFor(const ProductTypeData& type) { return ProductTypeData::IsForSale(type) && !IsTakenBack(type); }
 
-/// The seeds that the open land still waits for, a block's worth of the train's topmost kind for each block of a
-/// field being sown that has none yet.
+/// The seeds that the fields begun still wait for: a block's worth of the train's topmost kind for each block without
+/// a seed in a field being sown that has some. A field plowed and not yet sown waits for no seeds in particular: the
+/// shop fills the wagon for it, and its harvest then fits in the room that its sowing leaves.
 int SeedsStillWanted(const Train& train) {
     const Ref<Product> seed = train.TopProduct(ProductTypeData::IsSeed);
     if (!seed) return 0;
     int blocks = 0;
     for (const auto& area : WorldMap::Ins()->AreaList) {
         if (!area->IsUnlock()) continue;
-        blocks += static_cast<int>(std::ranges::count_if(area->BlockList, [](const Ref<WorldMapBlock>& block) {
-            const auto plant = block->PhaseInstance.As<BlockPlant>();
-            return plant && plant->IsEmpty();
-        }));
+        int empty = 0, sown = 0;
+        for (const auto& block : area->BlockList)
+            if (const auto plant = block->PhaseInstance.As<BlockPlant>()) ++(plant->IsEmpty() ? empty : sown);
+        if (sown > 0) blocks += empty;
     }
     return blocks * seed->TypeData->RequireSeedCount;
 }

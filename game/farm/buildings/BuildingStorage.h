@@ -14,8 +14,8 @@ class UITipItem;
 /// Takes sale products off the train while it is here. Each is paid for, and counted in storage as far as there is
 /// room, as it leaves the train, so that no save can find it in neither place; the flight only shows it. What it takes
 /// back for nothing, such as spare seeds, it takes only once the train has stopped here: a train that drives over the
-/// pad on its way to sow keeps its seeds. It leaves on the train as many seeds as the fields being sown still wait
-/// for.
+/// pad on its way to sow keeps its seeds. It leaves on the train as many seeds as the fields that are part-sown still
+/// wait for.
 class BuildingStorage : public UnloadingBuilding {
 public:
     /// The tip that floats up, once the last has landed, for each kind of product that a stop took back for nothing
@@ -37,7 +37,8 @@ private:
     Ref<Product> NextProduct(const Train& train) const override;
     void Receive(Ref<Product> product) override;
     void ShowSale(const ProductTypeData& type);
-    /// Whether it takes spare seeds off this train now: once it has stopped, and only those that no field waits for.
+    /// Whether it takes spare seeds off this train now: once it has stopped, and only those that no part-sown field
+    /// waits for.
     bool TakesSeeds(const Train& train) const;
     /// Counts one that is taken back landing, and once no more are coming shows how many there were of each kind.
     void CountTakenBack(const ProductTypeData& type);

@@ -267,8 +267,9 @@ TEST_F(Building, TheBarnBuysFromATrainThatDrivesOverItAndTakesBackSeedsOnlyWhenI
 
 // A field left part-sown waits, just short of ripe, for its last blocks, and the barn took back the seeds for them at
 // the next sale: the player came back from the shop with a full wagon for two blocks, and the harvest found it still
-// aboard and had no room. The barn leaves on the train the seeds that the fields being sown still wait for, two for
-// each block that has none, and takes the rest; and all once no field waits.
+// aboard and had no room. The barn leaves on the train the seeds that a part-sown field still waits for, two for each
+// block that has none, and takes the rest; and all from a train whose fields are sown, or plowed and not begun, which
+// a load from the shop sows whole, with room for its harvest, and which kept seeds would crowd another harvest out of.
 TEST_F(Building, TheBarnLeavesOnTheTrainTheSeedsThatAFieldBeingSownStillWaitsFor) {
     const Ref<WorldMapArea> field = Field();
     const int blocks = static_cast<int>(field->BlockList.Count());
@@ -282,7 +283,8 @@ TEST_F(Building, TheBarnLeavesOnTheTrainTheSeedsThatAFieldBeingSownStillWaitsFor
         int kept;
     } cases[] = {
         {"being plowed", WorldBlockPhaseType::Plow, 0, 0},
-        {"plowed, none sown", WorldBlockPhaseType::Plant, 0, blocks * 2},
+        {"plowed, none sown", WorldBlockPhaseType::Plant, 0, 0},
+        {"one block sown", WorldBlockPhaseType::Plant, 1, (blocks - 1) * 2},
         {"three blocks short", WorldBlockPhaseType::Plant, blocks - 3, 3 * 2},
         {"all sown", WorldBlockPhaseType::Plant, blocks, 0},
     };

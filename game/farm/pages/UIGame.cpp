@@ -50,6 +50,20 @@ float WorkShown(const WorldMapArea& area, float progress) {
     return done / static_cast<float>(blocks.Count());
 }
 
+bool WaitsForSeeds(const WorldMapArea& area) {
+    return std::ranges::any_of(area.BlockList, [](const Ref<WorldMapBlock>& block) {
+        const auto plant = block->PhaseInstance.As<BlockPlant>();
+        return plant && plant->IsEmpty();
+    });
+}
+
+int CountOfKind(const Train& train, const std::string& type) {
+    return static_cast<int>(std::ranges::count_if(train.ProductList->List, [&](const Ref<EntityBase>& entity) {
+        const auto product = entity.As<Product>();
+        return product && product->Type == type;
+    }));
+}
+
 }  // namespace
 
 void UIGame::Refresh(bool) {
@@ -70,6 +84,7 @@ void UIGame::ShowAreaProgress(Ref<WorldMapArea> area) {
     const bool isShown = area && area->ShowProgress && area->IsUnlock();
     CutProgressObj->SetActive(isShown);
     if (!isShown) return;
+    if (SowAllObj) SowAllObj->SetActive(WaitsForSeeds(*area));
 
     const float progress = WorkShown(*area, area->GetAreaProgress());
     CutProgress->SetFillAmount(progress);
@@ -89,8 +104,9 @@ void UIGame::ShowLoad(const Train& train) {
     const Ref<Product> seed = train.TopProduct(ProductTypeData::IsSeed);
     SeedLoadObj->SetActive(bool(seed));
     if (!seed) return;
+    // Of the kind shown: a wagon of one kind loaded over a few of another read as all of the top one.
     ImgSeedLoad->SetSprite(seed->TypeData->Icon);
-    TextSeedLoad->SetContent(std::to_string(train.CountProducts(ProductTypeData::IsSeed)));
+    TextSeedLoad->SetContent(std::to_string(CountOfKind(train, seed->Type)));
 }
 
 void UIGame::Retry() {
@@ -107,6 +123,7 @@ void UIGame::Describe(TypeBuilder<UIGame>& type) {
         .Field("TextCutProgress", &UIGame::TextCutProgress)
         .Field("ImgMaskPreview", &UIGame::ImgMaskPreview)
         .Field("ImgProgressIcon", &UIGame::ImgProgressIcon)
+        .Field("SowAllObj", &UIGame::SowAllObj)
         .Field("CapacityProgress", &UIGame::CapacityProgress)
         .Field("TextCapacityValue", &UIGame::TextCapacityValue)
         .Field("TextCapacityCount", &UIGame::TextCapacityCount)

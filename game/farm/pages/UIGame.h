@@ -25,6 +25,9 @@ public:
     Ref<TextGraphic> TextCutProgress;
     Ref<RawImage> ImgMaskPreview;  ///< Shows the area's work mask; optional.
     Ref<Image> ImgProgressIcon;    ///< The icon of the phase of the area's first block.
+    /// Shown with the progress while some block of the area waits for its seed, since the field ripens only once all
+    /// are sown; optional.
+    Ref<SceneObject> SowAllObj;
 
     Ref<Image> CapacityProgress;          ///< A filled image.
     Ref<TextGraphic> TextCapacityValue;   ///< The load.
@@ -34,7 +37,7 @@ public:
     /// Shown while the load holds seeds, which the count of the whole load does not tell apart; optional.
     Ref<SceneObject> SeedLoadObj;
     Ref<Image> ImgSeedLoad;         ///< The topmost seed's icon.
-    Ref<TextGraphic> TextSeedLoad;  ///< How many seeds.
+    Ref<TextGraphic> TextSeedLoad;  ///< How many seeds of that kind.
     /// Says what `ProductList` counts; shown while it lists any; optional.
     Ref<SceneObject> ProductListCaption;
 

@@ -119,6 +119,16 @@ TEST_F(Building, WhatFloatsUpFromTheBarnIsWhatItPaysKeepsOrTakesBack) {
         if (icon == seed) seedTips.push_back(text);
     EXPECT_THAT(seedTips, testing::ElementsAre("2 " + storage->TakenBackText));
     EXPECT_EQ(Farm::Train()->CountProducts(ProductTypeData::IsSeed), 4);
+
+    // Two kinds: each is told under its own icon, where all were told under the last one's.
+    Farm::Train()->ProductList->Clear();
+    Carry("CarrotSeed", 4);
+    Carry("TomatoSeed", 3);
+    CallAt<BuildingStorage>();
+    const auto kinds = watchTips([] { return true; });
+    EXPECT_THAT(kinds, testing::UnorderedElementsAre(
+                           testing::Pair(seed, "4 " + storage->TakenBackText),
+                           testing::Pair(TypeNamed("TomatoSeed")->Icon.Get(), "3 " + storage->TakenBackText)));
 }
 
 // Tips are drawn in their order on the layer, and the coins of the goods that landed after the seeds covered the words
@@ -253,6 +263,43 @@ TEST_F(Building, TheBarnBuysFromATrainThatDrivesOverItAndTakesBackSeedsOnlyWhenI
     GlideTo(barn);
     RunSeconds(1.5f);
     EXPECT_EQ(Farm::Load(), 0) << "stopped on it";
+}
+
+// A field left part-sown waits, just short of ripe, for its last blocks, and the barn took back the seeds for them at
+// the next sale: the player came back from the shop with a full wagon for two blocks, and the harvest found it still
+// aboard and had no room. The barn leaves on the train the seeds that a part-sown field still waits for, two for each
+// block that has none, and takes the rest; and all from a train whose fields are sown, or plowed and not begun, which
+// a load from the shop sows whole, with room for its harvest, and which kept seeds would crowd another harvest out of.
+TEST_F(Building, TheBarnLeavesOnTheTrainTheSeedsThatAFieldBeingSownStillWaitsFor) {
+    const Ref<WorldMapArea> field = Field();
+    const int blocks = static_cast<int>(field->BlockList.Count());
+    TypeNamed("CarrotSeed")->GrowDuration = 600;  // Nothing ripens and moves the field on meanwhile.
+    const int perBlock = TypeNamed("CarrotSeed")->RequireSeedCount;
+    ASSERT_EQ(perBlock, 2);
+    const struct {
+        const char* field;
+        WorldBlockPhaseType phase;
+        int sown;
+        int kept;
+    } cases[] = {
+        {"being plowed", WorldBlockPhaseType::Plow, 0, 0},
+        {"plowed, none sown", WorldBlockPhaseType::Plant, 0, 0},
+        {"one block sown", WorldBlockPhaseType::Plant, 1, (blocks - 1) * 2},
+        {"three blocks short", WorldBlockPhaseType::Plant, blocks - 3, 3 * 2},
+        {"all sown", WorldBlockPhaseType::Plant, blocks, 0},
+    };
+    for (const auto& c : cases) {
+        SetPhase(field, c.phase);
+        for (int i = 0; i < c.sown; ++i) field->BlockList[i]->Info->SeedType = "CarrotSeed";
+        Farm::Train()->ProductList->Clear();
+        Carry("CarrotSeed", 30);
+        Carry("Hay", 5);
+        Carry("TomatoSeed", 20);
+        CallAt<BuildingStorage>();
+        RunSeconds(2);
+        EXPECT_EQ(Farm::Train()->CountProducts(ProductTypeData::IsSeed), c.kept) << "a field " << c.field;
+        EXPECT_EQ(Farm::Load(), c.kept) << "a field " << c.field << ": the hay sold";
+    }
 }
 
 // On the way along the row to the upgrades, a train that stopped a little past the orders, the back of its wagon still

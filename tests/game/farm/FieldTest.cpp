@@ -620,8 +620,13 @@ TEST_F(FieldWork, APartSownFieldShowsTheShareSownAndNoCropRipeBeforeItsHarvest) 
     const std::string percent = std::to_string(half * 100 / count) + "%";
     PutTrainAt(Field()->Position());  // With no seed on board, so it sows nothing by itself.
 
+    // And says, under the gauge, why it waits, from the first block to the last.
+    const Ref<SceneObject> sowAll = UIGame::Ins()->SowAllObj;
+    EXPECT_EQ(shown(), std::pair(0.0f, std::string("0%")));
+    EXPECT_TRUE(sowAll->ActiveInHierarchy()) << "none sown";
     sow(0, half);
     EXPECT_EQ(shown(), std::pair(share, percent)) << "just sown";
+    EXPECT_TRUE(sowAll->ActiveInHierarchy()) << "half sown";
     for (int i = 0; i < half; ++i) blocks[i]->Info->GrowTimer = seed->GrowDuration;
     EXPECT_EQ(shown(), std::pair(share, percent)) << "grown";
     ASSERT_EQ(PhaseOfField(), Phase::Plant);
@@ -634,6 +639,7 @@ TEST_F(FieldWork, APartSownFieldShowsTheShareSownAndNoCropRipeBeforeItsHarvest) 
 
     sow(half, count);
     EXPECT_EQ(shown(), std::pair(1.0f, std::string("100%"))) << "all sown, the last ones still growing";
+    EXPECT_FALSE(sowAll->ActiveInHierarchy()) << "all sown";
     EXPECT_EQ(PhaseOfField(), Phase::Plant);
     PutTrainAtStart();  // Else it harvests what it stands in.
     for (int i = half; i < count; ++i) blocks[i]->Info->GrowTimer = seed->GrowDuration;
@@ -760,6 +766,11 @@ TEST_F(FieldWork, SaysSoWhileItHasTooFewSeedsForWhatIsLeftToSow) {
     EXPECT_TRUE(page->SeedLoadObj->ActiveInHierarchy());
     EXPECT_EQ(page->TextSeedLoad->Content(), "2");
     EXPECT_EQ(page->ImgSeedLoad->Sprite(), TypeNamed("CarrotSeed")->Icon);
+    // Another kind on top of those: its count, under its icon, where that of all seeds stood under it.
+    Carry("TomatoSeed", 3);
+    EXPECT_EQ(shown(), std::pair(false, false)) << "enough for a block";
+    EXPECT_EQ(page->TextSeedLoad->Content(), "3");
+    EXPECT_EQ(page->ImgSeedLoad->Sprite(), TypeNamed("TomatoSeed")->Icon);
 
     train->ProductList->Clear();
     Carry("Hay", train->Capacity);

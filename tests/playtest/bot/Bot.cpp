@@ -151,7 +151,13 @@ void Bot::TendArea() {
     // A harvest takes half the room that its seeds left, but spare seeds crowd out hay and ore.
     const bool isCluttered = chore.What == Chore::Kind::Work &&
                              Farm::Train()->CountProducts(ProductTypeData::IsSeed) * 2 > Farm::Train()->Capacity;
-    if (!isPlowing && (IsFull() || isCluttered)) return Unload();
+    if (!isPlowing && (IsFull() || isCluttered)) {
+        // The barn leaves on the train the seeds that a field being sown waits for, so those go there.
+        if (HasSeeds())
+            for (const auto& area : Farm::Areas())
+                if (area->IsUnlock() && Chore::Of(*area).What == Chore::Kind::Plant) return void(_area = area);
+        return Unload();
+    }
     Do(chore, isPlowing ? Driver::Condition() : IsFull);
 }
 

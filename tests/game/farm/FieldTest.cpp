@@ -324,10 +324,12 @@ TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {
 
 /// How a person sweeps: lanes `Slack` wider than the tool apart, each a little off the last, and at each end a turn
 /// once the tool's front is past the edge by somewhere between the two overshoots, or short of it where they are
-/// negative.
+/// negative. One who drives in chunks lifts the finger every `Chunk` units along a lane and at its end, looks, and
+/// drags again, aiming each chunk up to `Wander` off the lane.
 struct Steering {
     const char* Style;
     float Slack, LeastOvershoot, MostOvershoot;
+    float Chunk = 0, Wander = 0;
 };
 
 /// With every size of tool, the widest lanes that a sloppy player drives finish every area in each of its phases.
@@ -351,11 +353,25 @@ protected:
             Vector2::Distance(Farm::OnGround(Farm::Train()->CurrentTool->WorkPosition()), Farm::TrainPosition());
         float z = ground.YMax() - spacing / 2;
         PutTrainAt({ground.XMin() - toolFront, 0, z});
+        const auto look = [&] {
+            if (sweep.Chunk == 0) return;
+            LiftFinger();
+            RunSeconds(between(0.2f, 0.6f));
+        };
         for (int lane = 0, lanes = CeilTo(ground.Height / spacing); lane < lanes && !isDone(); ++lane) {
             const float overshoot = between(sweep.LeastOvershoot, sweep.MostOvershoot);
-            DriveToolTo(lane % 2 == 0 ? ground.XMax() + overshoot : ground.XMin() - overshoot, z);
+            const float end = lane % 2 == 0 ? ground.XMax() + overshoot : ground.XMin() - overshoot;
+            const float way = lane % 2 == 0 ? 1.0f : -1.0f;
+            for (float x = Farm::TrainPosition().X + way * sweep.Chunk;
+                 sweep.Chunk > 0 && (end - way * toolFront - x) * way > 0; x += way * sweep.Chunk) {
+                DriveTo({x, z + between(-sweep.Wander, sweep.Wander)});
+                look();
+            }
+            DriveToolTo(end, z + between(-sweep.Wander, sweep.Wander));
+            look();
             z = std::max(z - spacing + between(-0.3f, 0.3f), ground.YMin());
             DriveTo({Farm::TrainPosition().X, z});
+            look();
         }
         LiftFinger();
         std::string left;
@@ -392,6 +408,9 @@ TEST_P(SweepBySize, FinishesEveryAreaInEachPhase) {
     const Sweeping sweepings[] = {
         {isOdd ? pastTheEdge : atTheEdge, isOdd ? atTheEdge : pastTheEdge, Steering{"over crops", 0.6f, 0, 0.5f}},
         {beforeTheEdge, beforeTheEdge, Steering{"over crops, turning before the edge", 0.6f, -1.5f, -0.5f}},
+        // As strangers drive: a drag, a look, another drag, lanes well wider than the tool whose heading wanders, and
+        // turns a unit or more early or late.
+        {pastTheEdge, beforeTheEdge, Steering{"over crops in chunks", 1.2f, -1.5f, 1.5f, 2.5f, 0.5f}},
     };
     TypeNamed("CarrotSeed")->GrowDuration = 1;
     CurrentSeed() = "CarrotSeed";
@@ -413,8 +432,10 @@ TEST_P(SweepBySize, FinishesEveryAreaInEachPhase) {
             }
             if (PhaseOfField(area) != Phase::Plant || !sweeping.Crops) continue;
 
+            // Twice what it takes: the train starts in the lane beside the field with its wagon over the field beside
+            // that, which the last sweeps may have plowed on the way, and sows what it covers there.
             Farm::Train()->ProductList->Init();
-            Carry("CarrotSeed", area->BlockList.Count() * TypeNamed("CarrotSeed")->RequireSeedCount);
+            Carry("CarrotSeed", 2 * area->BlockList.Count() * TypeNamed("CarrotSeed")->RequireSeedCount);
             // Nothing ripens until every block is sown, and a block that has ripened may be harvested on the way.
             SweepByHand(area, *sweeping.Crops, [&] {
                 return PhaseOfField(area) != Phase::Plant ||

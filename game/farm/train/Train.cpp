@@ -192,16 +192,20 @@ void Train::OnLateFrame() {
     RefreshSigns();
     // A train that has moved 0.00001 or more since it last worked works again.
     constexpr float stillDistance = 0.00001f;
-    if ((Position() - LastPos).SqrMagnitude() < stillDistance * stillDistance) return;
-    LastPos = Position();
-
-    if (CurrentArea) {
-        // The work first: a field that it has just finished moves on, and what is under the train meets the new phase.
-        WorkCurrentBlock();
-        ReachWhatItCovers();
-    } else {
-        BlockList.Clear();
+    const bool moved = (Position() - LastPos).SqrMagnitude() >= stillDistance * stillDistance;
+    if (moved) LastPos = Position();
+    if (!CurrentArea) {
+        if (moved) BlockList.Clear();
+        _reachedPhase.reset();
+        return;
     }
+
+    // The work first: a field that it has just finished moves on, and what is under the train meets the new phase.
+    if (moved) WorkCurrentBlock();
+    // So does what is under a train that stands there as its crop ripens, the wagon's blocks too.
+    const Ref<WorldMapBlock> first = CurrentArea->BlockList.IsEmpty() ? nullptr : CurrentArea->BlockList.Front();
+    const std::optional<WorldBlockPhaseType> phase = first ? std::optional(first->Info->CurrentPhase) : std::nullopt;
+    if (std::exchange(_reachedPhase, phase) != phase || moved) ReachWhatItCovers();
 }
 
 void Train::ReachWhatItCovers() {

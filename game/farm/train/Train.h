@@ -108,6 +108,8 @@ private:
     void OnBlockWorked(bool changed);
 
     Delegate<void(bool)> _onBlockWorked{this, &Train::OnBlockWorked};
+    /// Its area's phase as of its last reach.
+    std::optional<WorldBlockPhaseType> _reachedPhase;
 };
 
 }  // namespace Tavo::Game

@@ -190,7 +190,51 @@ TEST_F(FieldWork, ATrainStandingInABlockMeetsItsNextPhase) {
     ASSERT_EQ(PhaseOfField(), Phase::Gain);
     for (const auto& block : under) EXPECT_TRUE(block->Info->GetPlant) << "harvested where it stands";
     EXPECT_EQ(toolShown(), Phase::Gain) << "it harvests with the harvester";
-    EXPECT_EQ(Farm::Load(), under.Count() * TypeNamed("CarrotSeed")->OutputCount);
+    // Its wagon's blocks too, and it gathers what it harvests.
+    const auto harvested =
+        std::ranges::count_if(field->BlockList, [](const auto& block) { return block->Info->GetPlant; });
+    EXPECT_EQ(Farm::Load(), harvested * TypeNamed("CarrotSeed")->OutputCount);
+}
+
+// The train's trigger meets the blocks about its engine, and a train that stood there with its wagon over other blocks
+// as the plowing was done, or as the crop ripened, sowed or harvested only the engine's: the wagon's stayed bare, or
+// ripe, and held the field for good.
+TEST_F(FieldWork, ATrainStandingThereAsTheFieldMovesOnMeetsTheBlocksUnderItsWagonToo) {
+    const Ref<WorldMapArea> field = Field();
+    const auto seed = TypeNamed("CarrotSeed");
+    CurrentSeed() = "CarrotSeed";
+    SetPhase(field, Phase::Plow);
+    EntityBase::Player()->SetForward({1, 0, 0});
+    PutTrainAt(field->Position() + Vector3(1.5f, 0, 0));
+    PutTrainAt(field->Position() + Vector3(1.5001f, 0, 0));  // Plowing.
+    // Every block that the body's ground plan covers, from the nose to the wagon's tail.
+    const Vector2 half = Farm::CellSizeOf(*field) / 2;
+    const List<Vector2> corners = Farm::BodyCorners();
+    List<Ref<WorldMapBlock>> under;
+    const auto [west, east] = std::ranges::minmax(corners, {}, &Vector2::X);
+    const auto [south, north] = std::ranges::minmax(corners, {}, &Vector2::Y);
+    for (const auto& block : field->BlockList) {
+        const Vector2 middle = Farm::OnGround(block->Position());
+        if (west.X < middle.X + half.X && east.X > middle.X - half.X && south.Y < middle.Y + half.Y &&
+            north.Y > middle.Y - half.Y)
+            under.Add(block);
+    }
+    ASSERT_GT(under.Count(), Farm::Train()->BlockList.Count()) << "the wagon covers more than the trigger meets";
+    Carry("CarrotSeed", field->BlockList.Count() * seed->RequireSeedCount);
+
+    const Ref<TextureManager> mask = field->TextureManager;
+    mask->Draw(0, 0, mask->MaskSize.X + mask->MaskSize.Y, Color(0, 0, 0, 0));  // All plowed at once.
+    for (const auto& block : field->BlockList) block->Refresh();
+    field->CheckBlockGoNextPhase();
+    ASSERT_EQ(PhaseOfField(), Phase::Plant);
+    RunFrames();
+    for (const auto& block : under) EXPECT_TRUE(block->Info->HasSeed()) << "sown under the train";
+
+    for (const auto& block : field->BlockList)
+        if (!under.Contains(block)) Pass(block);
+    RunSeconds(seed->GrowDuration + 0.5f);
+    ASSERT_EQ(PhaseOfField(), Phase::Gain);
+    for (const auto& block : under) EXPECT_TRUE(block->Info->GetPlant) << "harvested under the train";
 }
 
 // A fast train that meets a block at the end of a lane and turns away is five units on by the time the crop lands,

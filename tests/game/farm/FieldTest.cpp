@@ -447,6 +447,7 @@ TEST_P(SweepBySize, FinishesEveryAreaInEachPhase) {
     const Steering atTheEdge{"turning with the tool at the edge", 1.4f, 0, 0};
     const Steering pastTheEdge{"turning a little past it", 1.4f, 0.2f, 0.8f};
     const Steering beforeTheEdge{"turning before it", 1.4f, -1.5f, -0.5f};
+    const Steering groundInChunks{"in chunks", 1.4f, -1.5f, 1.5f, 2.5f, 0.5f};
     // Every other size swaps the first two, so that the plow and the drill's second pass are driven to the edge too.
     const bool isOdd = GetParam() % 2 == 1;
     const Sweeping sweepings[] = {
@@ -454,7 +455,7 @@ TEST_P(SweepBySize, FinishesEveryAreaInEachPhase) {
         {beforeTheEdge, beforeTheEdge, Steering{"over crops, turning before the edge", 0.6f, -1.5f, -0.5f}},
         // As strangers drive: a drag, a look, another drag, lanes well wider than the tool whose heading wanders, and
         // turns a unit or more early or late.
-        {pastTheEdge, beforeTheEdge, Steering{"over crops in chunks", 1.2f, -1.5f, 1.5f, 2.5f, 0.5f}},
+        {groundInChunks, groundInChunks, Steering{"over crops in chunks", 1.2f, -1.5f, 1.5f, 2.5f, 0.5f}},
     };
     TypeNamed("CarrotSeed")->GrowDuration = 1;
     CurrentSeed() = "CarrotSeed";
@@ -487,6 +488,8 @@ TEST_P(SweepBySize, FinishesEveryAreaInEachPhase) {
             });
             RunSeconds(1.5f);
             ASSERT_EQ(PhaseOfField(area), Phase::Gain);
+            // With no seeds to spare, or a wide tool that plows the harvested field on the way sows it again.
+            Farm::Train()->ProductList->Init();
             SweepByHand(area, *sweeping.Crops, [&] { return PhaseOfField(area) != Phase::Gain; });
             for (const auto& crop : List(WorldMap::Ins()->ProductList)) crop->DeSpawn();
         }

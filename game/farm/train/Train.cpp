@@ -23,6 +23,7 @@
 #include "game/farm/products/ProductTypeData.h"
 #include "game/farm/train/FarmUpgradeData.h"
 #include "game/farm/train/TrainToolBase.h"
+#include "game/kit/controls/PlayerControlOmnidirectional.h"
 #include "game/kit/player/Player.h"
 #include "game/kit/player/PlayerMove.h"
 #include "game/kit/stack/StackList.h"
@@ -37,6 +38,29 @@ bool Covers(const WorldMapArea& area, Vector3 point) {
     const Vector2 half = area.AreaSize / 2;
     return std::abs(point.X - centre.X) <= half.X && std::abs(point.Z - centre.Z) <= half.Y;
 }
+
+Vector2 OnGround(Vector3 point) { return {point.X, point.Z}; }
+
+/// A rectangle on the ground, turned as the train is: its middle and its two half sides, along and across.
+struct GroundBox {
+    Vector2 Centre, Along, Across;
+
+    /// Whether it overlaps the square or rectangle with these sides along x and z. Touching counts.
+    bool Overlaps(Vector2 centre, Vector2 half) const {
+        const Vector2 apart = Centre - centre;
+        const auto reach = [this](Vector2 axis) {
+            return std::abs(Vector2::Dot(Along, axis)) + std::abs(Vector2::Dot(Across, axis));
+        };
+        if (std::abs(apart.X) > half.X + reach({1, 0}) || std::abs(apart.Y) > half.Y + reach({0, 1})) return false;
+        for (const Vector2 side : {Along, Across}) {
+            const Vector2 axis = side.Normalized();
+            if (std::abs(Vector2::Dot(apart, axis)) >
+                side.Magnitude() + half.X * std::abs(axis.X) + half.Y * std::abs(axis.Y))
+                return false;
+        }
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -168,42 +192,53 @@ void Train::OnLateFrame() {
     RefreshSigns();
     // A train that has moved 0.00001 or more since it last worked works again.
     constexpr float stillDistance = 0.00001f;
-    if ((Position() - LastPos).SqrMagnitude() < stillDistance * stillDistance) return;
-    LastPos = Position();
-
-    if (CurrentArea) {
-        ReachWithTool();
-        WorkCurrentBlock();
-    } else {
-        BlockList.Clear();
+    const bool moved = (Position() - LastPos).SqrMagnitude() >= stillDistance * stillDistance;
+    if (moved) LastPos = Position();
+    if (!CurrentArea) {
+        if (moved) BlockList.Clear();
+        _reachedPhase.reset();
+        return;
     }
+
+    // The work first: a field that it has just finished moves on, and what is under the train meets the new phase.
+    if (moved) WorkCurrentBlock();
+    // So does what is under a train that stands there as its crop ripens, the wagon's blocks too.
+    const Ref<WorldMapBlock> first = CurrentArea->BlockList.IsEmpty() ? nullptr : CurrentArea->BlockList.Front();
+    const std::optional<WorldBlockPhaseType> phase = first ? std::optional(first->Info->CurrentPhase) : std::nullopt;
+    if (std::exchange(_reachedPhase, phase) != phase || moved) ReachWhatItCovers();
 }
 
-void Train::ReachWithTool() {
-    // Only from within the field: from a lane or the road beside it, the ends of a wide tool hang over its edge.
-    const Vector3 centre = CurrentArea->Position();
+void Train::ReachWhatItCovers() {
+    if (!CurrentTool || !CurrentArea->IsUnlock()) return;
+    // A little beyond what is drawn: a tool's units stand out past its beam, and its model ahead of its work point.
+    constexpr float Margin = 0.25f;
+    const Ref<Transform> player = Player()->GetTransform();
+    const Vector2 forward = OnGround(player->Forward()).Normalized(), right = OnGround(player->Right()).Normalized();
+    // The body's ground plan is the one that keeps it off locked land; without one, only its middle.
+    GroundBox body{OnGround(player->Position()), {}, {}};
+    if (const auto control = Player()->GetComponent<PlayerControlOmnidirectional>()) {
+        const Vector3 half = control->SolidSize / 2;
+        body = {OnGround(player->TransformPoint(control->SolidCenter)), forward * (half.Z + Margin),
+                right * (half.X + Margin)};
+    }
+    List<GroundBox> covered{body};
     const Vector2 size = CurrentArea->AreaSize;
-    const auto isOver = [](Vector3 point, Vector3 middle, Vector2 half) {
-        return std::abs(point.X - middle.X) <= half.X && std::abs(point.Z - middle.Z) <= half.Y;
-    };
-    if (!CurrentTool || !CurrentArea->IsUnlock() || !isOver(Position(), centre, size / 2)) return;
+    // The tool only from a train that is on the field: from a lane or the road beside it, the ends of a wide one hang
+    // over its edge.
+    if (body.Overlaps(OnGround(CurrentArea->Position()), size / 2)) {
+        const Vector2 root = OnGround(ToolRoot->Position()), front = OnGround(CurrentTool->WorkPosition());
+        const float length = Vector2::Dot(front - root, forward) + Margin;
+        covered.Add(
+            {root + forward * (length / 2), forward * (length / 2), right * (CurrentTool->HalfSpan() + Margin)});
+    }
 
     const Vector2 block(size.X / static_cast<float>(CurrentArea->MapSize.X),
                         size.Y / static_cast<float>(CurrentArea->MapSize.Y));
-    const Vector3 front = CurrentTool->WorkPosition();
-    const float halfSpan = CurrentTool->HalfSpan();
-    // Along the beam, in steps well short of a block.
-    constexpr float step = 0.25f;
-    const int steps = CeilTo(2 * halfSpan / step);
-    const Vector3 across = ToolRoot->Right() * halfSpan;
     for (const auto& each : CurrentArea->BlockList) {
-        if (!each->PhaseInstance) continue;
-        for (int i = 0; i <= steps; ++i) {
-            const float along = steps == 0 ? 0 : static_cast<float>(i) / static_cast<float>(steps) * 2 - 1;
-            if (!isOver(front + across * along, each->Position(), block / 2)) continue;
+        if (!each->PhaseInstance || !each->IsUnlock()) continue;
+        const Vector2 middle = OnGround(each->Position());
+        if (std::ranges::any_of(covered, [&](const GroundBox& box) { return box.Overlaps(middle, block / 2); }))
             each->PhaseInstance->OnReached(Player());
-            break;
-        }
     }
 }
 

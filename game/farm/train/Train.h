@@ -98,15 +98,18 @@ private:
     /// pixel of a block not yet done, and of any other phase, the block. None there once nothing awaits the train, as
     /// while the crop that it has sown grows: the block under it would turn the arrow any way at all.
     std::optional<Vector3> ArrowPoint() const;
-    /// Crops are sown and harvested a block at a time, where the train meets a block; the tool reaches ahead of the
-    /// train and may be wider, and a player who turns at the end of a lane once the tool looks to be at the field's
-    /// edge has it over the last block while the train itself falls short. So the blocks under the tool's beam are
-    /// reached too, while the train is within the field (`WorldMapBlockPhaseBase::OnReached`).
-    void ReachWithTool();
+    /// Crops are sown and harvested a block at a time, where the train meets a block
+    /// (`WorldMapBlockPhaseBase::OnReached`). A player goes by what is drawn: a block that any of the train covers,
+    /// from its wagon's tail to the front of its tool and as wide as the wider of the two, is reached, though the train
+    /// may meet it only with its wagon as it turns, or with a wide tool from beside the field. The tool counts only
+    /// while the train itself is on the field.
+    void ReachWhatItCovers();
     void WorkCurrentBlock();
     void OnBlockWorked(bool changed);
 
     Delegate<void(bool)> _onBlockWorked{this, &Train::OnBlockWorked};
+    /// Its area's phase as of its last reach.
+    std::optional<WorldBlockPhaseType> _reachedPhase;
 };
 
 }  // namespace Tavo::Game

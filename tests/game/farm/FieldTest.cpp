@@ -193,7 +193,51 @@ TEST_F(FieldWork, ATrainStandingInABlockMeetsItsNextPhase) {
     ASSERT_EQ(PhaseOfField(), Phase::Gain);
     for (const auto& block : under) EXPECT_TRUE(block->Info->GetPlant) << "harvested where it stands";
     EXPECT_EQ(toolShown(), Phase::Gain) << "it harvests with the harvester";
-    EXPECT_EQ(Farm::Load(), under.Count() * TypeNamed("CarrotSeed")->OutputCount);
+    // Its wagon's blocks too, and it gathers what it harvests.
+    const auto harvested =
+        std::ranges::count_if(field->BlockList, [](const auto& block) { return block->Info->GetPlant; });
+    EXPECT_EQ(Farm::Load(), harvested * TypeNamed("CarrotSeed")->OutputCount);
+}
+
+// The train's trigger meets the blocks about its engine, and a train that stood there with its wagon over other blocks
+// as the plowing was done, or as the crop ripened, sowed or harvested only the engine's: the wagon's stayed bare, or
+// ripe, and held the field for good.
+TEST_F(FieldWork, ATrainStandingThereAsTheFieldMovesOnMeetsTheBlocksUnderItsWagonToo) {
+    const Ref<WorldMapArea> field = Field();
+    const auto seed = TypeNamed("CarrotSeed");
+    CurrentSeed() = "CarrotSeed";
+    SetPhase(field, Phase::Plow);
+    EntityBase::Player()->SetForward({1, 0, 0});
+    PutTrainAt(field->Position() + Vector3(1.5f, 0, 0));
+    PutTrainAt(field->Position() + Vector3(1.5001f, 0, 0));  // Plowing.
+    // Every block that the body's ground plan covers, from the nose to the wagon's tail.
+    const Vector2 half = Farm::CellSizeOf(*field) / 2;
+    const List<Vector2> corners = Farm::BodyCorners();
+    List<Ref<WorldMapBlock>> under;
+    const auto [west, east] = std::ranges::minmax(corners, {}, &Vector2::X);
+    const auto [south, north] = std::ranges::minmax(corners, {}, &Vector2::Y);
+    for (const auto& block : field->BlockList) {
+        const Vector2 middle = Farm::OnGround(block->Position());
+        if (west.X < middle.X + half.X && east.X > middle.X - half.X && south.Y < middle.Y + half.Y &&
+            north.Y > middle.Y - half.Y)
+            under.Add(block);
+    }
+    ASSERT_GT(under.Count(), Farm::Train()->BlockList.Count()) << "the wagon covers more than the trigger meets";
+    Carry("CarrotSeed", field->BlockList.Count() * seed->RequireSeedCount);
+
+    const Ref<TextureManager> mask = field->TextureManager;
+    mask->Draw(0, 0, mask->MaskSize.X + mask->MaskSize.Y, Color(0, 0, 0, 0));  // All plowed at once.
+    for (const auto& block : field->BlockList) block->Refresh();
+    field->CheckBlockGoNextPhase();
+    ASSERT_EQ(PhaseOfField(), Phase::Plant);
+    RunFrames();
+    for (const auto& block : under) EXPECT_TRUE(block->Info->HasSeed()) << "sown under the train";
+
+    for (const auto& block : field->BlockList)
+        if (!under.Contains(block)) Pass(block);
+    RunSeconds(seed->GrowDuration + 0.5f);
+    ASSERT_EQ(PhaseOfField(), Phase::Gain);
+    for (const auto& block : under) EXPECT_TRUE(block->Info->GetPlant) << "harvested under the train";
 }
 
 // A fast train that meets a block at the end of a lane and turns away is five units on by the time the crop lands,
@@ -327,10 +371,12 @@ TEST_F(FieldWork, OneLoadOfSeedSowsAFieldAndLeavesRoomForItsHarvest) {
 
 /// How a person sweeps: lanes `Slack` wider than the tool apart, each a little off the last, and at each end a turn
 /// once the tool's front is past the edge by somewhere between the two overshoots, or short of it where they are
-/// negative.
+/// negative. One who drives in chunks lifts the finger every `Chunk` units along a lane and at its end, looks, and
+/// drags again, aiming each chunk up to `Wander` off the lane.
 struct Steering {
     const char* Style;
     float Slack, LeastOvershoot, MostOvershoot;
+    float Chunk = 0, Wander = 0;
 };
 
 /// With every size of tool, the widest lanes that a sloppy player drives finish every area in each of its phases.
@@ -354,11 +400,25 @@ protected:
             Vector2::Distance(Farm::OnGround(Farm::Train()->CurrentTool->WorkPosition()), Farm::TrainPosition());
         float z = ground.YMax() - spacing / 2;
         PutTrainAt({ground.XMin() - toolFront, 0, z});
+        const auto look = [&] {
+            if (sweep.Chunk == 0) return;
+            LiftFinger();
+            RunSeconds(between(0.2f, 0.6f));
+        };
         for (int lane = 0, lanes = CeilTo(ground.Height / spacing); lane < lanes && !isDone(); ++lane) {
             const float overshoot = between(sweep.LeastOvershoot, sweep.MostOvershoot);
-            DriveToolTo(lane % 2 == 0 ? ground.XMax() + overshoot : ground.XMin() - overshoot, z);
+            const float end = lane % 2 == 0 ? ground.XMax() + overshoot : ground.XMin() - overshoot;
+            const float way = lane % 2 == 0 ? 1.0f : -1.0f;
+            for (float x = Farm::TrainPosition().X + way * sweep.Chunk;
+                 sweep.Chunk > 0 && (end - way * toolFront - x) * way > 0; x += way * sweep.Chunk) {
+                DriveTo({x, z + between(-sweep.Wander, sweep.Wander)});
+                look();
+            }
+            DriveToolTo(end, z + between(-sweep.Wander, sweep.Wander));
+            look();
             z = std::max(z - spacing + between(-0.3f, 0.3f), ground.YMin());
             DriveTo({Farm::TrainPosition().X, z});
+            look();
         }
         LiftFinger();
         std::string left;
@@ -390,11 +450,15 @@ TEST_P(SweepBySize, FinishesEveryAreaInEachPhase) {
     const Steering atTheEdge{"turning with the tool at the edge", 1.4f, 0, 0};
     const Steering pastTheEdge{"turning a little past it", 1.4f, 0.2f, 0.8f};
     const Steering beforeTheEdge{"turning before it", 1.4f, -1.5f, -0.5f};
+    const Steering groundInChunks{"in chunks", 1.4f, -1.5f, 1.5f, 2.5f, 0.5f};
     // Every other size swaps the first two, so that the plow and the drill's second pass are driven to the edge too.
     const bool isOdd = GetParam() % 2 == 1;
     const Sweeping sweepings[] = {
         {isOdd ? pastTheEdge : atTheEdge, isOdd ? atTheEdge : pastTheEdge, Steering{"over crops", 0.6f, 0, 0.5f}},
         {beforeTheEdge, beforeTheEdge, Steering{"over crops, turning before the edge", 0.6f, -1.5f, -0.5f}},
+        // As strangers drive: a drag, a look, another drag, lanes well wider than the tool whose heading wanders, and
+        // turns a unit or more early or late.
+        {groundInChunks, groundInChunks, Steering{"over crops in chunks", 1.2f, -1.5f, 1.5f, 2.5f, 0.5f}},
     };
     TypeNamed("CarrotSeed")->GrowDuration = 1;
     CurrentSeed() = "CarrotSeed";
@@ -416,8 +480,10 @@ TEST_P(SweepBySize, FinishesEveryAreaInEachPhase) {
             }
             if (PhaseOfField(area) != Phase::Plant || !sweeping.Crops) continue;
 
+            // Twice what it takes: the train starts in the lane beside the field with its wagon over the field beside
+            // that, which the last sweeps may have plowed on the way, and sows what it covers there.
             Farm::Train()->ProductList->Init();
-            Carry("CarrotSeed", area->BlockList.Count() * TypeNamed("CarrotSeed")->RequireSeedCount);
+            Carry("CarrotSeed", 2 * area->BlockList.Count() * TypeNamed("CarrotSeed")->RequireSeedCount);
             // Nothing ripens until every block is sown, and a block that has ripened may be harvested on the way.
             SweepByHand(area, *sweeping.Crops, [&] {
                 return PhaseOfField(area) != Phase::Plant ||
@@ -425,6 +491,8 @@ TEST_P(SweepBySize, FinishesEveryAreaInEachPhase) {
             });
             RunSeconds(1.5f);
             ASSERT_EQ(PhaseOfField(area), Phase::Gain);
+            // With no seeds to spare, or a wide tool that plows the harvested field on the way sows it again.
+            Farm::Train()->ProductList->Init();
             SweepByHand(area, *sweeping.Crops, [&] { return PhaseOfField(area) != Phase::Gain; });
             for (const auto& crop : List(WorldMap::Ins()->ProductList)) crop->DeSpawn();
         }

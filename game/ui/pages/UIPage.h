@@ -4,6 +4,7 @@
 
 namespace Tavo::inline Engine {
 class Button;
+class CanvasGroup;
 }  // namespace Tavo::inline Engine
 
 namespace Tavo::Game {
@@ -17,6 +18,11 @@ class UIPage : public UIBase {
 public:
     UIPageSate PageSate = UIPageSate::Show;
     Ref<Button> BtnClose;
+    /// What lets no press through for `InputGuardDuration` once the page is shown, in real time; optional. A page that
+    /// opens by itself, as the train stops on a pad, comes up under a finger that is already on its way down to steer,
+    /// and the tap would land on whatever the page shows there.
+    Ref<Engine::CanvasGroup> InputGuard;
+    float InputGuardDuration = 0;
 
     void OnCreated() override;
 
@@ -33,6 +39,12 @@ public:
     virtual void Back();
 
     static void Describe(TypeBuilder<UIPage>& type);
+
+private:
+    Routine GuardInput();
+    void LiftInputGuard();
+
+    RoutineHandle _guardCo;
 };
 
 }  // namespace Tavo::Game

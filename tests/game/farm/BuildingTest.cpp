@@ -353,6 +353,31 @@ TEST_F(Building, APagePadOpensNothingOnALiftBetweenTwoStrokesOfSteering) {
     }
 }
 
+// A page on a pad opens by itself once the train has stood there, and players who steer in short strokes press again
+// about then: the press landed on the shop's card under the finger, which buys a seed that the coins cover. A press
+// made while the page pops in clicks nothing, wherever it is let go; one made after it does.
+TEST_F(Building, APressAsAPadsPageOpensClicksNothingOnIt) {
+    const int price = TypeNamed("TomatoSeed")->CostUnlock;
+    SetCoins(price);
+    const auto card = [] { return CentreOf(ShopItem(1)->BtnUnlock); };
+    PutTrainAtStart();
+    RunSeconds(0.6f);
+    PutTrainAt(Farm::Building(TypeOf<BuildingShop>())->Position());
+    for (int frames = 0; Page() != "UIShop" && frames < 60; ++frames) RunFrames();
+    ASSERT_EQ(Page(), "UIShop");
+    const auto tomato = ShopItem(1)->Data;
+    RunSeconds(0.1f);
+    Press(card());
+    RunSeconds(0.5f);
+    Release();
+    EXPECT_FALSE(tomato->Unlock) << "bought by a press made as the page popped in";
+    EXPECT_EQ(Farm::Coins(), price);
+    ASSERT_EQ(Page(), "UIShop");
+
+    Click(card());
+    EXPECT_TRUE(tomato->Unlock) << "a tap once it is up";
+}
+
 // The train stood, or crawled, for a second or more after a page went: the shop held it until the wagon was full, at
 // sixty seeds a second; a finger that came down meanwhile did nothing until it was lifted and pressed again; and on a
 // pad the tool that the train had used last slowed it, the drill to under half its speed.

@@ -57,6 +57,8 @@ Ref<BuildingBase> FarmTest::CallAt(const Type& type) {
     RunSeconds(0.6f);
     PutTrainAt(building->Position());
     RunSeconds(0.3f);
+    // A page that has opened takes taps once it has popped in.
+    if (const auto page = Farm::Page(); page && page->InputGuardDuration > 0) RunSeconds(page->InputGuardDuration);
     return building;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "framework/extension/collections/ListExtension.h"
 #include "game/core/level/LevelSaveInfo.h"
+#include "game/core/view/CameraManager.h"
 #include "game/farm/crops/BlockPlant.h"
 #include "game/farm/map/TextureManager.h"
 #include "game/farm/map/WorldMap.h"
@@ -223,13 +224,15 @@ void Train::ReachWhatItCovers() {
     }
     List<GroundBox> covered{body};
     const Vector2 size = CurrentArea->AreaSize;
-    // The tool only from a train that is on the field: from a lane or the road beside it, the ends of a wide one hang
-    // over its edge.
+    // The tool, and the ground that the body hides in the view, only from a train that is on the field: from a lane or
+    // the road beside it, the ends of a wide tool hang over its edge, and the body hides the edge row above the road.
+    float hidden = 0;
     if (body.Overlaps(OnGround(CurrentArea->Position()), size / 2)) {
         const Vector2 root = OnGround(ToolRoot->Position()), front = OnGround(CurrentTool->WorkPosition());
         const float length = Vector2::Dot(front - root, forward) + Margin;
         covered.Add(
             {root + forward * (length / 2), forward * (length / 2), right * (CurrentTool->HalfSpan() + Margin)});
+        hidden = HiddenUpTheView();
     }
 
     const Vector2 block(size.X / static_cast<float>(CurrentArea->MapSize.X),
@@ -237,9 +240,24 @@ void Train::ReachWhatItCovers() {
     for (const auto& each : CurrentArea->BlockList) {
         if (!each->PhaseInstance || !each->IsUnlock()) continue;
         const Vector2 middle = OnGround(each->Position());
-        if (std::ranges::any_of(covered, [&](const GroundBox& box) { return box.Overlaps(middle, block / 2); }))
+        // The body hides a block that lies up to `hidden` north of it, as it covers the block drawn out as far south.
+        const bool isHidden =
+            hidden > 0 && body.Overlaps(middle - Vector2(0, hidden / 2), block / 2 + Vector2(0, hidden / 2));
+        if (isHidden ||
+            std::ranges::any_of(covered, [&](const GroundBox& box) { return box.Overlaps(middle, block / 2); }))
             each->PhaseInstance->OnReached(Player());
     }
+}
+
+float Train::HiddenUpTheView() const {
+    const auto control = Player()->GetComponent<PlayerControlOmnidirectional>();
+    const Ref<CameraManager> views = Camera();
+    const Shared<CameraData> view = views ? views->GetCamera("Game") : nullptr;
+    if (!control || !view || !view->Camera) return 0;
+    // Seen along the view's line of sight, the top of the body lies over the ground this far beyond its foot.
+    const Vector3 sight = view->Camera->GetTransform()->Forward();
+    const float top = control->SolidCenter.Y + control->SolidSize.Y / 2;
+    return sight.Y < 0 ? top * std::max(sight.Z, 0.0f) / -sight.Y : 0;
 }
 
 void Train::RefreshSigns() {

@@ -101,9 +101,13 @@ private:
     /// Crops are sown and harvested a block at a time, where the train meets a block
     /// (`WorldMapBlockPhaseBase::OnReached`). A player goes by what is drawn: a block that any of the train covers,
     /// from its wagon's tail to the front of its tool and as wide as the wider of the two, is reached, though the train
-    /// may meet it only with its wagon as it turns, or with a wide tool from beside the field. The tool counts only
-    /// while the train itself is on the field.
+    /// may meet it only with its wagon as it turns, or with a wide tool from beside the field; and so is one that its
+    /// body hides in the view, up the screen from where it stands. The tool and what the body hides count only while
+    /// the train itself is on the field.
     void ReachWhatItCovers();
+    /// How far north of its ground plan the body hides the ground in the view for play ("Game"), which looks north:
+    /// as far as the top of the body lies beyond its foot along the line of sight. None without that view.
+    float HiddenUpTheView() const;
     void WorkCurrentBlock();
     void OnBlockWorked(bool changed);
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <random>
@@ -238,6 +240,35 @@ TEST_F(FieldWork, ATrainStandingThereAsTheFieldMovesOnMeetsTheBlocksUnderItsWago
     RunSeconds(seed->GrowDuration + 0.5f);
     ASSERT_EQ(PhaseOfField(), Phase::Gain);
     for (const auto& block : under) EXPECT_TRUE(block->Info->GetPlant) << "harvested under the train";
+}
+
+// The view looks down from the south, so the body hides the ground a little north of where it stands: a train parked
+// across a field just below its top row, its cab over that row's blocks on the screen, left them unsown, and the field
+// waited for them. A row further north than the body hides is not sown.
+TEST_F(FieldWork, ATrainJustBelowTheTopRowSowsTheBlocksThatItsBodyHidesInTheView) {
+    const Ref<WorldMapArea> field = Field();
+    CurrentSeed() = "CarrotSeed";
+    const Rect ground = Farm::GroundOf(*field);
+    const Vector2 cell = Farm::CellSizeOf(*field);
+    const float topRowFoot = ground.YMax() - cell.Y;
+    for (const auto& [gap, hidesIt] : {std::pair(2.2f, false), std::pair(0.7f, true)}) {
+        SCOPED_TRACE(gap);
+        SetPhase(field, Phase::Plant);
+        Carry("CarrotSeed", field->BlockList.Count() * TypeNamed("CarrotSeed")->RequireSeedCount);
+        // Facing east in the middle of the field, the body's north side `gap` below the top row.
+        EntityBase::Player()->SetForward({1, 0, 0});
+        PutTrainAt({field->Position().X, 0, topRowFoot - gap - 0.8f});
+        PutTrainAt({field->Position().X + 0.001f, 0, topRowFoot - gap - 0.8f});
+        RunFrames();
+        // The block of the top row above the cab, which stands behind the engine, away from the tool in front.
+        const float cab = Farm::TrainPosition().X - 0.85f;
+        const auto above = std::ranges::find_if(field->BlockList, [&](const Ref<WorldMapBlock>& block) {
+            const Vector2 middle = Farm::OnGround(block->Position());
+            return std::abs(middle.X - cab) <= cell.X / 2 && middle.Y > topRowFoot;
+        });
+        ASSERT_NE(above, field->BlockList.end());
+        EXPECT_EQ((*above)->Info->HasSeed(), hidesIt);
+    }
 }
 
 // A fast train that meets a block at the end of a lane and turns away is five units on by the time the crop lands,

@@ -38,11 +38,14 @@ void Product::EnableGetTrigger() {
     Collider->SetEnabled(true);
     ColliderListenerEnter->Clear();
     ColliderListenerEnter->onOverlapEnter.Add<Game::Player>({this, &Product::Get}, Layer()->Player);
+    ColliderListenerStay->Clear();
+    ColliderListenerStay->onOverlapStay.Add<Game::Player>({this, &Product::Get}, Layer()->Player);
 }
 
 void Product::DisableGetTrigger() {
     Collider->SetEnabled(false);
     ColliderListenerEnter->Clear();
+    ColliderListenerStay->Clear();
 }
 
 void Product::Get(Ref<Game::Player> player) {
@@ -53,6 +56,7 @@ void Product::Get(Ref<Game::Player> player) {
     WorldMap::Ins()->ProductList.Remove(this);
     DisableGetTrigger();
     train->ProductList->AddParabola(this);
+    OnGetEvent.Invoke();
 }
 
 Shared<ProductData> Product::SavedForm() {
@@ -107,7 +111,9 @@ List<std::string> Product::GetProductTypeList() { return ProductTypeData::GetPro
 void Product::Describe(TypeBuilder<Product>& type) {
     type.Base<EntityBase>()
         .Field("Type", &Product::Type)
-        .Field("ColliderListenerEnter", &Product::ColliderListenerEnter, GetComponentInChildrenAttribute{});
+        .Field("OnGetEvent", &Product::OnGetEvent)
+        .Field("ColliderListenerEnter", &Product::ColliderListenerEnter, GetComponentInChildrenAttribute{})
+        .Field("ColliderListenerStay", &Product::ColliderListenerStay, GetComponentInChildrenAttribute{});
 }
 
 }  // namespace Tavo::Game

@@ -15,13 +15,16 @@ namespace Tavo::Game {
 class ProductData;
 class ProductTypeData;
 
-/// One piece of goods, on the ground or in the train's load. Its template has a trigger collider with an enter
-/// listener, on its object or below it.
+/// One piece of goods, on the ground or in the train's load. Its template has a trigger collider with an enter and a
+/// stay listener, on its object or below it.
 class Product : public EntityBase {
 public:
     std::string Type;  ///< Its row in the product settings.
     Ref<Tavo::Physical::ColliderListenerEnter> ColliderListenerEnter;
+    /// A full train that met it is still in its reach when it has room again, after sowing there or a sale on its way.
+    Ref<Tavo::Physical::ColliderListenerStay> ColliderListenerStay;
     Shared<ProductTypeData> TypeData;
+    AuthoredEvent<> OnGetEvent;  ///< As the train takes it.
 
     /// Takes one from the game pool into the level's "Product" folder, and initialises it.
     static Ref<Product> Spawn(Ref<Product> productTemplate);

@@ -66,7 +66,12 @@ void BuildingStorage::OnExit(Ref<Game::Player> player) {
 }
 
 bool BuildingStorage::TakesSeeds(const Train& train) const {
-    return _standing && train.CountProducts(ProductTypeData::IsSeed) > SeedsStillWanted(train);
+    if (!_standing) return false;
+    const int count = train.CountProducts(ProductTypeData::IsSeed);
+    // Whole blocks' worth: the odd seed over sows nothing, and stayed aboard under "NO SEEDS" beside a count of one.
+    const Ref<Product> top = train.TopProduct(ProductTypeData::IsSeed);
+    const int need = top ? std::max(top->TypeData->RequireSeedCount, 1) : 1;
+    return count > std::min(SeedsStillWanted(train), count - count % need);
 }
 
 Ref<Product> BuildingStorage::NextProduct(const Train& train) const {

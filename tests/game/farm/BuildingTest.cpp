@@ -300,6 +300,18 @@ TEST_F(Building, TheBarnLeavesOnTheTrainTheSeedsThatAFieldBeingSownStillWaitsFor
         EXPECT_EQ(Farm::Train()->CountProducts(ProductTypeData::IsSeed), c.kept) << "a field " << c.field;
         EXPECT_EQ(Farm::Load(), c.kept) << "a field " << c.field << ": the hay sold";
     }
+    // Only whole blocks' worth: an odd seed over, which sows nothing, goes back.
+    SetPhase(field, WorldBlockPhaseType::Plant);
+    for (int i = 0; i < blocks; ++i)
+        field->BlockList[i]->Info->SeedType = i < blocks - 2 ? std::optional<std::string>("CarrotSeed") : std::nullopt;
+    for (const auto& [carried, kept] : {std::pair{1, 0}, {3, 2}, {5, 4}, {7, 4}}) {
+        Farm::Train()->ProductList->Clear();
+        Carry("CarrotSeed", carried);
+        CallAt<BuildingStorage>();
+        RunSeconds(2);
+        EXPECT_EQ(Farm::Train()->CountProducts(ProductTypeData::IsSeed), kept)
+            << carried << " carried, two blocks short";
+    }
 }
 
 // On the way along the row to the upgrades, a train that stopped a little past the orders, the back of its wagon still

@@ -29,10 +29,8 @@ using namespace Game;
 
 namespace {
 
-class Building : public FarmTest {
+class Building : public FarmInPlay {
 protected:
-    void SetUp() override { Play(); }
-
     static Ref<UIShopItem> ShopItem(int index) { return UIShop::Ins()->ShopList->ItemList[index]; }
 };
 

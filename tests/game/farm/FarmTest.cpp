@@ -1,5 +1,7 @@
 #include "tests/game/farm/FarmTest.h"
 
+#include <utility>
+
 #include "engine/assets/Resources.h"
 #include "engine/platform/window/Screen.h"
 #include "engine/scene/frame/Tasks.h"
@@ -51,6 +53,17 @@ void FarmTest::GlideTo(Vector3 position) {
         player->SetPosition(Vector3::MoveTowards(player->Position(), position, 0.2f));
 }
 
+void FarmTest::Sweep(Ref<WorldMapArea> area, float past, const std::function<bool()>& isDone) {
+    const Rect ground = Farm::GroundOf(*area);
+    float from = ground.XMin() - past, to = ground.XMax() + past;
+    for (float z = ground.YMin() - 1; z < ground.YMax() + past && !(isDone && isDone()); z += 2) {
+        GlideTo({from, 0, z});
+        GlideTo({to, 0, z});
+        std::swap(from, to);
+    }
+    PutTrainAtStart();
+}
+
 Ref<BuildingBase> FarmTest::CallAt(const Type& type) {
     const auto building = Farm::Building(type);
     PutTrainAtStart();
@@ -64,6 +77,15 @@ Ref<BuildingBase> FarmTest::CallAt(const Type& type) {
 
 void FarmTest::Carry(const std::string& type, int count) {
     for (int i = 0; i < count; ++i) Farm::Train()->ProductList->Add(Game::Product::Spawn(TypeNamed(type)->Template));
+}
+
+void FarmTest::DropFiveBesideTheTrain(const std::string& fullOf) {
+    if (!fullOf.empty()) Carry(fullOf, Farm::Train()->Capacity);
+    const auto phase = Block()->PhaseInstance;
+    phase->CutProgressInterval = 0.1f;
+    PutTrainAt(Block()->Position());
+    phase->BeforeProgress = 0.5f;  // read back from the untouched mask as 0: a change either way counts
+    phase->AfterWork({});
 }
 
 void FarmTest::SetCoins(int coins) { SaveManager::Ins()->Coin.SetValue(coins); }

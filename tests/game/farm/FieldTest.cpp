@@ -36,27 +36,14 @@ using Phase = WorldBlockPhaseType;
 
 namespace {
 
-class FieldWork : public FarmTest {
+class FieldWork : public FarmInPlay {
 protected:
-    void SetUp() override { Play(); }
-
-    /// Back and forth, a block's width at a time.
+    /// Back and forth, a block's width at a time, until the field moves on.
     void Sweep(Ref<WorldMapArea> area) {
-        const Rect ground = Farm::GroundOf(*area);
         const Phase phase = PhaseOfField();
-        float from = ground.XMin(), to = ground.XMax();
-        for (float z = ground.YMin() - 1; z < ground.YMax() && PhaseOfField() == phase; z += 2) {
-            GlideTo({from, 0, z});
-            GlideTo({to, 0, z});
-            std::swap(from, to);
-        }
-        PutTrainAtStart();
+        FarmTest::Sweep(area, 0, [&] { return PhaseOfField() != phase; });
     }
 
-    static Phase PhaseOfField(Ref<WorldMapArea> field = Field()) {
-        return field->BlockList.Front()->Info->CurrentPhase;
-    }
-    static Ref<WorldMapBlock> Block() { return Field()->BlockList.Front(); }
     static void Enter(Ref<WorldMapBlock> block) { block->OnEnter(EntityBase::Player()); }
     /// By touch, as a player steers: the finger held a little way off where it was put down.
     void DriveTo(Vector2 target) {
@@ -300,11 +287,7 @@ TEST_F(FieldWork, GathersACropThatWouldLandOutOfItsReach) {
 // Hay and ore were gathered only once they had landed in the middle of their block, a fast train gone by then: bales
 // lay along the edges of a field mown with a wide tool, though the wagon had room.
 TEST_F(FieldWork, GathersWhatTheGroundGivesAsItIsThrown) {
-    const auto phase = Block()->PhaseInstance;
-    phase->CutProgressInterval = 0.1f;
-    PutTrainAt(Block()->Position());
-    phase->BeforeProgress = 0.5f;  // read back from the untouched mask as 0: a change either way counts
-    phase->AfterWork({});
+    DropFiveBesideTheTrain();
     ASSERT_EQ(Ground(), 5);
     RunFrames();
     PutTrainAtStart();
@@ -316,12 +299,7 @@ TEST_F(FieldWork, GathersWhatTheGroundGivesAsItIsThrown) {
 // The ground is saved as it lies, and a save while a full train's bales were still in the air kept them there: a
 // relaunch found them hanging over the field.
 TEST_F(FieldWork, WhatIsSavedInTheAirIsSavedWhereItLands) {
-    Carry("Hay", Farm::Train()->Capacity);
-    const auto phase = Block()->PhaseInstance;
-    phase->CutProgressInterval = 0.1f;
-    PutTrainAt(Block()->Position());
-    phase->BeforeProgress = 0.5f;  // read back from the untouched mask as 0: a change either way counts
-    phase->AfterWork({});
+    DropFiveBesideTheTrain("Hay");
     RunFrames(3);
     List<Vector3> saved;
     for (const auto& product : WorldMap::Ins()->ProductList) saved.Add(product->SavedForm()->Position);

@@ -15,22 +15,12 @@ using Phase = WorldBlockPhaseType;
 namespace {
 
 /// What a full train leaves on the ground, and how it comes aboard later.
-class Spill : public FarmTest {
+class Spill : public FarmInPlay {
 protected:
-    void SetUp() override { Play(); }
-
-    static Ref<WorldMapBlock> Block() { return Field()->BlockList.Front(); }
-    static Phase PhaseOfField() { return Field()->BlockList.Front()->Info->CurrentPhase; }
-
     /// Fills the wagon with seeds, as the shop does, and drops five bales beside the train standing on the first block,
     /// checking each frame until they have landed.
     void SpillBesideAFullTrain(const std::function<void()>& eachFrame = {}) {
-        Carry("CarrotSeed", Farm::Train()->Capacity);
-        const auto phase = Block()->PhaseInstance;
-        phase->CutProgressInterval = 0.1f;
-        PutTrainAt(Block()->Position());
-        phase->BeforeProgress = 0.5f;  // read back from the untouched mask as 0: a change either way counts
-        phase->AfterWork({});
+        DropFiveBesideTheTrain("CarrotSeed");
         for (int frame = 0; frame < 60; ++frame) {
             RunFrames();
             if (eachFrame) eachFrame();
@@ -40,14 +30,7 @@ protected:
 
     /// Over the whole field and a little past it, a block's width at a time.
     void Sweep() {
-        const Rect ground = Farm::GroundOf(*Field());
-        float from = ground.XMin() - 1, to = ground.XMax() + 1;
-        for (float z = ground.YMin() - 1; z < ground.YMax() + 1; z += 2) {
-            GlideTo({from, 0, z});
-            GlideTo({to, 0, z});
-            std::swap(from, to);
-        }
-        PutTrainAtStart();
+        FarmTest::Sweep(Field(), 1);
         RunSeconds(1);
     }
 
